@@ -1,0 +1,57 @@
+# Shared build settings and the small functions every folder uses to declare
+# its targets, so that adding a source file never means editing a list.
+
+function(zentrova_apply_global_flags)
+  # Four-character type codes are multi-character constants throughout.
+  add_compile_options(-Wall -Wextra -Wno-multichar)
+  if(ZENTROVA_WERROR)
+    add_compile_options(-Werror)
+  endif()
+  if(ZENTROVA_SANITIZE)
+    string(REPLACE ";" "," _san "${ZENTROVA_SANITIZE}")
+    add_compile_options(-fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${_san})
+  endif()
+  if(ZENTROVA_FUZZ)
+    # Coverage for the code under test, not only for the fuzz entry points.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# Sources of a folder, non-recursive; new files are picked up on the next build.
+function(zentrova_glob out)
+  set(_files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB _found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+    list(APPEND _files ${_found})
+  endforeach()
+  if(NOT _files)
+    # A folder that has no code yet still builds.
+    set(_empty ${CMAKE_BINARY_DIR}/empty_source.cpp)
+    if(NOT EXISTS ${_empty})
+      file(WRITE ${_empty} "// Placeholder for a folder without sources.\n")
+    endif()
+    set(_files ${_empty})
+  endif()
+  set(${out} ${_files} PARENT_SCOPE)
+endfunction()
+
+# An add-on image: a module with an exact file name (spaces allowed), hidden
+# visibility, linked against the platform library only.
+function(zentrova_add_addon target file_name)
+  add_library(${target} MODULE ${ARGN})
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" SUFFIX "" OUTPUT_NAME "${file_name}"
+    CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${target} PRIVATE platform)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# A GoogleTest program registered with CTest, one per area.
+function(zentrova_add_test_program name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} platform GTest::gtest GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,21 @@
+#pragma once
+
+// Add-on images: shared objects loaded at run time.
+
+#include "SupportDefs.h"
+
+typedef int32 image_id;
+
+enum {
+	B_SYMBOL_TYPE_DATA = 0x1,
+	B_SYMBOL_TYPE_TEXT = 0x2,
+	B_SYMBOL_TYPE_ANY = 0x5,
+};
+
+// Returns a positive image id, or a negative error.
+image_id load_add_on(const char* path);
+status_t unload_add_on(image_id image);
+// Finds a symbol defined in the image itself (not in the libraries it
+// depends on) and of the kind asked for: data symbols are objects, text
+// symbols are functions.
+status_t get_image_symbol(image_id image, const char* name, int32 symbolType, void** location);
