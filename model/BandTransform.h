@@ -1,0 +1,45 @@
+#pragma once
+
+// The pixel loops behind RasterSpool's orientation and colour transforms,
+// written on plain 32-bit rasters so that they run without function calls per
+// pixel and can be checked without a drawing platform. cw and ch are the
+// source's rounded-up width and height: a transform reads source columns and
+// rows up to index cw and ch and writes destination pixels below them.
+
+#include <SupportDefs.h>
+
+struct BandRaster {
+	uint8* bits = nullptr;
+	int32 bytesPerRow = 0;
+
+	uint32* Row(int32 y) const
+	{
+		return reinterpret_cast<uint32*>(bits + (size_t)y * (size_t)bytesPerRow);
+	}
+};
+
+enum class BandColor { kKeep, kGray };
+
+class BandTransform {
+public:
+	// Grey of a pixel word: the three colour bytes averaged (rounded down),
+	// alpha kept. White maps to itself.
+	static uint32 Gray(uint32 word)
+	{
+		uint32 sum = (word & 0xff) + ((word >> 8) & 0xff) + ((word >> 16) & 0xff);
+		return (word & 0xff000000u) | ((sum / 3) * 0x010101u);
+	}
+
+	// x < cw, y < ch turned grey in place.
+	static void GrayInPlace(const BandRaster& raster, int32 cw, int32 ch);
+	// dst(x, y) = src(cw - x, ch - y) for x < cw, y < ch.
+	static void Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
+		int32 ch, BandColor color);
+	// dst(x, y) = src(y, ch - x) for x < ch, y < cw: a quarter turn clockwise.
+	static void QuarterClockwise(const BandRaster& src, const BandRaster& dst,
+		int32 cw, int32 ch, BandColor color);
+	// dst(x, y) = src(cw - y, x) for x < ch, y < cw: a quarter turn
+	// counter-clockwise.
+	static void QuarterCounterClockwise(const BandRaster& src,
+		const BandRaster& dst, int32 cw, int32 ch, BandColor color);
+};
