@@ -1,0 +1,82 @@
+#pragma once
+
+// Constants of views and controls: orientation, alignment, borders, view
+// flags and resizing modes.
+
+#include <GraphicsDefs.h>
+
+enum orientation {
+	B_HORIZONTAL,
+	B_VERTICAL,
+};
+
+enum alignment {
+	B_ALIGN_LEFT,
+	B_ALIGN_RIGHT,
+	B_ALIGN_CENTER,
+};
+
+enum vertical_alignment {
+	B_ALIGN_TOP = 0x10,
+	B_ALIGN_MIDDLE = 0x20,
+	B_ALIGN_BOTTOM = 0x30,
+};
+
+enum border_style {
+	B_PLAIN_BORDER,
+	B_FANCY_BORDER,
+	B_NO_BORDER,
+};
+
+// View flags.
+enum {
+	B_FULL_UPDATE_ON_RESIZE = 0x80000000UL,
+	B_WILL_DRAW = 0x02000000UL,
+	B_PULSE_NEEDED = 0x04000000UL,
+	B_NAVIGABLE_JUMP = 0x08000000UL,
+	B_FRAME_EVENTS = 0x10000000UL,
+	B_NAVIGABLE = 0x20000000UL,
+	B_SUBPIXEL_PRECISE = 0x40000000UL,
+	B_DRAW_ON_CHILDREN = 0x01000000UL,
+};
+
+// Resizing modes: four 4-bit fields (left, top, right, bottom edge), each
+// saying which side of the parent that edge follows.
+#define _rule_(l, t, r, b) (((l) << 12) | ((t) << 8) | ((r) << 4) | (b))
+
+enum {
+	_VIEW_TOP_ = 1,
+	_VIEW_LEFT_ = 2,
+	_VIEW_BOTTOM_ = 3,
+	_VIEW_RIGHT_ = 4,
+	_VIEW_CENTER_ = 5,
+};
+
+enum {
+	B_FOLLOW_NONE = 0,
+	B_FOLLOW_ALL_SIDES = _rule_(_VIEW_LEFT_, _VIEW_TOP_, _VIEW_RIGHT_, _VIEW_BOTTOM_),
+	B_FOLLOW_ALL = B_FOLLOW_ALL_SIDES,
+	B_FOLLOW_LEFT = _rule_(_VIEW_LEFT_, 0, _VIEW_LEFT_, 0),
+	B_FOLLOW_RIGHT = _rule_(_VIEW_RIGHT_, 0, _VIEW_RIGHT_, 0),
+	B_FOLLOW_LEFT_RIGHT = _rule_(_VIEW_LEFT_, 0, _VIEW_RIGHT_, 0),
+	B_FOLLOW_H_CENTER = _rule_(_VIEW_CENTER_, 0, _VIEW_CENTER_, 0),
+	B_FOLLOW_TOP = _rule_(0, _VIEW_TOP_, 0, _VIEW_TOP_),
+	B_FOLLOW_BOTTOM = _rule_(0, _VIEW_BOTTOM_, 0, _VIEW_BOTTOM_),
+	B_FOLLOW_TOP_BOTTOM = _rule_(0, _VIEW_TOP_, 0, _VIEW_BOTTOM_),
+	B_FOLLOW_V_CENTER = _rule_(0, _VIEW_CENTER_, 0, _VIEW_CENTER_),
+};
+
+// Transit codes of MouseMoved.
+enum {
+	B_ENTERED_VIEW = 0,
+	B_INSIDE_VIEW,
+	B_EXITED_VIEW,
+	B_OUTSIDE_VIEW,
+};
+
+// Mouse buttons.
+enum {
+	B_PRIMARY_MOUSE_BUTTON = 0x01,
+	B_SECONDARY_MOUSE_BUTTON = 0x02,
+	B_TERTIARY_MOUSE_BUTTON = 0x04,
+};
