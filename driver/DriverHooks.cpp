@@ -1,0 +1,92 @@
+#include "DriverHooks.h"
+
+#include <File.h>
+#include <Message.h>
+#include <Node.h>
+
+#include <SpoolFile.h>
+
+#include "PrinterAddon.h"
+#include "PrinterInfo.h"
+
+namespace {
+
+const uint32 kJobDone = 'okok';
+const char* const kSpoolStatusAttr = "_spool/Status";
+
+// Asks the user to accept the preview of a parsed job; true means print.
+bool
+AcceptPreview(SpoolFile& /*spool*/, bool /*inches*/)
+{
+	// FIXME: the preview window is not written yet; until it is, a job that
+	// asks for a preview prints as if the preview had been accepted.
+	return true;
+}
+
+// Hands the job to the printer's model add-on, loaded only once printing is
+// decided so that a cancelled preview never loads it.
+void
+PrintJob(PrinterInfo& info, PrinterAddon& addon, SpoolFile& spool)
+{
+	if (addon.LoadAddon(info.PrinterModel()) != B_OK)
+		return;
+	// printdoc's status has no effect on the job's outcome.
+	addon.PrintDocument(&info, &spool);
+}
+
+// Tells the print server the job is finished, whatever happened to it.
+void
+FinishJob(BFile* spool, BMessage* job)
+{
+	if (job != nullptr)
+		job->what = kJobDone;
+	if (spool == nullptr)
+		return;
+	spool->RemoveAttr(kSpoolStatusAttr);
+	spool->Sync();
+	spool->Unlock();
+}
+
+}	// namespace
+
+BMessage*
+take_job(BFile* spoolFile, BNode* printer, BMessage* job)
+{
+	PrinterInfo info;
+	PrinterAddon addon;
+	info.Read(printer);
+
+	SpoolFile* spool = new SpoolFile;
+	if (spool->SetTo(spoolFile)) {
+		bool print = true;
+		if (spool->Preview())
+			print = AcceptPreview(*spool, info.Unit() == PrinterInfoSpace::kUnitInch);
+		if (print)
+			PrintJob(info, addon, *spool);
+	}
+	delete spool;
+
+	FinishJob(spoolFile, job);
+	return nullptr;
+}
+
+BMessage*
+config_page(BNode* /*printer*/, BMessage* /*settings*/)
+{
+	// FIXME: the page setup window is not written yet; no settings change.
+	return nullptr;
+}
+
+BMessage*
+config_job(BNode* /*printer*/, BMessage* /*settings*/)
+{
+	// FIXME: the job setup window is not written yet; no settings change.
+	return nullptr;
+}
+
+char*
+add_printer(char* /*printerName*/)
+{
+	// FIXME: the printer setup window is not written yet; no printer is set up.
+	return nullptr;
+}

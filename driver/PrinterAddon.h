@@ -1,0 +1,89 @@
+#pragma once
+
+// The driver's handle on one loaded model add-on: loads the image, checks
+// the required symbols, keeps the values and addresses found and forwards
+// calls. Belongs to one hook call; destroying it unloads the image, and the
+// table and function pointers it hands out are valid only while loaded.
+
+#include <string>
+
+#include <image.h>
+
+#include <ModelAddon.h>
+
+class PrinterAddon {
+public:
+	PrinterAddon() = default;
+	~PrinterAddon();
+
+	// B_OK when the image loaded and has every required symbol; -1
+	// otherwise, and then the object is unloaded.
+	status_t LoadAddon(const char* path);
+	void UnloadAddon();
+	status_t InitCheck() const { return fImage >= 0 ? B_OK : B_ERROR; }
+
+	int32 MinPageWidth() const { return fMinPageWidth; }
+	int32 MinPageHeight() const { return fMinPageHeight; }
+	int32 MaxPageWidth() const { return fMaxPageWidth; }
+	int32 MaxPageHeight() const { return fMaxPageHeight; }
+	uint8 NumberOfInks() const { return fNumberOfInks; }
+	bool SupportColorPrint() const { return fColorPrint != 0; }
+	const char* Author() const { return fAuthor.c_str(); }
+
+	const ModelListRow* PaperFeeder() const { return fPaperFeeder; }
+	const ModelListRow* SupportPaperMedia() const { return fPaperMedia; }
+	const ModelQualityRow* SupportQualityColor() const { return fQualityColor; }
+	const ModelQualityIndexRow* SupportQualityIndexColor() const
+		{ return fQualityIndexColor; }
+	const ModelQualityRow* SupportQualityMono() const { return fQualityMono; }
+	const ModelQualityIndexRow* SupportQualityIndexMono() const
+		{ return fQualityIndexMono; }
+
+	bool SupportNozzleCheck() const { return fNozzleCheck != nullptr; }
+	bool SupportHeadClean() const { return fHeadClean != nullptr; }
+	bool SupportChangeCartridge() const { return fChangeCartridge != nullptr; }
+	bool SupportInkLevel() const { return fInkInfo != nullptr; }
+
+	// Returns printdoc's status, or 4 when the add-on has none.
+	int32 PrintDocument(PrinterInfo* printer, SpoolFile* spool);
+	// True when the add-on has no inkinfo.
+	bool InkInfo(PrinterInfo* printer, InkLevelGroup* group);
+	// 1 (printer cannot be reached) when the add-on has no inklevel.
+	int32 InkLevel(PrinterInfo* printer, InkLevelGroup* group);
+	// B_ERROR when the add-on lacks the function.
+	int32 NozzleCheck(PrinterInfo* printer);
+	int32 HeadClean(PrinterInfo* printer);
+	int32 ChangeCartridge(PrinterInfo* printer);
+
+private:
+	PrinterAddon(const PrinterAddon&) = delete;
+	PrinterAddon& operator=(const PrinterAddon&) = delete;
+
+	bool Verify();
+	bool FindRequired();
+	void FindOptional();
+	void* FindData(const char* name) const;
+	void* FindText(const char* name) const;
+	void Reset();
+
+	image_id fImage = -1;
+	int32 fMinPageWidth = 0;
+	int32 fMinPageHeight = 0;
+	int32 fMaxPageWidth = 0;
+	int32 fMaxPageHeight = 0;
+	uint8 fNumberOfInks = 0;
+	const ModelListRow* fPaperFeeder = nullptr;
+	std::string fAuthor;
+	uint8 fColorPrint = 0;
+	const ModelListRow* fPaperMedia = nullptr;
+	const ModelQualityRow* fQualityColor = nullptr;
+	const ModelQualityIndexRow* fQualityIndexColor = nullptr;
+	const ModelQualityRow* fQualityMono = nullptr;
+	const ModelQualityIndexRow* fQualityIndexMono = nullptr;
+	model_utility_func fNozzleCheck = nullptr;
+	model_utility_func fHeadClean = nullptr;
+	model_utility_func fChangeCartridge = nullptr;
+	model_inkinfo_func fInkInfo = nullptr;
+	model_inklevel_func fInkLevel = nullptr;
+	model_printdoc_func fPrintDocument = nullptr;
+};
