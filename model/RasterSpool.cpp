@@ -1,0 +1,358 @@
+#include "RasterSpool.h"
+
+#include <math.h>
+#include <string.h>
+
+#include <Bitmap.h>
+#include <InterfaceDefs.h>
+#include <Picture.h>
+#include <Region.h>
+#include <View.h>
+
+#include "BandTransform.h"
+#include "PictureSpool.h"
+#include "RasterSpoolSpace.h"
+#include "SpoolFile.h"
+
+using RasterSpoolSpace::EMPTYRECT;
+
+
+static BandRaster
+RasterOf(BBitmap* bitmap)
+{
+	BandRaster raster;
+	raster.bits = static_cast<uint8*>(bitmap->Bits());
+	raster.bytesPerRow = bitmap->BytesPerRow();
+	return raster;
+}
+
+
+RasterSpool::RasterSpool()
+{
+	UnsetValue();
+}
+
+
+RasterSpool::~RasterSpool()
+{
+	Uninit();
+}
+
+
+bool
+RasterSpool::Init(SpoolFile* spool, int32 bandHeight)
+{
+	Uninit();
+	if (bandHeight < 1 || spool == nullptr)
+		return false;
+
+	fSpool = spool;
+	SetTo(spool->XResolution(), spool->YResolution());
+	// Origins and clipping divide by the draw scale; a job without a
+	// resolution cannot be rasterized.
+	if (!(DrawScale() > 0)) {
+		fSpool = nullptr;
+		ScaleInfo::Unset();
+		return false;
+	}
+
+	fPrintableFrame = NonScaleToDrawScale(spool->PrintableRect());
+	if (spool->Landscape())
+		fPrintableFrame = RotateRect(fPrintableFrame);
+	fRasterBounds = BRect(0, 0, fPrintableFrame.Width(), fPrintableFrame.Height());
+
+	float width = ceilf(fRasterBounds.right);
+	float height = ceilf(fRasterBounds.bottom);
+	if ((float)bandHeight > height)
+		fBandRect = BRect(0, 0, width, height);
+	else
+		fBandRect = BRect(0, 0, width, (float)bandHeight);
+
+	fPageNumber = 0;
+	fEndOfPage = true;
+	fInitialized = true;
+	return true;
+}
+
+
+void
+RasterSpool::Uninit()
+{
+	if (!fInitialized)
+		return;
+	UninitBitmap();
+	fPageNumber = 0;
+	fPrintableFrame = EMPTYRECT;
+	fRasterBounds = EMPTYRECT;
+	fScanFrame = EMPTYRECT;
+	fNextScanFrame = EMPTYRECT;
+	fBandRect = EMPTYRECT;
+	fSpool = nullptr;
+	fEndOfPage = true;
+	fInitialized = false;
+	ScaleInfo::Unset();
+}
+
+
+void
+RasterSpool::UnsetValue()
+{
+	fPageNumber = 0;
+	fPrintableFrame = EMPTYRECT;
+	fRasterBounds = EMPTYRECT;
+	fScanFrame = EMPTYRECT;
+	fNextScanFrame = EMPTYRECT;
+	fBandRect = EMPTYRECT;
+	fSpool = nullptr;
+	fBandBitmap = nullptr;
+	fEndOfPage = true;
+	fInitialized = false;
+}
+
+
+bool
+RasterSpool::SetToPage(int32 page)
+{
+	if (!fInitialized)
+		return false;
+	if (page < 1 || page > fSpool->CountPages()) {
+		fEndOfPage = true;
+		UninitBitmap();
+		return false;
+	}
+
+	fEndOfPage = false;
+	fPageNumber = page;
+	fScanFrame = EMPTYRECT;
+	fNextScanFrame = fBandRect;
+
+	BRect printable = fSpool->PrintableRect();
+	float width = printable.Width();
+	float height = printable.Height();
+	fPageSlot = BRect(0, 0, width, height);
+	fPageSlot.OffsetTo(0, height * (float)(page - 1));
+
+	UninitBitmap();
+	return true;
+}
+
+
+bool
+RasterSpool::ScanNext()
+{
+	UninitBitmap();
+	if (fEndOfPage || !fInitialized)
+		return false;
+
+	fScanFrame = fNextScanFrame;
+	if (!RenderBand(PageRegion())) {
+		// No memory for the band: the page cannot go on.
+		fEndOfPage = true;
+		return false;
+	}
+	TransformBand();
+	PreCalculatePostScanFrame();
+	return true;
+}
+
+
+void
+RasterSpool::UninitBitmap()
+{
+	delete fBandBitmap;
+	fBandBitmap = nullptr;
+}
+
+
+void
+RasterSpool::PreCalculatePostScanFrame()
+{
+	float height = fRasterBounds.bottom;
+	float remaining = truncf(height - fScanFrame.bottom);
+	if (remaining <= 0) {
+		fEndOfPage = true;
+		return;
+	}
+	float bandHeight = ceilf(fBandRect.Height());
+	if (remaining < bandHeight) {
+		fNextScanFrame = BRect(fBandRect.left, fScanFrame.bottom, fBandRect.right,
+			height);
+	} else {
+		fNextScanFrame = fBandRect;
+		fNextScanFrame.OffsetTo(0, fScanFrame.bottom);
+	}
+}
+
+
+// The part of the page, in device pixels and page orientation, that the
+// current scan frame becomes once it is turned into device orientation.
+BRect
+RasterSpool::PageRegion() const
+{
+	const BRect& s = fScanFrame;
+	float h = fRasterBounds.bottom;
+	bool rotate = fSpool->Rotate180();
+	if (fSpool->Landscape()) {
+		if (rotate)
+			return BRect(h - s.bottom, s.left, h - s.top, s.right);
+		return BRect(s.top, s.left, s.bottom, s.right);
+	}
+	if (rotate)
+		return BRect(s.left, h - s.bottom, s.right, h - s.top);
+	return s;
+}
+
+
+// Draws the current page's pictures into a new band bitmap covering region.
+bool
+RasterSpool::RenderBand(BRect region)
+{
+	// The bitmap keeps whole-pixel bounds: a last band ends at a fractional
+	// H, and the turns read source row and column ceil(extent), which a
+	// bitmap of truncated bounds would not have.
+	BRect bounds = GetRectBounds(region);
+	bounds.right = ceilf(bounds.right);
+	bounds.bottom = ceilf(bounds.bottom);
+	fBandBitmap = new BBitmap(bounds, B_RGBA32, true, false);
+	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
+		UninitBitmap();
+		return false;
+	}
+	BView* view = new BView(bounds, nullptr, 0, B_WILL_DRAW);
+	fBandBitmap->Lock();
+	fBandBitmap->AddChild(view);
+
+	view->SetHighColor(make_color(255, 255, 255, 255));
+	view->FillRect(view->Bounds(), B_SOLID_HIGH);
+
+	float s = DrawScale();
+	float left = region.left / s + fPageSlot.left;
+	float top = region.top / s + fPageSlot.top;
+	view->SetScale(s);
+	view->SetOrigin(-left, -top);
+	BRegion clip(BRect(left, top, region.right / s + fPageSlot.left,
+		region.bottom / s + fPageSlot.top));
+	view->ConstrainClippingRegion(&clip);
+
+	int32 count = fSpool->CountPictures();
+	for (int32 i = 0; i < count; i++) {
+		PictureSpool* page = fSpool->GetPicture(i);
+		if (page == nullptr || page->Picture() == nullptr)
+			continue;
+		BRect frame = page->Frame();
+		if (fPageSlot.Contains(frame))
+			view->DrawPicture(page->Picture(), frame.LeftTop());
+	}
+	view->Sync();
+
+	fBandBitmap->RemoveChild(view);
+	fBandBitmap->Unlock();
+	delete view;
+	return true;
+}
+
+
+void
+RasterSpool::TransformBand()
+{
+	bool gray = !fSpool->ColorPrint();
+	bool rotate = fSpool->Rotate180();
+	if (fSpool->Landscape()) {
+		if (rotate)
+			gray ? SpecialEffectLandscapeRotate180ToGrayScale()
+				: SpecialEffectLandscapeRotate180();
+		else
+			gray ? SpecialEffectLandscapeToGrayScale() : SpecialEffectLandscape();
+	} else if (rotate) {
+		gray ? SpecialEffectPortraitRotate180ToGrayScale()
+			: SpecialEffectPortraitRotate180();
+	} else if (gray) {
+		SpecialEffectPortraitToGrayScale();
+	}
+}
+
+
+void
+RasterSpool::SpecialEffectPortraitToGrayScale()
+{
+	if (fBandBitmap == nullptr)
+		return;
+	BRect bounds = fBandBitmap->Bounds();
+	BandTransform::GrayInPlace(RasterOf(fBandBitmap), bounds.IntegerWidth(),
+		bounds.IntegerHeight());
+}
+
+
+void RasterSpool::SpecialEffectPortraitRotate180() { Turn(false, false, false); }
+void RasterSpool::SpecialEffectPortraitRotate180ToGrayScale() { Turn(false, false, true); }
+void RasterSpool::SpecialEffectLandscape() { Turn(true, true, false); }
+void RasterSpool::SpecialEffectLandscapeToGrayScale() { Turn(true, true, true); }
+void RasterSpool::SpecialEffectLandscapeRotate180() { Turn(true, false, false); }
+void RasterSpool::SpecialEffectLandscapeRotate180ToGrayScale() { Turn(true, false, true); }
+
+
+// Makes the turned copy of the band bitmap and puts it in the band's place.
+// The destination starts white, so its last row and column, which no turn
+// writes, read as paper.
+void
+RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
+{
+	if (fBandBitmap == nullptr)
+		return;
+	BRect bounds = fBandBitmap->Bounds();
+	int32 cw = bounds.IntegerWidth();
+	int32 ch = bounds.IntegerHeight();
+	BBitmap* turned = new BBitmap(quarter ? RotateRect(bounds) : bounds,
+		fBandBitmap->ColorSpace(), false, false);
+	if (turned->InitCheck() != B_OK || turned->Bits() == nullptr) {
+		// FIXME: without memory for the copy the band stays unturned.
+		delete turned;
+		return;
+	}
+	memset(turned->Bits(), 0xff, turned->BitsLength());
+
+	BandColor color = gray ? BandColor::kGray : BandColor::kKeep;
+	BandRaster src = RasterOf(fBandBitmap);
+	BandRaster dst = RasterOf(turned);
+	if (!quarter)
+		BandTransform::Rotate180(src, dst, cw, ch, color);
+	else if (clockwise)
+		BandTransform::QuarterClockwise(src, dst, cw, ch, color);
+	else
+		BandTransform::QuarterCounterClockwise(src, dst, cw, ch, color);
+
+	delete fBandBitmap;
+	fBandBitmap = turned;
+}
+
+
+static inline uint32*
+PixelAddress(BBitmap* bitmap, int32 x, int32 y)
+{
+	uint8* bits = static_cast<uint8*>(bitmap->Bits());
+	return reinterpret_cast<uint32*>(bits + (size_t)y * bitmap->BytesPerRow()
+		+ 4 * (size_t)x);
+}
+
+
+void
+RasterSpool::RetrievePixel(BBitmap* bitmap, int32 x, int32 y, rgb_color* color)
+{
+	memcpy(static_cast<void*>(color), PixelAddress(bitmap, x, y), sizeof(uint32));
+}
+
+
+void
+RasterSpool::WriteColorPixel(BBitmap* bitmap, int32 x, int32 y, rgb_color color)
+{
+	memcpy(PixelAddress(bitmap, x, y), &color, sizeof(uint32));
+}
+
+
+void
+RasterSpool::WriteGrayPixel(BBitmap* bitmap, int32 x, int32 y, rgb_color color)
+{
+	uint8 gray = (uint8)((color.red + color.green + color.blue) / 3);
+	rgb_color out = make_color(gray, gray, gray, color.alpha);
+	WriteColorPixel(bitmap, x, y, out);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// Renders the pages of a spooled job band by band at the job's resolution.
+// For one page it draws a horizontal strip of the device raster at a time
+// into a 32-bit bitmap, turns it into device orientation and, for monochrome
+// jobs, into grey. The model add-on's printdoc takes each band with Bitmap()
+// before asking for the next, so only one band (plus, while it is turned, its
+// destination) is in memory at a time.
+
+#include <GraphicsDefs.h>
+#include <Rect.h>
+
+#include "ScaleInfo.h"
+
+class BBitmap;
+class SpoolFile;
+
+class RasterSpool : public ScaleInfo {
+public:
+	RasterSpool();
+	~RasterSpool() override;
+
+	bool Init(SpoolFile* spool, int32 bandHeight);
+	void Uninit();
+	bool InitOK() const { return fInitialized; }
+
+	bool SetToPage(int32 page);
+	bool ScanNext();
+
+	BBitmap* Bitmap() const { return fBandBitmap; }
+	void UninitBitmap();
+	void PreCalculatePostScanFrame();
+
+	int32 PageNumber() const { return fPageNumber; }
+	BRect PrintableFrame() const { return fPrintableFrame; }
+	BRect ScaningFrame() const { return fScanFrame; }
+	BRect ScaningRect() const { return GetRectBounds(fScanFrame); }
+
+	static BRect RotateRect(BRect r) { return BRect(r.top, r.left, r.bottom, r.right); }
+	static BRect GetRectBounds(BRect r)
+	{
+		return BRect(0, 0, r.right - r.left, r.bottom - r.top);
+	}
+
+	void UnsetValue();
+
+	// Transforms of the band bitmap into device orientation and grey.
+	void SpecialEffectPortraitToGrayScale();
+	void SpecialEffectPortraitRotate180();
+	void SpecialEffectPortraitRotate180ToGrayScale();
+	void SpecialEffectLandscape();
+	void SpecialEffectLandscapeToGrayScale();
+	void SpecialEffectLandscapeRotate180();
+	void SpecialEffectLandscapeRotate180ToGrayScale();
+
+	// Single-pixel access on raw 32-bit words; no bounds checks, callers stay
+	// inside the bitmap.
+	static void RetrievePixel(BBitmap* bitmap, int32 x, int32 y, rgb_color* color);
+	static void WriteColorPixel(BBitmap* bitmap, int32 x, int32 y, rgb_color color);
+	static void WriteGrayPixel(BBitmap* bitmap, int32 x, int32 y, rgb_color color);
+	static bool IsWhite(rgb_color color)
+	{
+		return color.red == 255 && color.green == 255 && color.blue == 255;
+	}
+
+private:
+	BRect PageRegion() const;
+	bool RenderBand(BRect region);
+	void TransformBand();
+	void Turn(bool quarter, bool clockwise, bool gray);
+
+	int32 fPageNumber = 0;
+	BRect fPrintableFrame;
+	BRect fRasterBounds;
+	BRect fScanFrame;
+	BRect fNextScanFrame;
+	BRect fBandRect;
+	BRect fPageSlot;
+	SpoolFile* fSpool = nullptr;
+	BBitmap* fBandBitmap = nullptr;
+	// Set until a page is chosen, so that ScanNext before SetToPage draws
+	// nothing.
+	bool fEndOfPage = true;
+	bool fInitialized = false;
+};
