@@ -45,6 +45,11 @@ status_t wait_for_thread(thread_id thread, status_t* returnValue);
 // With a null name, the calling thread's id; otherwise the id of the thread
 // spawned under that name, or B_NAME_NOT_FOUND.
 thread_id find_thread(const char* name);
+// Ends the calling thread; wait_for_thread then returns this value.
+void exit_thread(status_t returnValue);
+status_t rename_thread(thread_id thread, const char* newName);
+// Priorities are recorded only; returns the previous one or an error.
+status_t set_thread_priority(thread_id thread, int32 newPriority);
 
 status_t snooze(bigtime_t microseconds);
 // Microseconds since an arbitrary start, monotonic.

@@ -1,0 +1,3 @@
+#include "DataIO.h"
+
+BDataIO::~BDataIO() = default;
