@@ -1,0 +1,75 @@
+#pragma once
+
+// The flattened form of a picture, little-endian throughout:
+//
+//   header   uint32 magic, uint32 version, uint64 total size (header
+//            included), uint32 op count, uint32 reserved (0)
+//   op       uint32 code, uint32 float count, uint32 int count,
+//            uint32 byte count, uint32 attachment kind,
+//            the floats, the ints, the bytes, then the attachment:
+//            a nested picture in this same form, or a bitmap (float bounds
+//            l t r b, int32 colour space, int32 bytes per row,
+//            uint32 pixel byte count, the pixel bytes).
+//
+// The total size comes early so that a reader consumes exactly one picture
+// from a stream that holds other data after it.
+
+#include <memory>
+#include <vector>
+
+#include <SupportDefs.h>
+
+class PictureOpList;
+class PictureReader;
+class PictureWriter;
+struct PictureOp;
+
+class PictureFormat {
+public:
+	static const uint32 kMagic = 'ZPIC';
+	static const uint32 kVersion = 1;
+	static const size_t kHeaderSize = 24;
+	// Larger pictures are refused both ways; a page never comes near it.
+	static const uint64 kMaxSize = 256ull * 1024 * 1024;
+	// Pictures nested deeper than this are refused when read and skipped
+	// when played.
+	static const int32 kMaxDepth = 16;
+	// Calls one flattened picture may hold, nested pictures included; it
+	// bounds the memory a reader spends on many tiny records.
+	static const uint32 kMaxOps = 2000000;
+
+	enum {
+		kAttachNone = 0,
+		kAttachPicture = 1,
+		kAttachBitmap = 2,
+	};
+
+	// Flattens list (header included) onto the end of out.
+	static status_t Write(const PictureOpList& list, std::vector<uint8>& out);
+
+	// Checks a header and returns the total size and op count it declares.
+	static status_t ReadHeader(const uint8* header, uint64* totalSize, uint32* opCount);
+	// Reads one whole flattened picture of exactly size bytes.
+	static status_t Read(const uint8* data, size_t size,
+		std::shared_ptr<PictureOpList>& out);
+
+	// Whether a known call carries what playing it needs; unknown calls
+	// pass, they are kept and skipped when played.
+	static bool IsWellFormed(const PictureOp& op);
+
+private:
+	static void WriteList(PictureWriter& writer, const PictureOpList& list, int32 depth,
+		bool& tooDeep);
+	static void WriteOp(PictureWriter& writer, const PictureOp& op, int32 depth,
+		bool& tooDeep);
+	struct ReadState {
+		int32 depth = 0;
+		uint32 opsLeft = kMaxOps;
+	};
+	static status_t ReadList(const uint8* data, size_t size, ReadState& state,
+		std::shared_ptr<PictureOpList>& out);
+	static status_t ReadOp(PictureReader& reader, ReadState& state, PictureOp& op);
+	static status_t ReadNested(PictureReader& reader, ReadState& state, PictureOp& op);
+	static bool IsFontName(const std::vector<uint8>& bytes);
+	static size_t ShapePointCount(const std::vector<int32>& verbs);
+};
