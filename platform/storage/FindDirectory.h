@@ -12,7 +12,9 @@
 class BPath;
 class BVolume;
 
-enum directory_which {
+// A fixed underlying type makes any int32 a valid value, so an unknown one
+// can be refused instead of being undefined.
+enum directory_which : int32 {
 	B_COMMON_DIRECTORY = 2000,
 	B_COMMON_ADDONS_DIRECTORY = 2002,
 	B_COMMON_SETTINGS_DIRECTORY = 2008,
