@@ -1,0 +1,145 @@
+// The pixel loops of the band transforms, on plain rasters: every written
+// pixel is the one the mapping names, and the last row and column are left
+// alone.
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <vector>
+
+#include "BandTransform.h"
+
+namespace {
+
+const uint32 kSentinel = 0x5a5a5a5a;
+
+// A raster of (columns) x (rows) words with a padded row, holding distinct
+// values so that a wrong source pixel is always seen.
+struct TestRaster {
+	std::vector<uint32> words;
+	int32 columns;
+	int32 rows;
+	int32 stride;
+
+	TestRaster(int32 columns, int32 rows, bool pattern)
+		: columns(columns), rows(rows), stride(columns + 3)
+	{
+		words.assign((size_t)stride * rows, kSentinel);
+		if (!pattern)
+			return;
+		for (int32 y = 0; y < rows; y++)
+			for (int32 x = 0; x < columns; x++)
+				At(x, y) = 0x80000000u | ((uint32)y << 12) | (uint32)x;
+	}
+	uint32& At(int32 x, int32 y) { return words[(size_t)y * stride + x]; }
+	BandRaster Raster()
+	{
+		BandRaster r;
+		r.bits = reinterpret_cast<uint8*>(words.data());
+		r.bytesPerRow = stride * 4;
+		return r;
+	}
+};
+
+enum class Turn { kRotate180, kClockwise, kCounterClockwise };
+
+struct TurnCase {
+	const char* name;
+	Turn turn;
+	BandColor color;
+};
+
+const TurnCase kTurnCases[] = {
+	{"rotate180", Turn::kRotate180, BandColor::kKeep},
+	{"rotate180-gray", Turn::kRotate180, BandColor::kGray},
+	{"clockwise", Turn::kClockwise, BandColor::kKeep},
+	{"clockwise-gray", Turn::kClockwise, BandColor::kGray},
+	{"counter-clockwise", Turn::kCounterClockwise, BandColor::kKeep},
+	{"counter-clockwise-gray", Turn::kCounterClockwise, BandColor::kGray},
+};
+
+class BandTurnTest : public testing::TestWithParam<TurnCase> {};
+
+}  // namespace
+
+
+TEST(BandGrayTest, AveragesColourBytesAndKeepsAlpha)
+{
+	struct {
+		uint8 in[4];
+		uint8 out[4];
+	} cases[] = {
+		{{10, 20, 31, 77}, {20, 20, 20, 77}},
+		{{255, 255, 255, 255}, {255, 255, 255, 255}},
+		{{255, 255, 254, 0}, {254, 254, 254, 0}},
+		{{0, 0, 2, 9}, {0, 0, 0, 9}},
+	};
+	for (const auto& c : cases) {
+		uint32 word;
+		memcpy(&word, c.in, 4);
+		TestRaster raster(3, 2, false);
+		raster.At(1, 1) = word;
+		raster.At(2, 1) = word;
+		BandTransform::GrayInPlace(raster.Raster(), 2, 1);
+		uint32 gray = BandTransform::Gray(word);
+		uint8 out[4];
+		memcpy(out, &gray, 4);
+		EXPECT_EQ(0, memcmp(out, c.out, 4)) << int(c.in[0]) << "," << int(c.in[1]);
+		// Only x < cw and y < ch are turned grey.
+		EXPECT_EQ(word, raster.At(1, 1));
+		EXPECT_EQ(kSentinel, raster.At(0, 1));
+		EXPECT_EQ(kSentinel, raster.At(2, 0));
+	}
+}
+
+
+TEST_P(BandTurnTest, WritesTheMappedPixelsOnly)
+{
+	const TurnCase& c = GetParam();
+	// Sizes that are not multiples of the tile and cover thin bands too.
+	const int32 sizes[][2] = {{70, 131}, {1, 1}, {200, 3}, {129, 64}};
+	for (const auto& size : sizes) {
+		int32 cw = size[0];
+		int32 ch = size[1];
+		TestRaster src(cw + 1, ch + 1, true);
+		bool quarter = c.turn != Turn::kRotate180;
+		TestRaster dst(quarter ? ch + 1 : cw + 1, quarter ? cw + 1 : ch + 1, false);
+		if (c.turn == Turn::kRotate180)
+			BandTransform::Rotate180(src.Raster(), dst.Raster(), cw, ch, c.color);
+		else if (c.turn == Turn::kClockwise)
+			BandTransform::QuarterClockwise(src.Raster(), dst.Raster(), cw, ch, c.color);
+		else
+			BandTransform::QuarterCounterClockwise(src.Raster(), dst.Raster(), cw, ch,
+				c.color);
+
+		int32 writtenColumns = quarter ? ch : cw;
+		int32 writtenRows = quarter ? cw : ch;
+		for (int32 y = 0; y < dst.rows; y++) {
+			for (int32 x = 0; x < dst.columns; x++) {
+				uint32 expected = kSentinel;
+				if (x < writtenColumns && y < writtenRows) {
+					if (c.turn == Turn::kRotate180)
+						expected = src.At(cw - x, ch - y);
+					else if (c.turn == Turn::kClockwise)
+						expected = src.At(y, ch - x);
+					else
+						expected = src.At(cw - y, x);
+					if (c.color == BandColor::kGray)
+						expected = BandTransform::Gray(expected);
+				}
+				ASSERT_EQ(expected, dst.At(x, y)) << c.name << " " << cw << "x" << ch
+					<< " at " << x << "," << y;
+			}
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTurns, BandTurnTest, testing::ValuesIn(kTurnCases),
+	[](const testing::TestParamInfo<TurnCase>& info) {
+		std::string name = info.param.name;
+		for (char& ch : name)
+			if (ch == '-')
+				ch = '_';
+		return name;
+	});

@@ -1,0 +1,239 @@
+// The band rasterizer on real spool files: band geometry, state changes,
+// picture selection, grey and the four orientations against a page drawn
+// directly.
+
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <string.h>
+
+#include <vector>
+
+#include <Bitmap.h>
+#include <View.h>
+
+#include "BandTransform.h"
+#include "PictureSpool.h"
+#include "RasterSpool.h"
+#include "SpoolFile.h"
+#include "TestSpool.h"
+
+namespace {
+
+const rgb_color kRed = make_color(220, 10, 10);
+const rgb_color kGreen = make_color(10, 200, 40);
+const rgb_color kBlue = make_color(20, 30, 230);
+
+uint32
+Word(BBitmap* bitmap, int32 x, int32 y)
+{
+	rgb_color color;
+	RasterSpool::RetrievePixel(bitmap, x, y, &color);
+	uint32 word;
+	memcpy(&word, &color, 4);
+	return word;
+}
+
+
+uint32
+Word(rgb_color color)
+{
+	uint32 word;
+	// Drawn pixels hold B, G, R, A in memory.
+	uint8 bytes[4] = {color.blue, color.green, color.red, color.alpha};
+	memcpy(&word, bytes, 4);
+	return word;
+}
+
+
+const uint32 kWhite = 0xffffffffu;
+
+
+// A job of one page with one mark, for the tests that look at geometry only.
+JobSpec
+PlainJob(float width, float height, int64 xres = 72, int64 yres = 72)
+{
+	JobSpec spec;
+	spec.printable = BRect(0, 0, width, height);
+	spec.xres = xres;
+	spec.yres = yres;
+	spec.pages = {{{BRect(0, 0, 10, 10), BPoint(0, 0), {{BRect(0, 0, 5, 5), kRed}}}}};
+	return spec;
+}
+
+}  // namespace
+
+
+TEST(ScaleInfoTest, DrawScaleFollowsTheLargerResolution)
+{
+	struct {
+		int64 x, y;
+		int64 resolution;
+		float scale;
+	} cases[] = {
+		{360, 120, 360, 5}, {720, 720, 720, 10}, {1440, 720, 1440, 20},
+		{120, 360, 360, 5}, {0, 0, 0, 0},
+	};
+	for (const auto& c : cases) {
+		ScaleInfo info(c.x, c.y);
+		EXPECT_EQ(c.resolution, info.Resolution());
+		EXPECT_EQ(c.scale, info.DrawScale()) << c.x << "x" << c.y;
+	}
+	ScaleInfo info(1440, 720);
+	EXPECT_EQ(BRect(20, 40, 60, 80), info.NonScaleToDrawScale(BRect(1, 2, 3, 4)));
+	EXPECT_EQ(BRect(1, 2, 3, 4), info.DrawScaleToNonScale(BRect(20, 40, 60, 80)));
+	info.Unset();
+	EXPECT_EQ(0, info.XResolution());
+	EXPECT_EQ(0.0f, info.DrawScale());
+}
+
+
+class RasterSpoolTest : public testing::Test {
+protected:
+	TestSpool fJobs;
+	RasterSpool fRaster;
+};
+
+
+TEST_F(RasterSpoolTest, BandsCoverThePageAndEndExactlyAtItsBottom)
+{
+	struct {
+		float height;
+		int32 band;
+		std::vector<BRect> frames;
+	} cases[] = {
+		{1000.4f, 600, {BRect(0, 0, 50, 600), BRect(0, 600, 50, 1000.4f)}},
+		{1200, 600, {BRect(0, 0, 50, 600), BRect(0, 600, 50, 1200)}},
+		{300, 600, {BRect(0, 0, 50, 300)}},
+		{1000.4f, 2000, {BRect(0, 0, 50, 1001)}},
+	};
+	for (const auto& c : cases) {
+		SpoolFile* spool = fJobs.Make(PlainJob(50, c.height));
+		ASSERT_NE(nullptr, spool);
+		ASSERT_TRUE(fRaster.Init(spool, c.band));
+		ASSERT_TRUE(fRaster.SetToPage(1));
+		for (const BRect& frame : c.frames) {
+			ASSERT_TRUE(fRaster.ScanNext()) << c.height;
+			EXPECT_EQ(frame, fRaster.ScaningFrame()) << c.height;
+			ASSERT_NE(nullptr, fRaster.Bitmap());
+			// Whole-pixel bitmap bounds, so that every pixel a turn reads exists.
+			BRect bounds = fRaster.Bitmap()->Bounds();
+			EXPECT_EQ(ceilf(frame.Width()), bounds.right);
+			EXPECT_EQ(ceilf(frame.Height()), bounds.bottom);
+		}
+		EXPECT_FALSE(fRaster.ScanNext()) << c.height;
+		EXPECT_EQ(nullptr, fRaster.Bitmap());
+	}
+}
+
+
+TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
+{
+	SpoolFile* spool = fJobs.Make(PlainJob(50, 50));
+	ASSERT_NE(nullptr, spool);
+	for (int32 band : {0, -5}) {
+		EXPECT_FALSE(fRaster.Init(spool, band));
+		EXPECT_FALSE(fRaster.InitOK());
+		EXPECT_FALSE(fRaster.SetToPage(1));
+		EXPECT_FALSE(fRaster.ScanNext());
+	}
+	// A job without a resolution would divide by a zero draw scale.
+	SpoolFile* noResolution = fJobs.Make(PlainJob(50, 50, 0, 0));
+	ASSERT_NE(nullptr, noResolution);
+	EXPECT_FALSE(fRaster.Init(noResolution, 600));
+	EXPECT_FALSE(fRaster.Init(nullptr, 600));
+
+	ASSERT_TRUE(fRaster.Init(spool, 600));
+	EXPECT_FALSE(fRaster.ScanNext()) << "no page chosen yet";
+	for (int32 page : {0, spool->CountPages() + 1}) {
+		EXPECT_FALSE(fRaster.SetToPage(page));
+		EXPECT_FALSE(fRaster.ScanNext());
+		EXPECT_EQ(nullptr, fRaster.Bitmap());
+	}
+	ASSERT_TRUE(fRaster.SetToPage(1));
+	EXPECT_EQ(1, fRaster.PageNumber());
+	ASSERT_TRUE(fRaster.ScanNext());
+	fRaster.Uninit();
+	EXPECT_FALSE(fRaster.InitOK());
+	EXPECT_EQ(nullptr, fRaster.Bitmap());
+	EXPECT_EQ(0, fRaster.Resolution());
+}
+
+
+TEST_F(RasterSpoolTest, DrawsOnlyPicturesInsideTheirPageSlot)
+{
+	JobSpec spec;
+	spec.printable = BRect(0, 0, 100, 100);
+	// Page 1: one picture exactly on the slot's edges, one that reaches
+	// below the slot. Page 2: a picture of its own.
+	spec.pages = {
+		{{BRect(0, 0, 100, 100), BPoint(0, 0), {{BRect(10, 10, 20, 20), kRed}}},
+			{BRect(0, 0, 10, 60), BPoint(50, 50), {{BRect(0, 0, 10, 60), kBlue}}}},
+		{{BRect(0, 0, 10, 10), BPoint(30, 30), {{BRect(0, 0, 10, 10), kGreen}}}},
+	};
+	SpoolFile* spool = fJobs.Make(spec);
+	ASSERT_NE(nullptr, spool);
+	ASSERT_EQ(2, spool->CountPages());
+	ASSERT_TRUE(fRaster.Init(spool, 600));
+
+	struct {
+		int32 page;
+		int32 x, y;
+		uint32 expected;
+	} probes[] = {
+		{1, 15, 15, Word(kRed)}, {1, 0, 0, kWhite}, {1, 55, 55, kWhite},
+		{1, 55, 95, kWhite}, {1, 35, 35, kWhite},
+		{2, 35, 35, Word(kGreen)}, {2, 15, 15, kWhite}, {2, 55, 5, kWhite},
+	};
+	for (int32 page = 1; page <= 2; page++) {
+		ASSERT_TRUE(fRaster.SetToPage(page));
+		ASSERT_TRUE(fRaster.ScanNext());
+		for (const auto& probe : probes) {
+			if (probe.page == page) {
+				EXPECT_EQ(probe.expected, Word(fRaster.Bitmap(), probe.x, probe.y))
+					<< "page " << page << " at " << probe.x << "," << probe.y;
+			}
+		}
+		EXPECT_FALSE(fRaster.ScanNext());
+	}
+}
+
+
+TEST_F(RasterSpoolTest, MonochromeJobTurnsColoursGrey)
+{
+	JobSpec spec = PlainJob(40, 40);
+	spec.color = false;
+	spec.pages = {{{BRect(0, 0, 40, 40), BPoint(0, 0),
+		{{BRect(5, 5, 9, 9), make_color(10, 20, 31, 255)}}}}};
+	SpoolFile* spool = fJobs.Make(spec);
+	ASSERT_NE(nullptr, spool);
+	ASSERT_TRUE(fRaster.Init(spool, 600));
+	ASSERT_TRUE(fRaster.SetToPage(1));
+	ASSERT_TRUE(fRaster.ScanNext());
+	rgb_color pixel;
+	RasterSpool::RetrievePixel(fRaster.Bitmap(), 6, 6, &pixel);
+	EXPECT_EQ(make_color(20, 20, 20, 255), pixel);
+	RasterSpool::RetrievePixel(fRaster.Bitmap(), 20, 20, &pixel);
+	EXPECT_EQ(make_color(255, 255, 255, 255), pixel);
+}
+
+
+TEST(RasterSpoolPixelTest, PixelOperationsMoveRawWords)
+{
+	BBitmap bitmap(BRect(0, 0, 3, 2), B_RGBA32);
+	ASSERT_EQ(B_OK, bitmap.InitCheck());
+	memset(bitmap.Bits(), 0, bitmap.BitsLength());
+
+	RasterSpool::WriteColorPixel(&bitmap, 3, 2, make_color(1, 2, 3, 4));
+	const uint8* bytes = static_cast<const uint8*>(bitmap.Bits())
+		+ 2 * bitmap.BytesPerRow() + 12;
+	EXPECT_EQ(0, memcmp(bytes, "\x01\x02\x03\x04", 4)) << "no channel reordered";
+
+	RasterSpool::WriteGrayPixel(&bitmap, 1, 1, make_color(10, 20, 31, 77));
+	rgb_color pixel;
+	RasterSpool::RetrievePixel(&bitmap, 1, 1, &pixel);
+	EXPECT_EQ(make_color(20, 20, 20, 77), pixel);
+
+	EXPECT_TRUE(RasterSpool::IsWhite(make_color(255, 255, 255, 0)));
+	EXPECT_FALSE(RasterSpool::IsWhite(make_color(255, 254, 255, 255)));
+}
