@@ -1,0 +1,5 @@
+#include "Document.h"
+
+Document::~Document()
+{
+}

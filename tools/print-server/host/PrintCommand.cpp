@@ -1,0 +1,179 @@
+#include "PrintCommand.h"
+
+#include <stdio.h>
+#include <unistd.h>
+
+#include <File.h>
+#include <Message.h>
+#include <Node.h>
+#include <PrintJob.h>
+#include <image.h>
+
+#include "FileCopy.h"
+#include "Installer.h"
+#include "JobRequest.h"
+#include "PrinterFolder.h"
+
+namespace {
+
+typedef BMessage* (*take_job_hook)(BFile* spool, BNode* printer, BMessage* job);
+
+const char kStatusAttr[] = "_spool/Status";
+const uint32 kJobDone = 'okok';
+
+void
+Fail(const std::string& message)
+{
+	fprintf(stderr, "print-server: %s\n", message.c_str());
+}
+
+// The settings a spool file carries, read as the driver reads them; an
+// empty message when they cannot be read.
+void
+ReadSpoolSettings(const std::string& path, BMessage* settings)
+{
+	settings->MakeEmpty();
+	BFile file(path.c_str(), B_READ_ONLY);
+	if (file.InitCheck() != B_OK || file.Seek(BPrintJob::kHeaderSize, SEEK_SET) < 0)
+		return;
+	if (settings->Unflatten(&file) != B_OK)
+		settings->MakeEmpty();
+}
+
+bool
+StatusCleared(BFile& spool)
+{
+	attr_info info;
+	return spool.GetAttrInfo(kStatusAttr, &info) != B_OK;
+}
+
+} // namespace
+
+
+int
+PrintCommand::Run(const std::vector<std::string>& args)
+{
+	JobRequest request;
+	std::string error;
+	if (!request.Parse(args, 1, &error)) {
+		Fail(error);
+		return 2;
+	}
+	if (request.Leading().empty()) {
+		Fail("print needs a printer name");
+		return 2;
+	}
+	const std::string& name = request.Leading()[0];
+	std::string why;
+	if (!PrinterFolder::IsValidName(name.c_str(), &why)) {
+		Fail("invalid printer name: " + why);
+		return 2;
+	}
+	PrinterFolder printer(name.c_str());
+	if (!printer.Exists()) {
+		Fail("unknown printer \"" + name + "\" (see list-printers)");
+		return 1;
+	}
+	if (access(Installer::DriverPath().c_str(), R_OK) != 0) {
+		Fail("the driver is not installed; run: print-server install");
+		return 1;
+	}
+	std::string spoolPath;
+	BMessage settings;
+	if (!PrepareSpool(name, printer.Path(), request, &spoolPath, &settings))
+		return 1;
+	int status = Deliver(spoolPath, printer.Path(), settings);
+	unlink(spoolPath.c_str());
+	if (status == 0 && request.SpoolFile().empty())
+		printer.SaveLastSettings(settings);
+	return status;
+}
+
+
+// Puts the job's spool file into the printer's folder, where the print
+// server keeps its spool files: built from the documents, or a copy of the
+// given one so that the user's file stays as it was.
+bool
+PrintCommand::PrepareSpool(const std::string& printer, const std::string& folder,
+	const JobRequest& request, std::string* spoolPath, BMessage* settings)
+{
+	std::string error;
+	*spoolPath = FileCopy::MakeTemp(folder, "job-");
+	if (spoolPath->empty()) {
+		Fail("cannot create a spool file in " + folder);
+		return false;
+	}
+	if (!request.SpoolFile().empty()) {
+		if (request.HasDocuments() || request.Options().HasOptions()) {
+			Fail("--spool takes neither documents nor job options");
+		} else if (FileCopy::Copy(request.SpoolFile().c_str(), spoolPath->c_str(), 0644,
+				&error)) {
+			ReadSpoolSettings(*spoolPath, settings);
+			return true;
+		} else {
+			Fail(error);
+		}
+		unlink(spoolPath->c_str());
+		return false;
+	}
+	if (!request.HasDocuments()) {
+		Fail("nothing to print: give documents, --test-page or --spool FILE");
+		unlink(spoolPath->c_str());
+		return false;
+	}
+	PrinterFolder printerFolder(printer.c_str());
+	if (!printerFolder.LoadLastSettings(settings))
+		JobSettings::SetDefaults(settings);
+	request.Options().Apply(settings, printerFolder.Unit());
+	int32 pages = 0;
+	if (request.Spool(*settings, spoolPath->c_str(), &pages, &error) != B_OK) {
+		Fail(error);
+		unlink(spoolPath->c_str());
+		return false;
+	}
+	return true;
+}
+
+
+// Marks the spool file as the print server does before a job, calls the
+// driver, and checks what it left behind.
+int
+PrintCommand::Deliver(const std::string& spoolPath, const std::string& printerPath,
+	const BMessage& settings)
+{
+	BFile spool(spoolPath.c_str(), B_READ_WRITE);
+	static const char kProcessing[] = "Processing";
+	if (spool.InitCheck() != B_OK
+		|| spool.WriteAttr(kStatusAttr, B_STRING_TYPE, 0, kProcessing, sizeof(kProcessing)) < 0
+		|| spool.Lock() != B_OK) {
+		Fail("cannot prepare the spool file " + spoolPath);
+		return 1;
+	}
+	std::string driverPath = Installer::DriverPath();
+	image_id driver = load_add_on(driverPath.c_str());
+	void* symbol = nullptr;
+	if (driver < 0) {
+		Fail("cannot load the driver " + driverPath + "; run: print-server install");
+		return 1;
+	}
+	if (get_image_symbol(driver, "take_job", B_SYMBOL_TYPE_TEXT, &symbol) != B_OK) {
+		Fail("the driver " + driverPath + " has no take_job");
+		unload_add_on(driver);
+		return 1;
+	}
+	BNode printer(printerPath.c_str());
+	BMessage job(settings);
+	job.what = 0;
+	BMessage* result = ((take_job_hook)symbol)(&spool, &printer, &job);
+	delete result;
+	unload_add_on(driver);
+
+	bool finished = job.what == kJobDone;
+	bool cleared = StatusCleared(spool);
+	spool.Unlock();
+	printf("print: %s\n", finished ? "the driver finished the job"
+		: "the driver did not finish the job");
+	printf("print: \"%s\" %s\n", kStatusAttr,
+		cleared ? "removed" : "still set on the spool file");
+	return finished && cleared ? 0 : 1;
+}
