@@ -1,0 +1,215 @@
+#include <string.h>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <File.h>
+#include <Picture.h>
+
+#include <PictureSpool.h>
+#include <SpoolFile.h>
+
+#include "SpoolWriter.h"
+
+namespace {
+
+// Three pages stacked in the printable height of the settings (744 points).
+class SpoolFileTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		for (int i = 0; i < 3; i++) {
+			fPictures.emplace_back(new BPicture);
+			fPages.push_back({BRect(10 + i, 744 * i + 20, 300, 744 * i + 400),
+				fPictures.back().get()});
+		}
+	}
+
+	std::string Write(const std::string& bytes)
+	{
+		std::string path = fFolder.File("job.spool");
+		EXPECT_TRUE(WriteFileBytes(path, bytes));
+		return path;
+	}
+
+	bool Parse(const std::string& bytes, SpoolFile& spool)
+	{
+		BFile file(Write(bytes).c_str(), B_READ_ONLY);
+		return spool.SetTo(&file);
+	}
+
+	TempFolder fFolder;
+	std::vector<std::unique_ptr<BPicture>> fPictures;
+	std::vector<SpoolPage> fPages;
+};
+
+void
+ExpectSameRect(const BRect& a, const BRect& b)
+{
+	EXPECT_EQ(a.left, b.left);
+	EXPECT_EQ(a.top, b.top);
+	EXPECT_EQ(a.right, b.right);
+	EXPECT_EQ(a.bottom, b.bottom);
+}
+
+}	// namespace
+
+TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
+{
+	SpoolFile spool;
+	ASSERT_TRUE(Parse(SpoolBytes(MakeJobSettings(), fPages, 7), spool));
+	EXPECT_TRUE(spool.InitOK());
+
+	ExpectSameRect(BRect(0, 0, 612, 792), spool.PaperRect());
+	ExpectSameRect(BRect(8, 8, 603, 752), spool.PrintableRect());
+	EXPECT_EQ(3, spool.CountCopies());
+	EXPECT_EQ(100, spool.Scaling());
+	EXPECT_EQ(720, spool.XResolution());
+	EXPECT_EQ(360, spool.YResolution());
+	EXPECT_EQ(2, spool.Media());
+	EXPECT_EQ(1, spool.Feeder());
+	EXPECT_TRUE(spool.CollateOrder());
+	EXPECT_TRUE(spool.ReverseOrder());
+	EXPECT_FALSE(spool.Rotate180());
+	EXPECT_TRUE(spool.ColorPrint());
+	EXPECT_FALSE(spool.Preview());
+	EXPECT_TRUE(spool.Landscape());
+	EXPECT_FALSE(spool.Portrait());
+	EXPECT_FALSE(spool.NormalStyle());
+	EXPECT_TRUE(spool.CenteredStyle());
+
+	// The page count is the header's, never compared with the records.
+	EXPECT_EQ(7, spool.CountPages());
+	EXPECT_EQ(7, spool.ReversePageNumber(1));
+	EXPECT_EQ(1, spool.ReversePageNumber(7));
+	uint8 header[28];
+	spool.PrintFileHeader(header);
+	int32 version;
+	memcpy(&version, header, sizeof(version));
+	EXPECT_EQ(1, version);
+
+	ASSERT_EQ(3, spool.CountPictures());
+	for (int32 i = 0; i < 3; i++) {
+		SCOPED_TRACE(i);
+		PictureSpool* page = spool.GetPicture(i);
+		ASSERT_NE(nullptr, page);
+		ExpectSameRect(fPages[i].frame, page->Frame());
+		ASSERT_NE(nullptr, page->Picture());
+		EXPECT_EQ(FlattenPicture(fPages[i].picture), FlattenPicture(page->Picture()));
+	}
+	EXPECT_EQ(nullptr, spool.GetPicture(-1));
+	EXPECT_EQ(nullptr, spool.GetPicture(3));
+}
+
+TEST_F(SpoolFileTest, LacksAnyRequiredKey)
+{
+	for (const char* key : kRequiredSpoolKeys) {
+		SCOPED_TRACE(key);
+		BMessage settings = MakeJobSettings();
+		ASSERT_EQ(B_OK, settings.RemoveName(key));
+		SpoolFile spool;
+		EXPECT_FALSE(Parse(SpoolBytes(settings, fPages, 3), spool));
+		EXPECT_FALSE(spool.InitOK());
+		EXPECT_EQ(0, spool.CountPictures());
+	}
+}
+
+TEST_F(SpoolFileTest, RequiredKeyOfAnotherTypeFails)
+{
+	BMessage settings = MakeJobSettings();
+	settings.RemoveName("xres");
+	settings.AddInt32("xres", 720);
+	SpoolFile spool;
+	EXPECT_FALSE(Parse(SpoolBytes(settings, fPages, 3), spool));
+}
+
+TEST_F(SpoolFileTest, OptionalKeysAndOrientationValues)
+{
+	// The dialogs' own keys (quality, paper size, internal scaling) are not
+	// needed, and any orientation but 0 is landscape to the parser.
+	BMessage settings = MakeJobSettings();
+	settings.RemoveName("internal_orientation");
+	settings.AddInt32("internal_orientation", 2);
+	SpoolFile spool;
+	ASSERT_TRUE(Parse(SpoolBytes(settings, fPages, 3), spool));
+	EXPECT_TRUE(spool.Landscape());
+	int32 quality;
+	EXPECT_NE(B_OK, settings.FindInt32("internal_quality", &quality));
+}
+
+TEST_F(SpoolFileTest, DamagedFilesFailOrKeepCompletePages)
+{
+	std::string whole = SpoolBytes(MakeJobSettings(), fPages, 3);
+	std::string noPages = SpoolBytes(MakeJobSettings(), {}, 3);
+	std::string pictureBytes = FlattenPicture(fPages[2].picture);
+	size_t lastPicture = whole.size() - pictureBytes.size();
+	struct Case {
+		const char* name;
+		size_t length;
+		bool parsed;
+		int32 pictures;
+	} cases[] = {
+		{"empty", 0, false, 0},
+		{"short header", 27, false, 0},
+		{"header only", 28, false, 0},
+		{"settings cut", noPages.size() - 1, false, 0},
+		{"no page records", noPages.size(), true, 0},
+		{"inside first prefix", noPages.size() + 30, true, 0},
+		{"inside first frame", noPages.size() + 70, true, 0},
+		{"inside last picture", lastPicture + pictureBytes.size() / 2, true, 2},
+		{"last picture one byte short", whole.size() - 1, true, 2},
+		{"trailing garbage", whole.size(), true, 3},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		std::string bytes = whole.substr(0, c.length);
+		if (strcmp(c.name, "trailing garbage") == 0)
+			bytes.append(90, '\x7f');
+		SpoolFile spool;
+		EXPECT_EQ(c.parsed, Parse(bytes, spool));
+		EXPECT_EQ(c.parsed, spool.InitOK());
+		EXPECT_EQ(c.pictures, spool.CountPictures());
+	}
+}
+
+TEST_F(SpoolFileTest, FileNotReadyFails)
+{
+	SpoolFile spool;
+	BFile unopened;
+	EXPECT_FALSE(spool.SetTo(&unopened));
+	BFile missing(fFolder.File("missing").c_str(), B_READ_ONLY);
+	EXPECT_FALSE(spool.SetTo(&missing));
+	EXPECT_FALSE(spool.SetTo(nullptr));
+}
+
+TEST_F(SpoolFileTest, ParsingAgainReplacesThePages)
+{
+	SpoolFile spool;
+	std::string whole = SpoolBytes(MakeJobSettings(), fPages, 3);
+	ASSERT_TRUE(Parse(whole, spool));
+	ASSERT_TRUE(Parse(whole, spool));
+	EXPECT_EQ(3, spool.CountPictures());
+
+	// A failed parse leaves nothing that looks parsed.
+	EXPECT_FALSE(Parse(whole.substr(0, 20), spool));
+	EXPECT_FALSE(spool.InitOK());
+	EXPECT_EQ(0, spool.CountPictures());
+}
+
+TEST_F(SpoolFileTest, UnsetFreesPagesOnlyWhenParsed)
+{
+	SpoolFile spool;
+	spool.Unset();
+	ASSERT_TRUE(Parse(SpoolBytes(MakeJobSettings(), fPages, 3), spool));
+	spool.Unset();
+	EXPECT_FALSE(spool.InitOK());
+	EXPECT_EQ(0, spool.CountPictures());
+}
+
+TEST(SpoolFileHeaderTest, ReversePageNumberWrapsInsteadOfOverflowing)
+{
+	SpoolFileHeader header;
+	EXPECT_EQ(1, header.ReversePageNumber(0));
+	EXPECT_EQ(INT32_MIN + 1, header.ReversePageNumber(INT32_MIN));
+}

@@ -1,0 +1,165 @@
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <File.h>
+#include <Message.h>
+#include <Node.h>
+#include <Picture.h>
+#include <TypeConstants.h>
+#include <image.h>
+
+#include "../common/SpoolWriter.h"
+
+namespace {
+
+typedef BMessage* (*take_job_func)(BFile*, BNode*, BMessage*);
+
+const char* const kSpoolStatus = "_spool/Status";
+
+// Runs take_job of the built driver image the way the print server does:
+// a printer folder with the driver's attributes and a spool file that
+// carries "_spool/Status" and is locked before the call.
+class TakeJobTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		fImage = load_add_on(ZENTROVA_IMAGE);
+		ASSERT_GT(fImage, 0);
+		void* address = nullptr;
+		ASSERT_EQ(B_OK, get_image_symbol(fImage, "take_job", B_SYMBOL_TYPE_TEXT, &address));
+		fTakeJob = reinterpret_cast<take_job_func>(address);
+
+		fRecordPath = fFolder.File("record.txt");
+		setenv("ZENTROVA_TEST_RECORD", fRecordPath.c_str(), 1);
+		fPrinterPath = fFolder.File("Test Printer");
+		ASSERT_EQ(0, mkdir(fPrinterPath.c_str(), 0755));
+
+		for (int i = 0; i < 2; i++) {
+			fPictures.emplace_back(new BPicture);
+			fPages.push_back({BRect(0, 744 * i, 595, 744 * i + 700), fPictures.back().get()});
+		}
+	}
+
+	void TearDown() override
+	{
+		unsetenv("ZENTROVA_TEST_RECORD");
+		if (fImage > 0)
+			unload_add_on(fImage);
+	}
+
+	void SetPrinter(const char* model, uint8 unit)
+	{
+		BNode printer(fPrinterPath.c_str());
+		printer.WriteAttr("Printer Name", B_STRING_TYPE, 0, "Test Printer", 13);
+		if (model != nullptr)
+			printer.WriteAttr("qvor:add-on_path", B_STRING_TYPE, 0, model, strlen(model));
+		printer.WriteAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1);
+	}
+
+	// Calls take_job on the given spool bytes and checks what the print
+	// server relies on in every outcome.
+	void RunJob(const std::string& spoolBytes)
+	{
+		std::string spoolPath = fFolder.File("job.spool");
+		ASSERT_TRUE(WriteFileBytes(spoolPath, spoolBytes));
+		BFile spool(spoolPath.c_str(), B_READ_WRITE);
+		ASSERT_EQ(B_OK, spool.InitCheck());
+		ASSERT_GT(spool.WriteAttr(kSpoolStatus, B_STRING_TYPE, 0, "Processing", 11), 0);
+		ASSERT_EQ(B_OK, spool.Lock());
+		BNode printer(fPrinterPath.c_str());
+		BMessage job('PRNT');
+
+		EXPECT_EQ(nullptr, fTakeJob(&spool, &printer, &job));
+
+		EXPECT_EQ((uint32)'okok', job.what);
+		char status[32];
+		EXPECT_LT(spool.ReadAttr(kSpoolStatus, B_STRING_TYPE, 0, status, sizeof(status)), 0);
+		// take_job unlocked the spool file: another node can lock it now.
+		BNode other(spoolPath.c_str());
+		EXPECT_EQ(B_OK, other.Lock());
+		other.Unlock();
+	}
+
+	std::string Record() const
+	{
+		std::ifstream in(fRecordPath);
+		std::stringstream text;
+		text << in.rdbuf();
+		return text.str();
+	}
+
+	bool Printed() const
+	{
+		struct stat st;
+		return stat(fRecordPath.c_str(), &st) == 0;
+	}
+
+	TempFolder fFolder;
+	image_id fImage = -1;
+	take_job_func fTakeJob = nullptr;
+	std::string fRecordPath;
+	std::string fPrinterPath;
+	std::vector<std::unique_ptr<BPicture>> fPictures;
+	std::vector<SpoolPage> fPages;
+};
+
+}	// namespace
+
+TEST_F(TakeJobTest, PrintdocReceivesTheRecordAndTheParsedSpool)
+{
+	SetPrinter(TEST_MODEL_RECORDING, 1);
+	RunJob(SpoolBytes(MakeJobSettings(), fPages, 2));
+	ASSERT_TRUE(Printed());
+	std::string expected = std::string("model=") + TEST_MODEL_RECORDING + "\n"
+		"name=Test Printer\nunit=1\npages=2\npictures=2\nxres=720\nyres=360\n"
+		"frame=0 0 595 700\nframe=0 744 595 1444\n";
+	EXPECT_EQ(expected, Record());
+}
+
+TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
+{
+	BMessage noPreviewKey = MakeJobSettings();
+	noPreviewKey.RemoveName("internal_preview");
+	std::string good = SpoolBytes(MakeJobSettings(), fPages, 2);
+	struct Case {
+		const char* what;
+		const char* model;
+		std::string spool;
+		bool printed;
+	} cases[] = {
+		{"recording model", TEST_MODEL_RECORDING, good, true},
+		{"unparsable spool", TEST_MODEL_RECORDING, good.substr(0, 20), false},
+		{"settings lack a required key", TEST_MODEL_RECORDING,
+			SpoolBytes(noPreviewKey, fPages, 2), false},
+		{"no page records", TEST_MODEL_RECORDING, SpoolBytes(MakeJobSettings(), {}, 0), true},
+		{"empty model path", nullptr, good, false},
+		{"model without printdoc", TEST_MODEL_NO_TEXT, good, false},
+		{"model missing a required symbol", TEST_MODEL_NO_AUTHOR, good, false},
+		{"model file missing", "/nonexistent/model", good, false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		remove(fRecordPath.c_str());
+		BNode printer(fPrinterPath.c_str());
+		printer.RemoveAttr("qvor:add-on_path");
+		SetPrinter(c.model, 0);
+		RunJob(c.spool);
+		EXPECT_EQ(c.printed, Printed());
+	}
+}
+
+TEST_F(TakeJobTest, PrinterWithoutDriverAttributes)
+{
+	RunJob(SpoolBytes(MakeJobSettings(), fPages, 2));
+	EXPECT_FALSE(Printed());
+}
