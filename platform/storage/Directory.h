@@ -24,7 +24,7 @@ public:
 	status_t SetTo(const char* path);
 	status_t SetTo(const BEntry* entry);
 	status_t SetTo(const BDirectory* dir, const char* path);
-	void Unset();
+	void Unset() override;
 
 	status_t GetEntry(BEntry* entry) const;
 	status_t FindEntry(const char* path, BEntry* entry, bool traverse = false) const;

@@ -24,7 +24,7 @@ public:
 	status_t SetTo(const char* path, uint32 openMode);
 	status_t SetTo(const BEntry* entry, uint32 openMode);
 	status_t SetTo(const BDirectory* dir, const char* path, uint32 openMode);
-	void Unset();
+	void Unset() override;
 
 	bool IsReadable() const;
 	bool IsWritable() const;

@@ -27,7 +27,9 @@ public:
 
 	status_t SetTo(const char* path);
 	status_t SetTo(const BEntry* entry);
-	void Unset();
+	// Closes the node; virtual so that a subclass drops its own state too
+	// when the node is reopened through this class.
+	virtual void Unset();
 	// B_NO_INIT before any SetTo, the error of a failed SetTo, else B_OK.
 	status_t InitCheck() const;
 
