@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <thread>
 
 #include <Entry.h>
 #include <FindDirectory.h>
@@ -131,4 +132,26 @@ TEST_F(FindDirectoryTest, CreateFailsWhenAFileIsInTheWay)
 	BPath path;
 	EXPECT_EQ(B_NOT_A_DIRECTORY, find_directory(B_COMMON_SETTINGS_DIRECTORY, &path, true));
 	EXPECT_EQ(B_NO_INIT, path.InitCheck());
+}
+
+TEST_F(FindDirectoryTest, RootChangesWhileOthersLookUp)
+{
+	const std::string first = fTemp / "first";
+	const std::string second = fTemp / "second";
+	set_platform_root(first.c_str());
+	std::thread setter([&] {
+		for (int i = 0; i < 2000; i++)
+			set_platform_root((i % 2 ? first : second).c_str());
+	});
+	int bad = 0;
+	for (int i = 0; i < 2000; i++) {
+		std::string found = Find(B_COMMON_SETTINGS_DIRECTORY);
+		std::string base = Find(B_COMMON_DIRECTORY);
+		if (found != first + "/settings" && found != second + "/settings")
+			bad++;
+		if (base != first && base != second)
+			bad++;
+	}
+	setter.join();
+	EXPECT_EQ(0, bad);
 }
