@@ -1,0 +1,137 @@
+#include <image.h>
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class ImageTest : public testing::Test {
+protected:
+	void SetUp() override
+	{
+		fImage = load_add_on(TEST_ADDON_PATH);
+		ASSERT_GT(fImage, 0);
+	}
+
+	void TearDown() override
+	{
+		if (fImage > 0) {
+			EXPECT_EQ(unload_add_on(fImage), B_OK);
+		}
+	}
+
+	status_t Find(const char* name, int32 type, void** location)
+	{
+		return get_image_symbol(fImage, name, type, location);
+	}
+
+	image_id fImage = -1;
+};
+
+}
+
+TEST_F(ImageTest, FindsOwnSymbolsOnlyOfTheAskedKind)
+{
+	struct Case {
+		const char* name;
+		int32 type;
+		bool found;
+	};
+	const Case cases[] = {
+		{"test_data_value", B_SYMBOL_TYPE_DATA, true},
+		{"test_data_value", B_SYMBOL_TYPE_ANY, true},
+		{"test_data_value", B_SYMBOL_TYPE_TEXT, false},
+		{"test_function", B_SYMBOL_TYPE_TEXT, true},
+		{"test_function", B_SYMBOL_TYPE_ANY, true},
+		{"test_function", B_SYMBOL_TYPE_DATA, false},
+		// Defined in libraries the add-on depends on, not in it.
+		{"printf", B_SYMBOL_TYPE_TEXT, false},
+		{"printf", B_SYMBOL_TYPE_ANY, false},
+		{"snprintf", B_SYMBOL_TYPE_ANY, false},
+		// system_time() of the platform library, under its C++ name.
+		{"_Z11system_timev", B_SYMBOL_TYPE_TEXT, false},
+		{"no_such_symbol", B_SYMBOL_TYPE_ANY, false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::string(c.name) + " type " + std::to_string(c.type));
+		void* location = nullptr;
+		status_t status = Find(c.name, c.type, &location);
+		if (c.found) {
+			EXPECT_EQ(status, B_OK);
+			EXPECT_NE(location, nullptr);
+		} else {
+			EXPECT_EQ(status, B_MISSING_SYMBOL);
+		}
+	}
+}
+
+TEST_F(ImageTest, SymbolsAreUsable)
+{
+	void* data = nullptr;
+	ASSERT_EQ(Find("test_data_value", B_SYMBOL_TYPE_DATA, &data), B_OK);
+	EXPECT_EQ(*static_cast<int32*>(data), 42);
+
+	void* text = nullptr;
+	ASSERT_EQ(Find("test_function", B_SYMBOL_TYPE_TEXT, &text), B_OK);
+	auto function = reinterpret_cast<int32 (*)(int32)>(text);
+	EXPECT_EQ(function(8), 50);
+	*static_cast<int32*>(data) = 1;
+	EXPECT_EQ(function(8), 9);
+}
+
+TEST_F(ImageTest, EachLoadHasItsOwnIdAndUnloadEndsIt)
+{
+	image_id second = load_add_on(TEST_ADDON_PATH);
+	ASSERT_GT(second, 0);
+	EXPECT_NE(second, fImage);
+	EXPECT_EQ(unload_add_on(second), B_OK);
+	void* location = nullptr;
+	EXPECT_EQ(get_image_symbol(second, "test_function", B_SYMBOL_TYPE_TEXT, &location),
+		B_BAD_IMAGE_ID);
+	EXPECT_EQ(unload_add_on(second), B_BAD_IMAGE_ID);
+	// The first load is still in place.
+	EXPECT_EQ(Find("test_function", B_SYMBOL_TYPE_TEXT, &location), B_OK);
+}
+
+TEST_F(ImageTest, BadArguments)
+{
+	void* location = nullptr;
+	EXPECT_EQ(Find(nullptr, B_SYMBOL_TYPE_ANY, &location), B_BAD_VALUE);
+	EXPECT_EQ(Find("test_function", B_SYMBOL_TYPE_ANY, nullptr), B_BAD_VALUE);
+	EXPECT_EQ(Find("test_function", 3, &location), B_BAD_VALUE);
+	EXPECT_EQ(get_image_symbol(-4, "test_function", B_SYMBOL_TYPE_ANY, &location),
+		B_BAD_IMAGE_ID);
+	EXPECT_EQ(unload_add_on(0), B_BAD_IMAGE_ID);
+}
+
+TEST(ImageLoadTest, UnloadableFilesFailWithNegativeErrors)
+{
+	char folder[] = "/tmp/image-test-XXXXXX";
+	ASSERT_NE(mkdtemp(folder), nullptr);
+	std::string notAnImage = std::string(folder) + "/not an image";
+	FILE* file = fopen(notAnImage.c_str(), "w");
+	ASSERT_NE(file, nullptr);
+	fputs("plain text", file);
+	fclose(file);
+
+	const std::string paths[] = {
+		std::string(folder) + "/missing", notAnImage, folder, "",
+		// A bare name is a file in the current folder, not a library to
+		// look for in the system's library path.
+		"libc.so.6",
+	};
+	for (const std::string& path : paths) {
+		image_id image = load_add_on(path.c_str());
+		EXPECT_LT(image, 0) << path;
+		if (image > 0) {
+			unload_add_on(image);
+		}
+	}
+	EXPECT_LT(load_add_on(nullptr), 0);
+
+	unlink(notAnImage.c_str());
+	rmdir(folder);
+}
