@@ -207,9 +207,21 @@ private:
 	PictureRecorder* _Recorder() const;
 	bool _CanDraw() const;
 	void _UpdateBaseClip();
-	void _RecordState();
+	const BRegion* _DeviceClip();
+	void _RecordFont();
 	void _DrawStringAt(const char* string, int32 length, BPoint where,
 		const escapement_delta* delta);
+	// Drawing helpers (ViewDrawing.cpp); _Begin readies the renderer and
+	// fails when nothing can be drawn.
+	bool _Begin();
+	bool _Device(BPoint point, BPoint* device) const;
+	bool _DevicePixels(BRect rect, BRect* pixels) const;
+	float _DevicePenWidth() const;
+	void _DrawLine(BPoint start, BPoint end, rgb_color color);
+	void _RectPath(BRect rect, bool stroke, float xRadius, float yRadius);
+	void _EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle, bool pie);
+	bool _PolygonPath(const BPoint* points, int32 count, bool closed);
+	bool _ShapePath(const BShape* shape);
 
 	BRect fFrame;
 	uint32 fResizingMode = 0;
@@ -222,13 +234,27 @@ private:
 	BView* fParent = nullptr;
 	std::vector<BView*> fChildren;
 
+	friend class BBitmap;
+	BBitmap* fBitmap = nullptr;
 	DrawTarget* fTarget = nullptr;
+	// Where the view's (0, 0) lands on the target, and the target pixels the
+	// view may touch (its own and its parents' frames, inclusive).
 	BPoint fDeviceOffset;
+	BRect fBaseClip;
+	// Device clipping of the last drawing call and what it was computed from.
+	BRegion* fClipCache = nullptr;
+	uint32 fClipCacheGeneration = 0;
+	int32 fPlayDepth = 0;
 	ViewStateStack* fStates = nullptr;
 	ViewRenderer* fRenderer = nullptr;
 
-	struct LineArrayEntry;
+	struct LineArrayEntry {
+		BPoint start;
+		BPoint end;
+		rgb_color color;
+	};
 	std::vector<LineArrayEntry>* fLineArray = nullptr;
+	int32 fLineArrayLimit = 0;
 	// Pictures being recorded, innermost last.
 	std::vector<BPicture*> fPictures;
 };

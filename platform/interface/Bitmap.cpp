@@ -1,0 +1,336 @@
+#include "Bitmap.h"
+
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <cairo.h>
+
+#include "DrawTarget.h"
+#include "View.h"
+
+namespace {
+
+// Larger bitmaps are refused before anything is allocated.
+const int64 kMaxBitmapBytes = INT32_MAX;
+const int64 kMaxDimension = 1 << 24;
+
+int64 dimension(float low, float high)
+{
+	return (int64)((double)high - (double)low) + 1;
+}
+
+bool is_32_bit(color_space space)
+{
+	return space == B_RGB32 || space == B_RGBA32;
+}
+
+int64 bytes_per_row(color_space space, int64 columns)
+{
+	int64 bits = columns * bits_per_pixel(space);
+	return ((bits + 31) / 32) * 4;
+}
+
+uint32 bgra(uint8 r, uint8 g, uint8 b, uint8 a)
+{
+	return ((uint32)a << 24) | ((uint32)r << 16) | ((uint32)g << 8) | b;
+}
+
+// One pixel of a source row as B, G, R, A (little-endian uint32).
+uint32 read_pixel(const uint8* row, int32 x, color_space space, const color_map* map)
+{
+	switch (space) {
+		case B_RGB32:
+			return ((const uint32*)row)[x] | 0xff000000u;
+		case B_RGBA32:
+			return ((const uint32*)row)[x];
+		case B_RGB24:
+			return bgra(row[x * 3 + 2], row[x * 3 + 1], row[x * 3], 255);
+		case B_RGB16: {
+			uint16 v = (uint16)(row[x * 2] | (row[x * 2 + 1] << 8));
+			uint8 r = (uint8)((v >> 11) << 3), g = (uint8)(((v >> 5) & 0x3f) << 2);
+			uint8 b = (uint8)((v & 0x1f) << 3);
+			return bgra(r, g, b, 255);
+		}
+		case B_RGB15:
+		case B_RGBA15: {
+			uint16 v = (uint16)(row[x * 2] | (row[x * 2 + 1] << 8));
+			uint8 r = (uint8)(((v >> 10) & 0x1f) << 3), g = (uint8)(((v >> 5) & 0x1f) << 3);
+			uint8 b = (uint8)((v & 0x1f) << 3);
+			uint8 a = space == B_RGBA15 && (v & 0x8000) == 0 ? 0 : 255;
+			return bgra(r, g, b, a);
+		}
+		case B_CMAP8: {
+			const rgb_color& c = map->color_list[row[x]];
+			return bgra(c.red, c.green, c.blue, c.alpha);
+		}
+		case B_GRAY8:
+			return bgra(row[x], row[x], row[x], 255);
+		case B_GRAY1: {
+			// A set bit is ink.
+			bool set = (row[x >> 3] >> (7 - (x & 7))) & 1;
+			return set ? bgra(0, 0, 0, 255) : bgra(255, 255, 255, 255);
+		}
+		default:
+			return 0;
+	}
+}
+
+void write_pixel(uint8* row, int32 x, color_space space, uint32 p)
+{
+	uint8 r = (uint8)(p >> 16), g = (uint8)(p >> 8), b = (uint8)p;
+	switch (space) {
+		case B_RGB32:
+		case B_RGBA32:
+			((uint32*)row)[x] = p;
+			break;
+		case B_RGB24:
+			row[x * 3] = b;
+			row[x * 3 + 1] = g;
+			row[x * 3 + 2] = r;
+			break;
+		case B_CMAP8:
+			row[x] = index_for_color(make_color(r, g, b, (uint8)(p >> 24)));
+			break;
+		case B_GRAY8:
+			row[x] = (uint8)((r * 77 + g * 151 + b * 28) >> 8);
+			break;
+		default:
+			break;
+	}
+}
+
+bool can_write(color_space space)
+{
+	return is_32_bit(space) || space == B_RGB24 || space == B_CMAP8 || space == B_GRAY8;
+}
+
+}	// namespace
+
+BBitmap::BBitmap(BRect bounds, color_space space, bool acceptsViews, bool needsContiguousMemory)
+{
+	uint32 flags = (acceptsViews ? B_BITMAP_ACCEPTS_VIEWS : 0)
+		| (needsContiguousMemory ? B_BITMAP_IS_CONTIGUOUS : 0);
+	_Allocate(bounds, space, flags);
+}
+
+BBitmap::BBitmap(BRect bounds, uint32 flags, color_space space)
+{
+	_Allocate(bounds, space, flags);
+}
+
+BBitmap::BBitmap(const BBitmap* source, bool acceptsViews, bool needsContiguousMemory)
+{
+	if (source == nullptr || !source->IsValid()) {
+		fInitStatus = B_BAD_VALUE;
+		return;
+	}
+	uint32 flags = (acceptsViews ? B_BITMAP_ACCEPTS_VIEWS : 0)
+		| (needsContiguousMemory ? B_BITMAP_IS_CONTIGUOUS : 0);
+	_Allocate(source->Bounds(), source->ColorSpace(), flags);
+	if (IsValid())
+		memcpy(fBits, source->fBits, fBitsLength);
+}
+
+BBitmap::~BBitmap()
+{
+	// Views drawing into a bitmap go with it.
+	while (!fChildren.empty()) {
+		BView* view = fChildren.back();
+		RemoveChild(view);
+		delete view;
+	}
+	delete fTarget;
+	free(fBits);
+}
+
+int32 BBitmap::_Columns(BRect bounds)
+{
+	if (!isfinite(bounds.left) || !isfinite(bounds.right) || !(bounds.left <= bounds.right))
+		return 0;
+	return (int32)std::min<int64>(dimension(bounds.left, bounds.right), kMaxDimension);
+}
+
+int32 BBitmap::_Rows(BRect bounds)
+{
+	if (!isfinite(bounds.top) || !isfinite(bounds.bottom) || !(bounds.top <= bounds.bottom))
+		return 0;
+	return (int32)std::min<int64>(dimension(bounds.top, bounds.bottom), kMaxDimension);
+}
+
+void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
+{
+	fFlags = flags;
+	if (!isfinite(bounds.left) || !isfinite(bounds.top) || !isfinite(bounds.right)
+		|| !isfinite(bounds.bottom) || !(bounds.left <= bounds.right)
+		|| !(bounds.top <= bounds.bottom) || bits_per_pixel(space) == 0) {
+		fInitStatus = B_BAD_VALUE;
+		return;
+	}
+	int64 columns = dimension(bounds.left, bounds.right);
+	int64 rows = dimension(bounds.top, bounds.bottom);
+	if (columns > kMaxDimension || rows > kMaxDimension) {
+		fInitStatus = B_NO_MEMORY;
+		return;
+	}
+	int64 bpr = bytes_per_row(space, columns);
+	if (bpr * rows > kMaxBitmapBytes) {
+		fInitStatus = B_NO_MEMORY;
+		return;
+	}
+	fBits = (uint8*)calloc((size_t)(bpr * rows), 1);
+	if (fBits == nullptr) {
+		fInitStatus = B_NO_MEMORY;
+		return;
+	}
+	fBounds = bounds;
+	fSpace = space;
+	fBytesPerRow = (int32)bpr;
+	fBitsLength = (int32)(bpr * rows);
+	if ((flags & B_BITMAP_CLEAR_TO_WHITE) != 0)
+		memset(fBits, space == B_CMAP8 ? index_for_color(255, 255, 255) : 0xff, fBitsLength);
+
+	if ((flags & B_BITMAP_ACCEPTS_VIEWS) != 0 && is_32_bit(space)) {
+		cairo_surface_t* surface = cairo_image_surface_create_for_data(fBits,
+			CAIRO_FORMAT_ARGB32, (int)columns, (int)rows, fBytesPerRow);
+		if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+			fTarget = new DrawTarget(surface, BRect(0, 0, columns - 1, rows - 1));
+		cairo_surface_destroy(surface);
+		if (fTarget == nullptr) {
+			free(fBits);
+			fBits = nullptr;
+			fBitsLength = 0;
+			fInitStatus = B_NO_MEMORY;
+			return;
+		}
+	}
+	fInitStatus = B_OK;
+}
+
+void BBitmap::SetBits(const void* data, int32 length, int32 offset, color_space space)
+{
+	if (!IsValid() || data == nullptr || length <= 0 || offset < 0 || offset >= fBitsLength)
+		return;
+	if (space == fSpace) {
+		memcpy(fBits + offset, data, std::min(length, fBitsLength - offset));
+		return;
+	}
+	_ImportRows((const uint8*)data, length, -1, offset, space);
+}
+
+status_t BBitmap::ImportBits(const void* data, int32 length, int32 bpr, int32 offset,
+	color_space space)
+{
+	if (!IsValid())
+		return B_NO_INIT;
+	if (data == nullptr || length <= 0 || offset < 0 || offset >= fBitsLength)
+		return B_BAD_VALUE;
+	return _ImportRows((const uint8*)data, length, bpr, offset, space);
+}
+
+status_t BBitmap::ImportBits(const BBitmap* bitmap)
+{
+	if (!IsValid())
+		return B_NO_INIT;
+	if (bitmap == nullptr || !bitmap->IsValid())
+		return B_BAD_VALUE;
+	if (_Columns(bitmap->Bounds()) != _Columns(fBounds)
+		|| _Rows(bitmap->Bounds()) != _Rows(fBounds))
+		return B_BAD_VALUE;
+	return _ImportRows(bitmap->fBits, bitmap->fBitsLength, bitmap->fBytesPerRow, 0,
+		bitmap->fSpace);
+}
+
+// Source rows hold one bitmap width of pixels each, bpr bytes apart (-1: rows
+// padded to four bytes as a bitmap of that space keeps them); they fill this
+// bitmap pixel after pixel from offset on. Only whole source pixels within
+// length are read.
+status_t BBitmap::_ImportRows(const uint8* data, int32 length, int32 bpr, int32 offset,
+	color_space space)
+{
+	if (bits_per_pixel(space) == 0 || !can_write(fSpace))
+		return B_BAD_VALUE;
+	int32 columns = _Columns(fBounds);
+	int32 rows = _Rows(fBounds);
+	int64 packed = bytes_per_row(space, columns);
+	int64 sourceBpr = bpr < 0 ? packed : bpr;
+	if (sourceBpr < (columns * (int64)bits_per_pixel(space) + 7) / 8)
+		return B_BAD_VALUE;
+	const color_map* map = system_colors();
+	if (map == nullptr)
+		return B_NO_MEMORY;
+
+	int32 destBytes = std::max(1, bits_per_pixel(fSpace) / 8);
+	int64 destIndex = (int64)(offset / fBytesPerRow) * columns
+		+ (offset % fBytesPerRow) / destBytes;
+	int64 destCount = (int64)columns * rows;
+	for (int64 sourceRow = 0; destIndex < destCount; sourceRow++) {
+		int64 rowStart = sourceRow * sourceBpr;
+		if (rowStart >= length)
+			break;
+		const uint8* row = data + rowStart;
+		int64 available = ((int64)length - rowStart) * 8 / bits_per_pixel(space);
+		int32 count = (int32)std::min<int64>(std::min<int64>(columns, available),
+			destCount - destIndex);
+		for (int32 x = 0; x < count; x++, destIndex++) {
+			uint8* destRow = fBits + (destIndex / columns) * fBytesPerRow;
+			write_pixel(destRow, (int32)(destIndex % columns), fSpace,
+				read_pixel(row, x, space, map));
+		}
+		if (count < columns)
+			break;
+	}
+	return B_OK;
+}
+
+bool BBitmap::Lock()
+{
+	fLockCount++;
+	return true;
+}
+
+void BBitmap::Unlock()
+{
+	if (fLockCount > 0)
+		fLockCount--;
+}
+
+void BBitmap::AddChild(BView* view)
+{
+	if (view == nullptr || view->Parent() != nullptr || view->fBitmap != nullptr
+		|| fTarget == nullptr)
+		return;
+	fChildren.push_back(view);
+	view->fBitmap = this;
+	view->_SetTarget(fTarget, view->Frame().LeftTop());
+}
+
+bool BBitmap::RemoveChild(BView* view)
+{
+	auto found = std::find(fChildren.begin(), fChildren.end(), view);
+	if (found == fChildren.end())
+		return false;
+	fChildren.erase(found);
+	view->fBitmap = nullptr;
+	view->_SetTarget(nullptr, BPoint());
+	return true;
+}
+
+BView* BBitmap::ChildAt(int32 index) const
+{
+	if (index < 0 || index >= (int32)fChildren.size())
+		return nullptr;
+	return fChildren[index];
+}
+
+BView* BBitmap::FindView(const char* name) const
+{
+	for (BView* view : fChildren) {
+		BView* found = view->FindView(name);
+		if (found != nullptr)
+			return found;
+	}
+	return nullptr;
+}

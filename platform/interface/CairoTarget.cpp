@@ -1,0 +1,49 @@
+#include "CairoTarget.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include <cairo.h>
+
+#include "DrawTarget.h"
+#include "View.h"
+
+BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds)
+{
+	if (surface != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
+		&& bounds.IsValid() && isfinite(bounds.Width()) && isfinite(bounds.Height()))
+		fTarget = new DrawTarget(surface, bounds);
+}
+
+BCairoTarget::~BCairoTarget()
+{
+	while (!fViews.empty())
+		RemoveChild(fViews.back());
+	delete fTarget;
+}
+
+status_t BCairoTarget::InitCheck() const
+{
+	return fTarget != nullptr ? B_OK : B_BAD_VALUE;
+}
+
+status_t BCairoTarget::AddChild(BView* view)
+{
+	if (fTarget == nullptr)
+		return B_NO_INIT;
+	if (view == nullptr || view->Parent() != nullptr || view->_Target() != nullptr)
+		return B_BAD_VALUE;
+	fViews.push_back(view);
+	view->_SetTarget(fTarget, view->Frame().LeftTop());
+	return B_OK;
+}
+
+void BCairoTarget::RemoveChild(BView* view)
+{
+	auto found = std::find(fViews.begin(), fViews.end(), view);
+	if (found == fViews.end())
+		return;
+	fViews.erase(found);
+	view->_SetTarget(nullptr, BPoint());
+}
