@@ -8,14 +8,12 @@
 
 #include <vector>
 
-#if __has_include(<CairoTarget.h>)
-#define HAVE_CAIRO_TARGET 1
 #include <cairo-pdf.h>
+
 #include <CairoTarget.h>
-#endif
 
 #include "BenchJob.h"
-#include "TestPage.h"
+#include "TestPageView.h"
 
 
 static double
@@ -90,10 +88,27 @@ TimeGhostscript(const char* pdf, long resolution, int runs)
 }
 
 
+// The test page view drawn straight into the PDF page, through the same
+// drawing calls that the spooled picture records.
+static bool
+DrawTestPageToCairo(cairo_surface_t* surface, BRect page)
+{
+	BCairoTarget target(surface, page);
+	if (target.InitCheck() != B_OK)
+		return false;
+	TestPageView view(page, 1);
+	if (target.AddChild(&view) != B_OK)
+		return false;
+	view.Draw(page);
+	view.Sync();
+	target.RemoveChild(&view);
+	return true;
+}
+
+
 bool
 WriteTestPagePdf(const char* path, bool landscape)
 {
-#ifdef HAVE_CAIRO_TARGET
 	BRect printable = LetterPrintable(landscape);
 	BRect page(0, 0, printable.Width(), printable.Height());
 	cairo_surface_t* surface = cairo_pdf_surface_create(path, page.Width(),
@@ -107,9 +122,4 @@ WriteTestPagePdf(const char* path, bool landscape)
 	ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
 	cairo_surface_destroy(surface);
 	return ok;
-#else
-	(void)path;
-	(void)landscape;
-	return false;
-#endif
 }
