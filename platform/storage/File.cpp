@@ -45,7 +45,7 @@ status_t BFile::SetTo(const char* path, uint32 openMode)
 		return B_BAD_VALUE;
 	}
 	// New files get 0666 less the umask, like any program's files.
-	int fd = open(path, flags | O_CLOEXEC | O_NONBLOCK, 0666);
+	int fd = open(path, flags | O_CLOEXEC, 0666);
 	if (fd < 0) {
 		_Adopt(-1, StorageUtils::ErrnoStatus());
 		return InitCheck();
@@ -56,9 +56,6 @@ status_t BFile::SetTo(const char* path, uint32 openMode)
 		status = StorageUtils::ErrnoStatus();
 	else if (S_ISDIR(st.st_mode))
 		status = B_IS_A_DIRECTORY;
-	// Only the open was meant to be non-blocking (a FIFO); reads block.
-	if (status == B_OK && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-		status = StorageUtils::ErrnoStatus();
 	_Adopt(fd, status);
 	return InitCheck();
 }
