@@ -14,6 +14,23 @@
 
 namespace {
 
+// The entry an absolute path names: its folder with links resolved, and its
+// leaf as it is. "." and ".." at the end name folders, not entries in them,
+// so the whole path is resolved then.
+status_t ResolveEntry(const std::string& absolute, std::string& resolved)
+{
+	std::string parent;
+	std::string leaf;
+	StorageUtils::SplitPath(absolute, parent, leaf);
+	if (leaf != "." && leaf != ".." && !leaf.empty())
+		return StorageUtils::ResolveParent(absolute, resolved);
+	char real[PATH_MAX];
+	if (realpath(absolute.c_str(), real) == nullptr)
+		return StorageUtils::ErrnoStatus();
+	resolved = real;
+	return B_OK;
+}
+
 // Follows the symbolic links at the end of path until it names something
 // that is not a link (or does not exist); the target's folder must exist.
 status_t FollowLinks(std::string& path)
@@ -32,7 +49,7 @@ status_t FollowLinks(std::string& path)
 		StorageUtils::SplitPath(path, parent, leaf);
 		std::string next = target[0] == '/' ? std::string(target)
 			: StorageUtils::JoinPath(parent, target);
-		status_t status = StorageUtils::ResolveParent(StorageUtils::FoldPath(next), path);
+		status_t status = ResolveEntry(next, path);
 		if (status != B_OK)
 			return status;
 	}
@@ -101,22 +118,8 @@ status_t BEntry::SetTo(const char* path, bool traverse)
 		fInitStatus = StorageUtils::ErrnoStatus();
 		return fInitStatus;
 	}
-	// "." and ".." at the end name folders, not entries of them: let the
-	// file system resolve the whole path then.
-	std::string parent;
-	std::string leaf;
-	StorageUtils::SplitPath(absolute, parent, leaf);
 	std::string resolved;
-	status_t status;
-	if (leaf == "." || leaf == ".." || leaf.empty()) {
-		char real[PATH_MAX];
-		status = realpath(absolute.c_str(), real) != nullptr ? B_OK
-			: StorageUtils::ErrnoStatus();
-		if (status == B_OK)
-			resolved = real;
-	} else {
-		status = StorageUtils::ResolveParent(absolute, resolved);
-	}
+	status_t status = ResolveEntry(absolute, resolved);
 	if (status == B_OK && traverse)
 		status = FollowLinks(resolved);
 	if (status == B_OK && resolved.size() >= B_PATH_NAME_LENGTH)

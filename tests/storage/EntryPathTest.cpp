@@ -185,6 +185,8 @@ TEST(EntryTest, FollowsLinkChainsOnlyWhenAsked)
 	ASSERT_EQ(0, symlink((temp / "one").c_str(), (temp / "two").c_str()));
 	ASSERT_EQ(0, symlink("missing", (temp / "dangling").c_str()));
 	ASSERT_EQ(0, symlink("loop", (temp / "loop").c_str()));
+	ASSERT_EQ(0, mkdir((temp / "sub").c_str(), 0755));
+	ASSERT_EQ(0, symlink("sub/..", (temp / "up").c_str()));
 
 	BEntry link((temp / "two").c_str());
 	EXPECT_TRUE(link.IsSymLink());
@@ -197,6 +199,7 @@ TEST(EntryTest, FollowsLinkChainsOnlyWhenAsked)
 	EXPECT_FALSE(dangling.Exists());
 	EXPECT_EQ(temp / "missing", dangling.Path());
 	EXPECT_EQ(B_LINK_LIMIT, BEntry((temp / "loop").c_str(), true).InitCheck());
+	EXPECT_EQ(temp.Path(), BEntry((temp / "up").c_str(), true).Path());
 }
 
 TEST(EntryTest, RemoveAndRename)
