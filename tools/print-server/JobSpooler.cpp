@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <Message.h>
@@ -26,6 +27,10 @@ MakeTempPath(const char* path, std::string* temp)
 	int fd = mkstemp(&pattern[0]);
 	if (fd < 0)
 		return false;
+	// mkstemp makes the file private; a spool file gets the usual mode.
+	mode_t mask = umask(0);
+	umask(mask);
+	fchmod(fd, 0666 & ~mask);
 	close(fd);
 	*temp = pattern;
 	return true;

@@ -5,6 +5,7 @@
 
 #include <Bitmap.h>
 #include <Font.h>
+#include <Picture.h>
 #include <Polygon.h>
 #include <Shape.h>
 #include <View.h>
@@ -116,20 +117,17 @@ DrawLineSamples(BView* view)
 		view->DrawString(label, BPoint(kMargin, y + 2.5f));
 		y += width < 2 ? 10 : width + 8;
 	}
-	// A fan of hairlines shows how thin diagonals are laid down.
+	// A fan of hairlines in alternating colours shows how thin diagonals
+	// are laid down.
 	BPoint hub(310, 352);
 	view->SetPenSize(0.25f);
+	view->BeginLineArray(25);
 	for (int i = 0; i <= 24; i++) {
 		double angle = M_PI / 2 * i / 24;
-		BPoint end(hub.x + 240 * cos(angle), hub.y - 80 * sin(angle));
-		view->SetHighColor(i % 2 ? kBlack : kGrey);
-		view->StrokeLine(hub, end);
+		BPoint end(hub.x + 230 * cos(angle), hub.y - 80 * sin(angle));
+		view->AddLine(hub, end, i % 2 ? kBlack : kGrey);
 	}
-	// A dashed frame drawn with the mixed-colours pattern.
-	view->SetHighColor(kBlack);
-	view->SetLowColor(255, 255, 255);
-	view->SetPenSize(1);
-	view->StrokeRect(BRect(480, 272, 546, 296), B_MIXED_COLORS);
+	view->EndLineArray();
 }
 
 void
@@ -280,7 +278,7 @@ DrawPhotoSection(BView* view, BRect printable, int32 pageNumber)
 {
 	DrawHeading(view, "Photo and resolution", 604);
 	BBitmap* photo = TestPhoto::Create();
-	BRect frame(kMargin, 614, kMargin + 160, 614 + 120);
+	BRect frame(kMargin, 614, kMargin + 148, 614 + 111);
 	if (photo->InitCheck() == B_OK)
 		view->DrawBitmap(photo, frame);
 	delete photo;
@@ -289,16 +287,19 @@ DrawPhotoSection(BView* view, BRect printable, int32 pageNumber)
 	view->StrokeRect(frame);
 
 	// Concentric rings and a fine checkerboard show the resolution.
-	BPoint center(290, 674);
+	BPoint center(270, 668);
 	for (int ring = 1; ring <= 10; ring++)
-		view->StrokeEllipse(center, ring * 5.5f, ring * 5.5f);
+		view->StrokeEllipse(center, ring * 5, ring * 5);
 	for (int row = 0; row < 16; row++) {
 		for (int column = 0; column < 16; column++) {
 			if ((row + column) % 2 == 0)
-				view->FillRect(BRect(360 + column * 3, 626 + row * 3,
-					360 + column * 3 + 2, 626 + row * 3 + 2));
+				view->FillRect(BRect(340 + column * 3, 620 + row * 3,
+					340 + column * 3 + 2, 620 + row * 3 + 2));
 		}
 	}
+	// The same area in the 50% pattern, which should match it in tone.
+	view->SetLowColor(255, 255, 255);
+	view->FillRect(BRect(340, 672, 387, 719), B_MIXED_COLORS);
 
 	SetFont(view, be_fixed_font, 8);
 	char line[96];
@@ -308,16 +309,31 @@ DrawPhotoSection(BView* view, BRect printable, int32 pageNumber)
 	view->DrawString("Fonts: Sans, Bold, Mono", BPoint(420, 644));
 	snprintf(line, sizeof(line), "Page %d", (int)pageNumber);
 	view->DrawString(line, BPoint(420, 656));
+
+	// Three translucent discs: their overlaps show how alpha is blended.
+	view->SetDrawingMode(B_OP_ALPHA);
+	view->SetBlendingMode(B_CONSTANT_ALPHA, B_ALPHA_OVERLAY);
+	const rgb_color discs[] = {{255, 0, 0, 128}, {0, 200, 0, 128}, {0, 0, 255, 128}};
+	const BPoint centres[] = {BPoint(470, 688), BPoint(496, 688), BPoint(483, 710)};
+	for (int i = 0; i < 3; i++) {
+		view->SetHighColor(discs[i]);
+		view->FillEllipse(centres[i], 18, 18);
+	}
+	view->SetDrawingMode(B_OP_COPY);
 }
 
 void
 DrawFooter(BView* view, int32 pageNumber)
 {
-	char line[32];
-	snprintf(line, sizeof(line), "Page %d", (int)pageNumber);
+	char number[16];
+	snprintf(number, sizeof(number), "%d", (int)pageNumber);
 	view->SetHighColor(kBlack);
 	SetFont(view, be_bold_font, 10);
-	DrawCentred(view, line, 732);
+	// The number follows the label at the pen.
+	float width = view->StringWidth("Page ") + view->StringWidth(number);
+	view->MovePenTo((kDesignWidth - width) / 2, 732);
+	view->DrawString("Page ");
+	view->DrawString(number);
 }
 
 } // namespace
@@ -337,8 +353,15 @@ DrawTestPage(BView* view, BRect printable, int32 pageNumber)
 
 	const BPoint marks[] = {BPoint(14, 14), BPoint(kDesignWidth - 14, 14),
 		BPoint(14, kDesignHeight - 14), BPoint(kDesignWidth - 14, kDesignHeight - 14)};
-	for (BPoint mark : marks)
-		DrawRegistrationMark(view, mark);
+	// One mark recorded once, in a view of its own so that it does not end
+	// up in a picture being recorded from view, and placed four times.
+	BView markView(BRect(-12, -12, 12, 12), "mark", B_FOLLOW_NONE, B_WILL_DRAW);
+	markView.BeginPicture(new BPicture);
+	DrawRegistrationMark(&markView, BPoint(0, 0));
+	BPicture* mark = markView.EndPicture();
+	for (BPoint at : marks)
+		view->DrawPicture(mark, at);
+	delete mark;
 	DrawTitle(view, printable, pageNumber);
 	DrawTextSamples(view);
 	DrawLineSamples(view);

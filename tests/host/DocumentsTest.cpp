@@ -1,0 +1,204 @@
+// The documents a job is made of: the text layout rules, image placement,
+// PNG reading and writing, and the test page's content.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <Bitmap.h>
+#include <Message.h>
+#include <Picture.h>
+#include <PictureOpList.h>
+#include <PrintJob.h>
+#include <View.h>
+
+#include "HostFixture.h"
+#include "ImageDocument.h"
+#include "PngReader.h"
+#include "PngWriter.h"
+#include "TestPageView.h"
+#include "TextLayout.h"
+
+namespace {
+
+const std::string kFFFD = "\xEF\xBF\xBD";
+
+struct LayoutCase {
+	const char* name;
+	std::string text;
+	int32 columns;
+	int32 lines;
+	std::vector<std::vector<std::string>> pages;
+};
+
+class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+const LayoutCase kLayoutCases[] = {
+	{"Empty", "", 10, 5, {}},
+	{"OneEmptyLine", "\n", 10, 5, {{""}}},
+	{"NoFinalNewline", "ab\ncd", 10, 5, {{"ab", "cd"}}},
+	{"Tabs", "a\tb\n\tc", 20, 5, {{"a       b", "        c"}}},
+	{"TabAtTheEdgeEndsThere", "abcde\tf", 6, 5, {{"abcde ", "f"}}},
+	{"Wrap", "abcdefghij", 4, 5, {{"abcd", "efgh", "ij"}}},
+	{"ExactWidthNoBlankLine", "abcd\nef", 4, 5, {{"abcd", "ef"}}},
+	{"WrapCountsCharactersNotBytes", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, 5,
+		{{"\xC3\xA9\xC3\xA9", "\xC3\xA9"}}},
+	{"InvalidByte", "a\xFF" "b", 10, 5, {{"a" + kFFFD + "b"}}},
+	{"Overlong", "\xC0\xAF", 10, 5, {{kFFFD + kFFFD}}},
+	{"Surrogate", "\xED\xA0\x80", 10, 5, {{kFFFD + kFFFD + kFFFD}}},
+	{"CutSequence", "x\xE2\x82", 10, 5, {{"x" + kFFFD + kFFFD}}},
+	{"ControlCharacter", "a\x01" "b", 10, 5, {{"a" + kFFFD + "b"}}},
+	{"LineEnds", "a\r\nb\rc\n", 10, 5, {{"a", "b", "c"}}},
+	{"PagesFill", "1\n2\n3\n4\n5\n", 10, 2, {{"1", "2"}, {"3", "4"}, {"5"}}},
+	{"FormFeed", "a\fb", 10, 5, {{"a"}, {"b"}}},
+	{"FinalFormFeedAddsNoPage", "a\n\f", 10, 5, {{"a"}}},
+	{"FormFeedsMakeEmptyPages", "\f\fz", 10, 5, {{}, {}, {"z"}}},
+	{"FormFeedMidLine", "ab\fcd\n", 10, 5, {{"ab"}, {"cd"}}},
+};
+
+} // namespace
+
+
+TEST_P(TextLayoutTest, Pages)
+{
+	const LayoutCase& c = GetParam();
+	TextLayout layout(c.columns, c.lines);
+	layout.SetText(c.text.data(), c.text.size());
+	std::vector<std::vector<std::string>> pages;
+	for (int32 i = 0; i < layout.CountPages(); i++)
+		pages.push_back(layout.PageAt(i));
+	EXPECT_EQ(pages, c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutTest, ::testing::ValuesIn(kLayoutCases),
+	[](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+
+TEST(ImageDocumentTest, FitKeepsAspectAndCentres)
+{
+	struct Case {
+		BRect image;
+		BRect printable;
+		BRect expected;
+	};
+	const Case cases[] = {
+		// 100 x 50 pixels into a square: full width, centred vertically.
+		{BRect(0, 0, 99, 49), BRect(0, 0, 200, 200), BRect(0, 50, 200, 150)},
+		// 10 x 40 pixels: full height, centred horizontally.
+		{BRect(0, 0, 9, 39), BRect(0, 0, 200, 100), BRect(87.5f, 0, 112.5f, 100)},
+		// A small image is enlarged, inside an offset area.
+		{BRect(0, 0, 1, 1), BRect(10, 20, 30, 60), BRect(10, 30, 30, 50)},
+	};
+	for (const Case& c : cases) {
+		BRect fit = ImageDocument::FitRect(c.image, c.printable);
+		EXPECT_FLOAT_EQ(fit.left, c.expected.left);
+		EXPECT_FLOAT_EQ(fit.top, c.expected.top);
+		EXPECT_FLOAT_EQ(fit.right, c.expected.right);
+		EXPECT_FLOAT_EQ(fit.bottom, c.expected.bottom);
+	}
+}
+
+
+TEST(PngTest, WrittenImageReadsBackAndDamageIsRefused)
+{
+	TempFolder folder;
+	BBitmap bitmap(BRect(0, 0, 2, 1), B_RGBA32);
+	uint8* bits = (uint8*)bitmap.Bits();
+	for (int y = 0; y < 2; y++) {
+		for (int x = 0; x < 3; x++) {
+			uint8* p = bits + y * bitmap.BytesPerRow() + 4 * x;
+			p[0] = (uint8)(x * 100);    // blue
+			p[1] = (uint8)(y * 200);    // green
+			p[2] = 7;                   // red
+			p[3] = 255;
+		}
+	}
+	std::string path = folder.File("a.png");
+	ASSERT_EQ(PngWriter::Write(&bitmap, path.c_str()), B_OK);
+	std::string error;
+	BBitmap* read = PngReader::Read(path.c_str(), &error);
+	ASSERT_NE(read, nullptr) << error;
+	EXPECT_EQ(read->Bounds().right, 2);
+	EXPECT_EQ(read->Bounds().bottom, 1);
+	const uint8* got = (const uint8*)read->Bits() + read->BytesPerRow() + 4 * 2;
+	EXPECT_EQ(got[0], 200);
+	EXPECT_EQ(got[1], 200);
+	EXPECT_EQ(got[2], 7);
+	EXPECT_EQ(got[3], 255);
+	delete read;
+
+	std::string data = ReadFile(path);
+	for (size_t cut : {size_t(8), size_t(30), data.size() - 13}) {
+		SCOPED_TRACE(cut);
+		std::string damaged = data.substr(0, cut);
+		error.clear();
+		EXPECT_EQ(PngReader::Read(damaged.data(), damaged.size(), &error), nullptr);
+		EXPECT_FALSE(error.empty());
+	}
+}
+
+
+namespace {
+
+void
+CollectOps(const PictureOpList* list, std::set<uint32>* codes)
+{
+	for (const PictureOp& op : list->Ops()) {
+		codes->insert(op.code);
+		if (op.picture != nullptr)
+			CollectOps(op.picture->_Ops(), codes);
+	}
+}
+
+} // namespace
+
+
+// The test page is meant to exercise the whole print path: every kind of
+// recorded call appears in its spooled picture, and played back it puts ink
+// in each corner (the registration marks) and in the middle.
+TEST(TestPageTest, UsesEveryRecordedCallAndPlaysBack)
+{
+	TempFolder folder;
+	BMessage* settings = new BMessage;
+	const BRect printable(0, 0, 578, 793);
+	settings->AddRect("printable_rect", printable);
+	BPrintJob job("test page");
+	job.SetSettings(settings);
+	std::string path = folder.File("page.spool");
+	job.SetOutputPath(path.c_str());
+	ASSERT_EQ(job.BeginJob(), B_OK);
+	TestPageView view(printable, 1);
+	job.DrawView(&view, view.Bounds(), BPoint(0, 0));
+	ASSERT_EQ(job.CommitJob(), B_OK);
+
+	SpoolContents spool;
+	ASSERT_TRUE(spool.Parse(ReadFile(path)));
+	ASSERT_EQ(spool.records.size(), 1u);
+	std::set<uint32> codes;
+	CollectOps(spool.records[0].picture->_Ops(), &codes);
+	for (uint32 code = kPicSetHighColor; code <= kPicDrawPicture; code++)
+		EXPECT_EQ(codes.count(code), 1u) << "picture op " << code << " never used";
+
+	BBitmap bitmap(printable, B_BITMAP_ACCEPTS_VIEWS, B_RGBA32);
+	BView* canvas = new BView(bitmap.Bounds(), "canvas", B_FOLLOW_NONE, B_WILL_DRAW);
+	bitmap.AddChild(canvas);
+	canvas->SetHighColor(255, 255, 255);
+	canvas->FillRect(bitmap.Bounds());
+	canvas->DrawPicture(spool.records[0].picture, BPoint(0, 0));
+	canvas->Sync();
+	auto inked = [&](BRect area) {
+		for (int y = (int)area.top; y <= (int)area.bottom; y++) {
+			const uint8* row = (const uint8*)bitmap.Bits() + y * bitmap.BytesPerRow();
+			for (int x = (int)area.left; x <= (int)area.right; x++) {
+				if (row[4 * x] < 128 || row[4 * x + 1] < 128 || row[4 * x + 2] < 128)
+					return true;
+			}
+		}
+		return false;
+	};
+	EXPECT_TRUE(inked(BRect(0, 0, 45, 45)));
+	EXPECT_TRUE(inked(BRect(533, 0, 578, 45)));
+	EXPECT_TRUE(inked(BRect(0, 748, 45, 793)));
+	EXPECT_TRUE(inked(BRect(533, 748, 578, 793)));
+	EXPECT_TRUE(inked(BRect(250, 350, 330, 450)));
+}

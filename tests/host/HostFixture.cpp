@@ -1,0 +1,195 @@
+#include "HostFixture.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <DataIO.h>
+#include <Node.h>
+#include <Picture.h>
+
+extern char** environ;
+
+namespace {
+
+void
+RemoveTree(const std::string& path)
+{
+	DIR* dir = opendir(path.c_str());
+	if (dir != nullptr) {
+		while (struct dirent* entry = readdir(dir)) {
+			if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
+				continue;
+			std::string child = path + "/" + entry->d_name;
+			struct stat st;
+			if (lstat(child.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+				RemoveTree(child);
+			else
+				unlink(child.c_str());
+		}
+		closedir(dir);
+	}
+	rmdir(path.c_str());
+}
+
+int32
+Int32At(const std::string& data, size_t at)
+{
+	uint32 v = 0;
+	for (int i = 3; i >= 0; i--)
+		v = (v << 8) | (uint8)data[at + i];
+	return (int32)v;
+}
+
+} // namespace
+
+
+TempFolder::TempFolder()
+{
+	char pattern[] = "/tmp/host-test-XXXXXX";
+	if (mkdtemp(pattern) != nullptr)
+		fPath = pattern;
+}
+
+
+TempFolder::~TempFolder()
+{
+	if (!fPath.empty())
+		RemoveTree(fPath);
+}
+
+
+std::string
+ReadFile(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::stringstream data;
+	data << in.rdbuf();
+	return data.str();
+}
+
+
+void
+WriteFile(const std::string& path, const std::string& data)
+{
+	std::ofstream out(path, std::ios::binary | std::ios::trunc);
+	out << data;
+}
+
+
+bool
+Exists(const std::string& path)
+{
+	struct stat st;
+	return stat(path.c_str(), &st) == 0;
+}
+
+
+std::vector<std::string>
+ListFolder(const std::string& path)
+{
+	std::vector<std::string> names;
+	DIR* dir = opendir(path.c_str());
+	if (dir == nullptr)
+		return names;
+	while (struct dirent* entry = readdir(dir)) {
+		if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+			names.push_back(entry->d_name);
+	}
+	closedir(dir);
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+
+std::string
+StringAttr(const std::string& path, const char* name)
+{
+	BNode node(path.c_str());
+	char buffer[1024];
+	ssize_t length = node.ReadAttr(name, B_STRING_TYPE, 0, buffer, sizeof(buffer));
+	if (length <= 0)
+		return "";
+	return std::string(buffer, strnlen(buffer, (size_t)length));
+}
+
+
+SpoolContents::~SpoolContents()
+{
+	for (Record& record : records)
+		delete record.picture;
+}
+
+
+bool
+SpoolContents::Parse(const std::string& data)
+{
+	if (data.size() < 28)
+		return false;
+	version = Int32At(data, 0);
+	pageCount = Int32At(data, 4);
+	firstRecord = (int64)(uint32)Int32At(data, 8) | ((int64)Int32At(data, 12) << 32);
+	BMemoryIO io(data.data(), data.size());
+	io.Seek(28, SEEK_SET);
+	if (settings.Unflatten(&io) != B_OK)
+		return false;
+	settingsEnd = io.Position();
+	for (;;) {
+		off_t start = io.Position();
+		float frame[4];
+		if (io.Seek(60, SEEK_CUR) < 0 || io.Read(frame, sizeof(frame)) != sizeof(frame)) {
+			trailingGarbage = start != (off_t)data.size();
+			return true;
+		}
+		BPicture* picture = new BPicture;
+		if (picture->Unflatten(&io) != B_OK) {
+			delete picture;
+			trailingGarbage = true;
+			return true;
+		}
+		records.push_back({BRect(frame[0], frame[1], frame[2], frame[3]), picture});
+	}
+}
+
+
+RunResult
+HostTest::Run(const std::vector<std::string>& args)
+{
+	std::vector<std::string> full = {PRINT_SERVER_PATH, "--root", Root()};
+	full.insert(full.end(), args.begin(), args.end());
+	std::vector<char*> argv;
+	for (std::string& arg : full)
+		argv.push_back(&arg[0]);
+	argv.push_back(nullptr);
+
+	std::string outPath = fOutput.File("stdout");
+	std::string errPath = fOutput.File("stderr");
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+		O_WRONLY | O_CREAT | O_TRUNC, 0644);
+	posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
+		O_WRONLY | O_CREAT | O_TRUNC, 0644);
+	RunResult result;
+	pid_t pid;
+	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+		int status = 0;
+		waitpid(pid, &status, 0);
+		result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	}
+	posix_spawn_file_actions_destroy(&actions);
+	result.out = ReadFile(outPath);
+	result.err = ReadFile(errPath);
+	unlink(outPath.c_str());
+	unlink(errPath.c_str());
+	return result;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// Helpers of the host tests: a temporary folder, print-server run as a
+// subprocess, and a reader that takes a spool file apart.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <Message.h>
+#include <Rect.h>
+
+class BPicture;
+
+struct RunResult {
+	int status = -1;       // exit status, or -1 when the process did not exit
+	std::string out;
+	std::string err;
+};
+
+// A fresh folder under /tmp, removed with everything in it at the end.
+class TempFolder {
+public:
+	TempFolder();
+	~TempFolder();
+	const std::string& Path() const { return fPath; }
+	std::string File(const std::string& name) const { return fPath + "/" + name; }
+
+private:
+	std::string fPath;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& data);
+bool Exists(const std::string& path);
+std::vector<std::string> ListFolder(const std::string& path);
+// The value of a string attribute without its type, "" when missing.
+std::string StringAttr(const std::string& path, const char* name);
+
+// One spool file taken apart as the driver reads it.
+struct SpoolContents {
+	struct Record {
+		BRect frame;
+		BPicture* picture = nullptr;
+	};
+
+	~SpoolContents();
+	// False when the header or the settings are unreadable.
+	bool Parse(const std::string& data);
+
+	int32 version = 0;
+	int32 pageCount = 0;
+	int64 firstRecord = 0;
+	int64 settingsEnd = 0;
+	BMessage settings;
+	std::vector<Record> records;
+	bool trailingGarbage = false;
+};
+
+// Runs print-server with a temporary root and reads what it printed.
+class HostTest : public ::testing::Test {
+protected:
+	RunResult Run(const std::vector<std::string>& args);
+	std::string Root() const { return fRoot.Path(); }
+	std::string Work(const std::string& name) const { return fWork.File(name); }
+	std::string WorkFolder() const { return fWork.Path(); }
+
+	TempFolder fRoot;
+	TempFolder fWork;
+	TempFolder fOutput;
+};

@@ -1,0 +1,374 @@
+// print-server end to end, as a subprocess on a temporary root: install,
+// printers, spooling documents, bad input, and jobs handed to the driver.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <Bitmap.h>
+#include <Node.h>
+#include <PrintJob.h>
+
+#include "HostFixture.h"
+#include "PngWriter.h"
+
+namespace {
+
+int
+CountLines(const std::string& text)
+{
+	int lines = 0;
+	for (char c : text)
+		lines += c == '\n';
+	return lines;
+}
+
+// A tiny PNG fixture: a 4 x 3 gradient.
+void
+WritePng(const std::string& path)
+{
+	BBitmap bitmap(BRect(0, 0, 3, 2), B_RGBA32);
+	uint8* bits = (uint8*)bitmap.Bits();
+	for (int y = 0; y < 3; y++) {
+		for (int x = 0; x < 4; x++) {
+			uint8* p = bits + y * bitmap.BytesPerRow() + 4 * x;
+			p[0] = (uint8)(x * 60);
+			p[1] = (uint8)(y * 100);
+			p[2] = 128;
+			p[3] = 255;
+		}
+	}
+	ASSERT_EQ(PngWriter::Write(&bitmap, path.c_str()), B_OK);
+}
+
+class PrintTest : public HostTest {
+protected:
+	void SetUp() override
+	{
+		setenv("HOST_TEST_PRINTDOC_LOG", Log().c_str(), 1);
+		RunResult install = Run({"install"});
+		ASSERT_EQ(install.status, 0) << install.err;
+		std::string model = Root() + "/add-ons/Zentrova Addon/Recording Model";
+		WriteFile(model, ReadFile(RECORDING_MODEL_PATH));
+		chmod(model.c_str(), 0755);
+		RunResult add = Run({"add-printer", "Desk", "--model", "Recording Model"});
+		ASSERT_EQ(add.status, 0) << add.err;
+	}
+
+	void TearDown() override { unsetenv("HOST_TEST_PRINTDOC_LOG"); }
+
+	std::string Log() const { return Work("printdoc.log"); }
+	std::string PrinterPath() const { return Root() + "/settings/printers/Desk"; }
+};
+
+} // namespace
+
+
+TEST_F(HostTest, InstallPutsTheAddOnsInTheRoot)
+{
+	RunResult result = Run({"install"});
+	ASSERT_EQ(result.status, 0) << result.err;
+	std::string driver = Root() + "/add-ons/Print/Zentrova";
+	struct stat st;
+	ASSERT_EQ(stat(driver.c_str(), &st), 0);
+	EXPECT_TRUE(st.st_mode & S_IXUSR);
+	EXPECT_TRUE(Exists(Root() + "/add-ons/Zentrova Addon"));
+	EXPECT_NE(result.out.find("installed " + driver), std::string::npos) << result.out;
+	// Installing again replaces the files in place.
+	EXPECT_EQ(Run({"install"}).status, 0);
+}
+
+
+TEST_F(HostTest, SpoolTestPageWritesACompleteJob)
+{
+	std::string path = Work("job.spool");
+	RunResult result = Run({"spool", "--test-page", "-o", path});
+	ASSERT_EQ(result.status, 0) << result.err;
+	SpoolContents spool;
+	ASSERT_TRUE(spool.Parse(ReadFile(path)));
+	EXPECT_EQ(spool.pageCount, 1);
+	EXPECT_EQ(spool.firstRecord, spool.settingsEnd);
+	ASSERT_EQ(spool.records.size(), 1u);
+	EXPECT_FALSE(spool.trailingGarbage);
+	EXPECT_GT(spool.records[0].picture->_OpCount(), 100);
+	EXPECT_EQ(StringAttr(path, "_spool/Status"), "Waiting");
+
+	// The defaults: A4, portrait, Standard, colour, all pages, 360 dpi.
+	BPrintJob check("check");
+	EXPECT_TRUE(check.IsSettingsMessageValid(&spool.settings));
+	BRect printable;
+	ASSERT_EQ(spool.settings.FindRect("printable_rect", &printable), B_OK);
+	EXPECT_EQ(printable, BRect(8, 8, 586, 801));
+	BRect frame = spool.records[0].frame;
+	EXPECT_EQ(frame, BRect(0, 0, 578, 793));
+	int32 size = 0, last = 0;
+	int64 xres = 0;
+	float scaling = 0;
+	bool color = false, preview = true;
+	EXPECT_EQ(spool.settings.FindInt32("internal_paper_size", &size), B_OK);
+	EXPECT_EQ(size, 5);
+	EXPECT_EQ(spool.settings.FindInt32("last_page", &last), B_OK);
+	EXPECT_EQ(last, INT32_MAX);
+	EXPECT_EQ(spool.settings.FindInt64("xres", &xres), B_OK);
+	EXPECT_EQ(xres, 360);
+	EXPECT_EQ(spool.settings.FindFloat("internal_scaling", &scaling), B_OK);
+	EXPECT_EQ(spool.settings.FindBool("internal_printing_color", &color), B_OK);
+	EXPECT_TRUE(color);
+	EXPECT_EQ(spool.settings.FindBool("internal_preview", &preview), B_OK);
+	EXPECT_FALSE(preview);
+	EXPECT_FALSE(spool.settings.HasData("internal_quality", B_INT32_TYPE));
+}
+
+
+TEST_F(HostTest, DocumentsAreAppendedPageAfterPage)
+{
+	// Three pages of text (two form feeds), then an image, then a test page.
+	WriteFile(Work("notes.txt"), "first page\n\tindented\fsecond\fthird \xFF\n");
+	WritePng(Work("tiny.png"));
+	std::string path = Work("job.spool");
+	RunResult result = Run({"spool", Work("notes.txt"), Work("tiny.png"), "--test-page",
+		"--paper", "letter", "-o", path});
+	ASSERT_EQ(result.status, 0) << result.err;
+	SpoolContents spool;
+	ASSERT_TRUE(spool.Parse(ReadFile(path)));
+	EXPECT_EQ(spool.pageCount, 5);
+	ASSERT_EQ(spool.records.size(), 5u);
+	// Letter, Standard: printable (8, 8, 603, 752), so each page slot is 744
+	// high; page n's frame starts at (n - 1) * 744.
+	for (size_t i = 0; i < spool.records.size(); i++) {
+		SCOPED_TRACE(i);
+		EXPECT_EQ(spool.records[i].frame, BRect(0, 744.0f * i, 595, 744.0f * (i + 1)));
+	}
+}
+
+
+TEST_F(HostTest, JobOptionsReachTheSettings)
+{
+	std::string path = Work("job.spool");
+	RunResult result = Run({"spool", "--test-page", "--paper", "Letter(8.5x11in)",
+		"--landscape", "--centered", "--copies", "3", "--collate", "--reverse",
+		"--pages", "2-5", "--mono", "--media", "2", "--quality", "1",
+		"--resolution", "720x360", "--preview", "--rotate-180", "-o", path});
+	ASSERT_EQ(result.status, 0) << result.err;
+	SpoolContents spool;
+	ASSERT_TRUE(spool.Parse(ReadFile(path)));
+	const BMessage& s = spool.settings;
+	struct IntKey {
+		const char* key;
+		int64 expected;
+	};
+	const IntKey ints[] = {
+		{"internal_paper_size", 2}, {"internal_orientation", 1}, {"internal_copies", 3},
+		{"first_page", 2}, {"last_page", 5}, {"internal_paper_kind", 2},
+		{"internal_quality", 1},
+	};
+	for (const IntKey& k : ints) {
+		int32 value = -1;
+		EXPECT_EQ(s.FindInt32(k.key, &value), B_OK) << k.key;
+		EXPECT_EQ(value, k.expected) << k.key;
+	}
+	int64 xres = 0, yres = 0;
+	s.FindInt64("xres", &xres);
+	s.FindInt64("yres", &yres);
+	EXPECT_EQ(xres, 720);
+	EXPECT_EQ(yres, 360);
+	const std::pair<const char*, bool> flags[] = {
+		{"internal_printable_style", false}, {"internal_collate_order", true},
+		{"internal_reverse_order", true}, {"internal_printing_color", false},
+		{"internal_preview", true}, {"internal_rotate_180", true},
+	};
+	for (const auto& flag : flags) {
+		bool value = !flag.second;
+		EXPECT_EQ(s.FindBool(flag.first, &value), B_OK) << flag.first;
+		EXPECT_EQ(value, flag.second) << flag.first;
+	}
+	// Letter, landscape, Centered.
+	BRect paper, printable;
+	s.FindRect("paper_rect", &paper);
+	s.FindRect("printable_rect", &printable);
+	EXPECT_EQ(paper, BRect(0, 0, 792, 612));
+	EXPECT_EQ(printable, BRect(39, 8, 751, 603));
+}
+
+
+TEST_F(HostTest, BadInputFailsWithOneLineAndNoFile)
+{
+	WriteFile(Work("binary.dat"), std::string("\x7f" "ELF\0\0\0", 7));
+	WriteFile(Work("broken.png"), std::string("\x89PNG\r\n\x1a\n" "garbage", 15));
+	struct Case {
+		std::vector<std::string> args;
+		const char* mentions;
+	};
+	const Case cases[] = {
+		{{"--copies", "0"}, "--copies"},
+		{{"--copies", "100"}, "--copies"},
+		{{"--copies", "two"}, "--copies"},
+		{{"--copies"}, "--copies"},
+		{{"--paper", "Foo"}, "Foo"},
+		{{"--paper", "21"}, "paper"},
+		{{"--paper", "Photo Paper"}, "ambiguous"},
+		{{"--resolution", "3x"}, "--resolution"},
+		{{"--resolution", "x360"}, "--resolution"},
+		{{"--resolution", "0x360"}, "--resolution"},
+		{{"--pages", "5-2"}, "--pages"},
+		{{"--pages", "0-3"}, "--pages"},
+		{{"--pages", "a-b"}, "--pages"},
+		{{"--media", "-1"}, "--media"},
+		{{"--bogus"}, "--bogus"},
+		{{Work("missing.txt")}, "missing.txt"},
+		{{Work("binary.dat")}, "unsupported"},
+		{{Work("broken.png")}, "PNG"},
+	};
+	std::string path = Work("out.spool");
+	for (const Case& c : cases) {
+		std::vector<std::string> args = {"spool", "--test-page"};
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		args.insert(args.end(), {"-o", path});
+		SCOPED_TRACE(c.args[0]);
+		RunResult result = Run(args);
+		EXPECT_NE(result.status, 0);
+		EXPECT_EQ(CountLines(result.err), 1) << result.err;
+		EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
+		EXPECT_FALSE(Exists(path));
+	}
+	// Nothing half-written stays behind either.
+	EXPECT_EQ(ListFolder(WorkFolder()),
+		(std::vector<std::string>{"binary.dat", "broken.png"}));
+	RunResult noOutput = Run({"spool", "--test-page"});
+	EXPECT_EQ(noOutput.status, 2);
+	EXPECT_EQ(CountLines(noOutput.err), 1);
+}
+
+
+TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
+{
+	RunResult added = Run({"add-printer", "Office Jet", "--model", "Tanager T7", "--unit", "cm"});
+	ASSERT_EQ(added.status, 0) << added.err;
+	std::string folder = Root() + "/settings/printers/Office Jet";
+	EXPECT_EQ(StringAttr(folder, "Printer Name"), "Office Jet");
+	BNode node(folder.c_str());
+	std::string expectedPath = Root() + "/add-ons/Zentrova Addon/Tanager T7";
+	char buffer[1024];
+	ssize_t length = node.ReadAttr("qvor:add-on_path", B_STRING_TYPE, 0, buffer, sizeof(buffer));
+	EXPECT_EQ(std::string(buffer, length > 0 ? length : 0), expectedPath);    // no NUL
+	uint8 unit = 9;
+	EXPECT_EQ(node.ReadAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1), 1);
+	EXPECT_EQ(unit, 1);
+	int32 memory = -1;
+	EXPECT_EQ(node.ReadAttr("memory", B_INT32_TYPE, 0, &memory, 4), 4);
+	EXPECT_EQ(memory, 0);
+	attr_info info;
+	ASSERT_EQ(node.GetAttrInfo("unit_name", &info), B_OK);
+	EXPECT_EQ(info.type, (uint32)B_UINT8_TYPE);
+
+	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet\n");
+	EXPECT_EQ(Run({"add-printer", "Office Jet"}).status, 1);    // exists
+
+	const std::string badNames[] = {"", ".", "..", "a/b", "../escape", std::string(256, 'n'),
+		"tab\there", "bell\a"};
+	for (const std::string& name : badNames) {
+		SCOPED_TRACE(name);
+		RunResult result = Run({"add-printer", name});
+		EXPECT_EQ(result.status, 2);
+		EXPECT_EQ(CountLines(result.err), 1) << result.err;
+	}
+	EXPECT_EQ(ListFolder(Root() + "/settings/printers"),
+		(std::vector<std::string>{"Office Jet"}));
+	EXPECT_EQ(Run({"add-printer", "x", "--unit", "mm"}).status, 2);
+}
+
+
+TEST_F(HostTest, PrintReportsMissingPrinterAndDriver)
+{
+	RunResult unknown = Run({"print", "Nowhere", "--test-page"});
+	EXPECT_EQ(unknown.status, 1);
+	EXPECT_EQ(CountLines(unknown.err), 1);
+	EXPECT_NE(unknown.err.find("unknown printer"), std::string::npos) << unknown.err;
+
+	ASSERT_EQ(Run({"add-printer", "Desk"}).status, 0);
+	RunResult noDriver = Run({"print", "Desk", "--test-page"});
+	EXPECT_EQ(noDriver.status, 1);
+	EXPECT_EQ(CountLines(noDriver.err), 1);
+	EXPECT_NE(noDriver.err.find("install"), std::string::npos) << noDriver.err;
+}
+
+
+TEST_F(PrintTest, PrintSpoolHandsTheJobToTheModel)
+{
+	std::string path = Work("job.spool");
+	ASSERT_EQ(Run({"spool", "--test-page", "-o", path}).status, 0);
+	std::string before = ReadFile(path);
+	RunResult result = Run({"print", "Desk", "--spool", path});
+	EXPECT_EQ(result.status, 0) << result.out << result.err;
+	EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
+	EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+	EXPECT_EQ(ReadFile(Log()), "printdoc printer spool\n");
+	// The user's file is untouched and no spool file is left in the printer.
+	EXPECT_EQ(ReadFile(path), before);
+	EXPECT_EQ(StringAttr(path, "_spool/Status"), "Waiting");
+	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
+}
+
+
+TEST_F(PrintTest, PrintKeepsThePrintersLastSettings)
+{
+	RunResult first = Run({"print", "Desk", "--test-page", "--paper", "Letter", "--copies", "2"});
+	ASSERT_EQ(first.status, 0) << first.out << first.err;
+	RunResult second = Run({"print", "Desk", "--test-page"});
+	ASSERT_EQ(second.status, 0) << second.out << second.err;
+	EXPECT_EQ(ReadFile(Log()), "printdoc printer spool\nprintdoc printer spool\n");
+	BFile file((PrinterPath() + "/last-settings").c_str(), B_READ_ONLY);
+	BMessage last;
+	ASSERT_EQ(last.Unflatten(&file), B_OK);
+	int32 paper = 0, copies = 0;
+	last.FindInt32("internal_paper_size", &paper);
+	last.FindInt32("internal_copies", &copies);
+	EXPECT_EQ(paper, 2);
+	EXPECT_EQ(copies, 2);
+	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{"last-settings"});
+}
+
+
+// Damaged spool files never crash the driver or the host, and every job
+// ends cleanly: marked done, its status attribute removed. A spool cut
+// before its first page record is not printed at all.
+TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
+{
+	std::string good = Work("job.spool");
+	ASSERT_EQ(Run({"spool", "--test-page", "-o", good}).status, 0);
+	std::string data = ReadFile(good);
+	SpoolContents spool;
+	ASSERT_TRUE(spool.Parse(data));
+	const size_t first = (size_t)spool.firstRecord;
+
+	struct Damage {
+		std::string name;
+		std::string bytes;
+		bool beforeRecords;
+	};
+	std::vector<Damage> damages;
+	const size_t cuts[] = {0, 1, 27, 28, 29, 40, first - 1, first, first + 30, first + 60,
+		first + 76, first + 77, first + 200, (first + data.size()) / 2, data.size() - 1};
+	for (size_t cut : cuts)
+		damages.push_back({"cut at " + std::to_string(cut), data.substr(0, cut), cut < first});
+	const size_t flips[] = {4, 12, 30, 36, first / 2, first - 2, first + 3, first + 62,
+		first + 80, first + 90, (first + data.size()) / 2, data.size() - 3};
+	for (size_t at : flips) {
+		std::string bytes = data;
+		bytes[at] = (char)(bytes[at] ^ 0xA5);
+		damages.push_back({"flip at " + std::to_string(at), bytes, false});
+	}
+	std::string damaged = Work("damaged.spool");
+	for (const Damage& damage : damages) {
+		SCOPED_TRACE(damage.name);
+		WriteFile(damaged, damage.bytes);
+		unlink(Log().c_str());
+		RunResult result = Run({"print", "Desk", "--spool", damaged});
+		EXPECT_EQ(result.status, 0) << result.out << result.err;
+		EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+		if (damage.beforeRecords)
+			EXPECT_FALSE(Exists(Log()));
+	}
+	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
+}
