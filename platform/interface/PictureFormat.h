@@ -26,17 +26,17 @@ struct PictureOp;
 
 class PictureFormat {
 public:
-	static const uint32 kMagic = 'ZPIC';
-	static const uint32 kVersion = 1;
-	static const size_t kHeaderSize = 24;
+	static constexpr uint32 kMagic = 'ZPIC';
+	static constexpr uint32 kVersion = 1;
+	static constexpr size_t kHeaderSize = 24;
 	// Larger pictures are refused both ways; a page never comes near it.
-	static const uint64 kMaxSize = 256ull * 1024 * 1024;
+	static constexpr uint64 kMaxSize = 256ull * 1024 * 1024;
 	// Pictures nested deeper than this are refused when read and skipped
 	// when played.
-	static const int32 kMaxDepth = 16;
+	static constexpr int32 kMaxDepth = 16;
 	// Calls one flattened picture may hold, nested pictures included; it
 	// bounds the memory a reader spends on many tiny records.
-	static const uint32 kMaxOps = 2000000;
+	static constexpr uint32 kMaxOps = 2000000;
 
 	enum {
 		kAttachNone = 0,

@@ -16,7 +16,7 @@ class PicturePlayer {
 public:
 	// Work units one top-level play may spend: one per call, plus one per
 	// point and per 64 bytes of text and per 4 KiB of bitmap pixels.
-	static const int64 kBudget = 1000000;
+	static constexpr int64 kBudget = 1000000;
 
 	// B_OK, or B_NOT_ALLOWED when the budget ran out or the nesting was too
 	// deep and some calls were skipped.

@@ -1,0 +1,157 @@
+// Playback draws what the recorded calls drew, whether the picture was just
+// recorded or went through its flattened form.
+
+#include <gtest/gtest.h>
+
+#include <Bitmap.h>
+#include <Picture.h>
+#include <View.h>
+
+#include "Canvas.h"
+#include "PictureTestUtil.h"
+#include "SampleDrawing.h"
+
+namespace {
+
+const int32 kWidth = 220;
+const int32 kHeight = 240;
+
+class PicturePlaybackTest : public testing::Test {
+protected:
+	Canvas fRecorder{kWidth, kHeight};
+	SampleDrawing fSample{fRecorder.View()};
+	Canvas fDirect{kWidth, kHeight};
+
+	void SetUp() override
+	{
+		fDirect.Draw([&](BView* view) { fSample.Draw(view); });
+		ASSERT_GT(fDirect.CountInked(), 5000);
+	}
+
+	BPicture Record() const
+	{
+		BPicture picture;
+		fRecorder.View()->BeginPicture(&picture);
+		fSample.Draw(fRecorder.View());
+		EXPECT_EQ(fRecorder.View()->EndPicture(), &picture);
+		return picture;
+	}
+};
+
+}	// namespace
+
+
+TEST_F(PicturePlaybackTest, RecordingDrawsNothing)
+{
+	BPicture picture = Record();
+	EXPECT_GT(picture._OpCount(), 30);
+	EXPECT_EQ(fRecorder.CountInked(), 0);
+}
+
+
+TEST_F(PicturePlaybackTest, PlaysPixelIdenticalToDirectDrawing)
+{
+	BPicture picture = Record();
+	Canvas played(kWidth, kHeight);
+	played.Play(picture);
+	EXPECT_TRUE(played.SameBytes(fDirect));
+}
+
+
+TEST_F(PicturePlaybackTest, UnflattenedPlaysPixelIdentical)
+{
+	BPicture picture = Record();
+	std::vector<uint8> flat = FlattenToBytes(picture);
+	ASSERT_FALSE(flat.empty());
+
+	BPicture read;
+	ASSERT_EQ(UnflattenBytes(read, flat), B_OK);
+	EXPECT_EQ(read._OpCount(), picture._OpCount());
+	Canvas played(kWidth, kHeight);
+	played.Play(read);
+	EXPECT_TRUE(played.SameBytes(fDirect));
+	// Flattening again gives the same bytes: nothing was lost on the way.
+	EXPECT_EQ(FlattenToBytes(read), flat);
+}
+
+
+TEST_F(PicturePlaybackTest, RecordedCopiesSurviveTheirSources)
+{
+	// The bitmap, shape and nested picture a recording used may go away.
+	BPicture picture;
+	{
+		Canvas scratch(kWidth, kHeight);
+		SampleDrawing sample(scratch.View());
+		scratch.View()->BeginPicture(&picture);
+		sample.Draw(scratch.View());
+		scratch.View()->EndPicture();
+	}
+	Canvas played(kWidth, kHeight);
+	played.Play(picture);
+	EXPECT_TRUE(played.SameBytes(fDirect));
+}
+
+
+TEST_F(PicturePlaybackTest, PlayingLeavesTheViewStateAsItWas)
+{
+	BPicture picture = Record();
+	Canvas played(kWidth, kHeight);
+	played.Draw([&](BView* view) {
+		view->SetHighColor(1, 2, 3);
+		view->SetPenSize(5);
+		picture._Play(view);
+		EXPECT_EQ(view->HighColor(), make_color(1, 2, 3));
+		EXPECT_EQ(view->PenSize(), 5);
+		EXPECT_EQ(view->Scale(), 1);
+		EXPECT_EQ(view->Origin(), BPoint(0, 0));
+	});
+}
+
+
+TEST_F(PicturePlaybackTest, DrawPictureAtAPointOffsetsTheContent)
+{
+	BPicture picture = Record();
+	const int32 dx = 7, dy = 5;
+	Canvas moved(kWidth, kHeight);
+	moved.Play(picture, BPoint(dx, dy));
+
+	int32 differing = 0;
+	for (int32 y = 0; y + dy < kHeight; y++) {
+		for (int32 x = 0; x + dx < kWidth; x++) {
+			if (moved.PixelAt(x + dx, y + dy) != fDirect.PixelAt(x, y))
+				differing++;
+		}
+	}
+	EXPECT_EQ(differing, 0);
+	EXPECT_FALSE(moved.SameBytes(fDirect));
+}
+
+
+TEST_F(PicturePlaybackTest, TinyBitmapIsClipped)
+{
+	// Content far larger than the bitmap, partly at negative coordinates.
+	auto draw = [&](BView* view) {
+		view->SetHighColor(0, 0, 255);
+		view->FillRect(BRect(-1000, -1000, 1000, 1000));
+		view->FillEllipse(BRect(-50, -50, 400, 400), B_SOLID_LOW);
+		view->DrawBitmap(fSample.Image(), BPoint(-8, -8));
+		view->DrawString("clipped", BPoint(-2, 3));
+		view->DrawPicture(&fSample.Nested(), BPoint(-3, -3));
+		view->SetHighColor(255, 0, 0);
+		view->FillRect(BRect(2, 2, 50, 50));
+	};
+	BPicture picture;
+	fRecorder.View()->BeginPicture(&picture);
+	draw(fRecorder.View());
+	fRecorder.View()->EndPicture();
+
+	Canvas played(4, 4);
+	played.Play(picture);
+	Canvas direct(4, 4);
+	direct.Draw(draw);
+	EXPECT_TRUE(played.SameBytes(direct));
+	EXPECT_EQ(played.PixelAt(2, 2), make_color(255, 0, 0));
+	EXPECT_EQ(played.PixelAt(3, 3), make_color(255, 0, 0));
+	EXPECT_EQ(played.PixelAt(0, 0), direct.PixelAt(0, 0));
+	EXPECT_NE(played.PixelAt(0, 0), make_color(255, 255, 255));
+}
