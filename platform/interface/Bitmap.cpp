@@ -17,9 +17,14 @@ namespace {
 const int64 kMaxBitmapBytes = INT32_MAX;
 const int64 kMaxDimension = 1 << 24;
 
+// Columns or rows between two finite edges, at most kMaxDimension + 1 so
+// that the conversion to an integer cannot overflow.
 int64 dimension(float low, float high)
 {
-	return (int64)((double)high - (double)low) + 1;
+	double extent = (double)high - (double)low;
+	if (extent >= (double)kMaxDimension)
+		return kMaxDimension + 1;
+	return (int64)extent + 1;
 }
 
 bool is_32_bit(color_space space)

@@ -1,0 +1,214 @@
+// Drawing modes, bitmaps, shapes, recording and absurd input.
+
+#include <math.h>
+
+#include <Picture.h>
+#include <Polygon.h>
+#include <Region.h>
+#include <Shape.h>
+
+#include "Canvas.h"
+
+namespace {
+
+const uint32 kRed = 0xffff0000;
+
+uint8 Red(uint32 p) { return (uint8)(p >> 16); }
+uint8 Green(uint32 p) { return (uint8)(p >> 8); }
+
+TEST_F(Canvas, OverSkipsTransparentPixelsAndCopyDoesNot)
+{
+	BBitmap source(BRect(0, 0, 1, 0), B_RGBA32);
+	uint32* bits = (uint32*)source.Bits();
+	bits[0] = 0x00777477;	// B_TRANSPARENT_32_BIT
+	bits[1] = kRed;
+
+	fView->SetDrawingMode(B_OP_OVER);
+	fView->DrawBitmap(&source, BPoint(0, 0));
+	EXPECT_EQ(Pixel(0, 0), kWhite);
+	EXPECT_EQ(Pixel(1, 0), kRed);
+
+	fView->SetDrawingMode(B_OP_COPY);
+	fView->DrawBitmap(&source, BPoint(0, 1));
+	EXPECT_EQ(Pixel(0, 1), 0xff777477u);
+	EXPECT_EQ(Pixel(1, 1), kRed);
+	EXPECT_EQ(CountInk(), 3);
+}
+
+TEST_F(Canvas, AlphaBlendsBySourceAlpha)
+{
+	fView->SetDrawingMode(B_OP_ALPHA);
+	fView->SetHighColor(255, 0, 0, 128);
+	fView->FillRect(BRect(0, 0, 3, 3));
+	uint32 p = Pixel(1, 1);
+	EXPECT_EQ(Red(p), 255);
+	EXPECT_NEAR(Green(p), 127, 2);
+	EXPECT_EQ(p >> 24, 255u);
+
+	// A half-transparent bitmap pixel, blended by its own alpha.
+	BBitmap source(BRect(0, 0, 0, 0), B_RGBA32);
+	*(uint32*)source.Bits() = 0x80000000;	// black at alpha 128
+	fView->DrawBitmap(&source, BPoint(10, 10));
+	EXPECT_NEAR(Red(Pixel(10, 10)), 127, 2);
+
+	// In copy mode the colour's alpha is ignored: drawn content is opaque.
+	fView->SetDrawingMode(B_OP_COPY);
+	fView->FillRect(BRect(20, 20, 21, 21));
+	EXPECT_EQ(Pixel(20, 20), kRed);
+}
+
+TEST_F(Canvas, BitmapsScaleIntoTheDestination)
+{
+	BBitmap source(BRect(0, 0, 1, 1), B_CMAP8);
+	const uint8 indices[] = { 0, 215, 0, 0, 215, 0, 0, 0 };	// rows padded to 4
+	source.SetBits(indices, sizeof(indices), 0, B_CMAP8);
+	fView->SetHighColor(0, 0, 255);
+	fView->FillRect(fBitmap->Bounds());
+	fView->DrawBitmap(&source, BRect(10, 10, 19, 19));
+	EXPECT_EQ(Pixel(10, 10), kBlack);
+	EXPECT_EQ(Pixel(14, 14), kBlack);
+	EXPECT_EQ(Pixel(15, 10), kWhite);
+	EXPECT_EQ(Pixel(10, 15), kWhite);
+	EXPECT_EQ(Pixel(19, 19), kBlack);
+	EXPECT_EQ(Pixel(20, 20), 0xff0000ffu);
+	EXPECT_EQ(Pixel(9, 9), 0xff0000ffu);
+
+	// Part of the source, at scale 1.
+	fView->DrawBitmap(&source, BRect(1, 0, 1, 1), BRect(0, 0, 0, 1));
+	EXPECT_EQ(Pixel(0, 0), kWhite);
+	EXPECT_EQ(Pixel(0, 1), kBlack);
+	EXPECT_EQ(Pixel(1, 0), 0xff0000ffu);
+}
+
+TEST_F(Canvas, ShapesStayInsideTheirBounds)
+{
+	BShape shape;
+	shape.MoveTo(BPoint(10, 10));
+	shape.LineTo(BPoint(30, 10));
+	shape.BezierTo(BPoint(40, 20), BPoint(40, 30), BPoint(30, 40));
+	shape.Close();
+	EXPECT_EQ(shape.Bounds(), BRect(10, 10, 40, 40));
+	fView->FillShape(&shape);
+	BRect ink = InkFrame();
+	EXPECT_TRUE(BRect(9, 9, 41, 41).Contains(ink));
+	EXPECT_EQ(Pixel(25, 15), kBlack);
+
+	const BPoint points[] = { BPoint(5, 50), BPoint(15, 50), BPoint(15, 60), BPoint(5, 60) };
+	BPolygon polygon(points, 4);
+	EXPECT_EQ(polygon.Frame(), BRect(5, 50, 15, 60));
+	Clear();
+	fView->FillPolygon(&polygon);
+	// A filled outline keeps its edge pixels, as a filled rectangle does.
+	EXPECT_EQ(InkFrame(), BRect(5, 50, 15, 60));
+	EXPECT_EQ(Pixel(5, 50), kBlack);
+	EXPECT_EQ(Pixel(15, 60), kBlack);
+
+	Clear();
+	fView->FillEllipse(BRect(0, 0, 9, 9));
+	EXPECT_EQ(InkFrame(), BRect(0, 0, 9, 9));
+	Clear();
+	// A quarter pie counter-clockwise from three o'clock: the upper right.
+	fView->FillArc(BRect(20, 20, 39, 39), 0, 90);
+	EXPECT_TRUE(BRect(29, 19, 40, 31).Contains(InkFrame()));
+}
+
+TEST_F(Canvas, AbsurdInputDrawsNothingWrong)
+{
+	const float kNan = NAN;
+	const BRect absurd[] = {
+		BRect(kNan, 0, 10, 10), BRect(0, kNan, 10, 10), BRect(10, 10, 0, 0),
+		BRect(0, 0, kNan, kNan), BRect(INFINITY, 0, INFINITY, 5),
+	};
+	for (const BRect& r : absurd) {
+		fView->FillRect(r);
+		fView->StrokeRect(r);
+		fView->FillEllipse(r);
+		fView->StrokeArc(r, 0, 90);
+		fView->FillRoundRect(r, 3, 3);
+		fView->DrawBitmap(fBitmap, r);
+	}
+	fView->StrokeLine(BPoint(kNan, 0), BPoint(5, 5));
+	fView->FillArc(BRect(0, 0, 9, 9), kNan, 90);
+	fView->DrawString("x", BPoint(kNan, 10));
+	fView->SetScale(kNan);
+	fView->SetScale(-2);
+	fView->SetScale(0);
+	fView->SetOrigin(kNan, 0);
+	fView->SetPenSize(kNan);
+	fView->FillPolygon(nullptr, 4);
+	fView->StrokeShape(nullptr);
+	fView->DrawBitmap(nullptr);
+	EXPECT_EQ(CountInk(), 0);
+	EXPECT_EQ(fView->Scale(), 1);
+
+	// Far away: nothing lands on the bitmap.
+	fView->PushState();
+	fView->SetOrigin(1e30f, 1e30f);
+	fView->FillRect(BRect(0, 0, 10, 10));
+	fView->StrokeLine(BPoint(0, 0), BPoint(5, 5));
+	fView->PopState();
+	EXPECT_EQ(CountInk(), 0);
+
+	// Huge but sane: covers everything, and lines through it do not hang.
+	fView->FillRoundRect(BRect(0, 0, 63, 63), -5, kNan);
+	EXPECT_EQ(CountInk(), kSize * kSize);
+	fView->SetHighColor(255, 255, 255);
+	fView->FillRect(BRect(-1e30f, -1e30f, 1e30f, 1e30f));
+	EXPECT_EQ(CountInk(), 0);
+	fView->SetHighColor(0, 0, 0);
+	fView->StrokeLine(BPoint(-1e30f, 5), BPoint(1e30f, 5));
+	fView->FillEllipse(BRect(-1e30f, -1e30f, 1e30f, 1e30f));
+}
+
+TEST_F(Canvas, RecordingDrawsNothingUntilPlayed)
+{
+	BPicture picture;
+	fView->BeginPicture(&picture);
+	fView->SetHighColor(255, 0, 0);
+	fView->FillRect(BRect(0, 0, 1, 1));
+	EXPECT_EQ(fView->EndPicture(), &picture);
+	EXPECT_EQ(CountInk(), 0);
+	// The view kept its state while recording.
+	EXPECT_EQ(fView->HighColor(), make_color(255, 0, 0));
+
+	fView->SetHighColor(0, 0, 0);
+	fView->DrawPicture(&picture, BPoint(20, 30));
+	EXPECT_EQ(InkFrame(), BRect(20, 30, 21, 31));
+	EXPECT_EQ(Pixel(20, 30), kRed);
+	// Playing is wrapped in a state of its own.
+	EXPECT_EQ(fView->HighColor(), make_color(0, 0, 0));
+	EXPECT_EQ(fView->Origin(), BPoint(0, 0));
+}
+
+TEST_F(Canvas, NestedPictureIsRecordedIntoTheOuterOne)
+{
+	BPicture outer;
+	BPicture inner;
+	fView->BeginPicture(&outer);
+	fView->FillRect(BRect(0, 0, 0, 0));
+	fView->BeginPicture(&inner);
+	fView->FillRect(BRect(5, 5, 5, 5));
+	EXPECT_EQ(fView->EndPicture(), &inner);
+	EXPECT_EQ(fView->EndPicture(), &outer);
+	EXPECT_EQ(CountInk(), 0);
+
+	fView->DrawPicture(&outer, BPoint(10, 10));
+	EXPECT_TRUE(IsInk(10, 10));
+	EXPECT_TRUE(IsInk(15, 15));
+	EXPECT_EQ(CountInk(), 2);
+}
+
+TEST(ViewWithoutTarget, IgnoresDrawingAndKeepsState)
+{
+	BView view(BRect(0, 0, 9, 9), "loose", B_FOLLOW_NONE, 0);
+	view.FillRect(BRect(0, 0, 9, 9));
+	view.DrawString("text");
+	view.StrokeLine(BPoint(0, 0), BPoint(9, 9));
+	EXPECT_EQ(view.PenLocation(), BPoint(9, 9));
+	view.Sync();
+	BRegion clip;
+	view.GetClippingRegion(&clip);
+	EXPECT_EQ(clip.Frame(), BRect(0, 0, 9, 9));
+}
+
+}	// namespace
