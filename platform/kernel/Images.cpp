@@ -36,7 +36,7 @@ bool SymbolMatches(const ElfW(Sym)* symbol, int32 symbolType)
 {
 	// The type bits are laid out alike in 32- and 64-bit objects.
 	unsigned char type = ELF64_ST_TYPE(symbol->st_info);
-	bool isData = type == STT_OBJECT;
+	bool isData = type == STT_OBJECT || type == STT_COMMON;
 	bool isText = type == STT_FUNC || type == STT_GNU_IFUNC;
 	switch (symbolType) {
 		case B_SYMBOL_TYPE_DATA: return isData;
