@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 
 #include <Bitmap.h>
+#include <File.h>
 #include <Node.h>
+#include <Picture.h>
 #include <PrintJob.h>
 
 #include "HostFixture.h"
@@ -367,8 +369,9 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 		RunResult result = Run({"print", "Desk", "--spool", damaged});
 		EXPECT_EQ(result.status, 0) << result.out << result.err;
 		EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
-		if (damage.beforeRecords)
+		if (damage.beforeRecords) {
 			EXPECT_FALSE(Exists(Log()));
+		}
 	}
 	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
 }
