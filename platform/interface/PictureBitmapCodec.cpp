@@ -1,5 +1,6 @@
 #include "PictureBitmapCodec.h"
 
+#include <math.h>
 #include <string.h>
 
 #include "Bitmap.h"
@@ -7,6 +8,19 @@
 #include "PictureWriter.h"
 
 namespace {
+
+// Far beyond any page image, small enough that sizes stay exact in int64.
+const double kMaxDimension = 1 << 24;
+
+// Columns (or rows) between two edges, by the bitmap's rule, or 0 when the
+// edges are not finite, inverted or absurdly far apart.
+int64 Extent(float low, float high)
+{
+	double extent = (double)high - (double)low;
+	if (!isfinite(extent) || !(extent >= 0) || extent >= kMaxDimension)
+		return 0;
+	return (int64)extent + 1;
+}
 
 // Bytes a row of columns pixels needs at least, or -1 when the colour space
 // cannot be carried.
@@ -49,8 +63,8 @@ status_t PictureBitmapCodec::Read(PictureReader& reader,
 		return B_BAD_DATA;
 
 	// The declared geometry must account for the pixel bytes exactly.
-	int64 columns = BBitmap::_Columns(bounds);
-	int64 rows = BBitmap::_Rows(bounds);
+	int64 columns = Extent(bounds.left, bounds.right);
+	int64 rows = Extent(bounds.top, bounds.bottom);
 	int64 minRow = MinBytesPerRow(colorSpace, columns);
 	if (columns <= 0 || rows <= 0 || minRow <= 0 || bytesPerRow < minRow
 		|| rows * bytesPerRow != (int64)length)
