@@ -255,3 +255,11 @@ bool BFont::operator==(const BFont& font) const
 	return strcmp(fFamily, font.fFamily) == 0 && strcmp(fStyle, font.fStyle) == 0
 		&& fSize == font.fSize && fShear == font.fShear && fRotation == font.fRotation;
 }
+
+// fontconfig's configuration parser leaks a few bytes once per process when
+// it loads its XML files. Every program that draws text would report it in
+// leak-checking builds, so the platform tells the leak checker to skip it.
+extern "C" _EXPORT const char* __lsan_default_suppressions()
+{
+	return "leak:libfontconfig.so\n";
+}
