@@ -12,8 +12,7 @@ static int32 BoundedLength(const char* string, int32 maxLength)
 {
 	if (string == nullptr || maxLength <= 0)
 		return 0;
-	const void* end = memchr(string, '\0', (size_t)maxLength);
-	return end != nullptr ? (int32)(static_cast<const char*>(end) - string) : maxLength;
+	return (int32)strnlen(string, (size_t)maxLength);
 }
 
 static int32 SafeLength(const char* string)
@@ -94,8 +93,12 @@ bool BString::_Resize(int32 length)
 		return true;
 	}
 	char* data = static_cast<char*>(realloc(fData, (size_t)length + 1));
-	if (data == nullptr)
-		return false;
+	if (data == nullptr) {
+		// Shrinking can always keep the larger buffer.
+		if (fData == nullptr || length > fLength)
+			return false;
+		data = fData;
+	}
 	fData = data;
 	fData[length] = '\0';
 	fLength = length;
