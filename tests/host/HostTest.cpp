@@ -281,7 +281,7 @@ TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 }
 
 
-TEST_F(HostTest, PrintReportsMissingPrinterAndDriver)
+TEST_F(HostTest, PrintReportsMissingPrinterDriverAndModel)
 {
 	RunResult unknown = Run({"print", "Nowhere", "--test-page"});
 	EXPECT_EQ(unknown.status, 1);
@@ -293,6 +293,17 @@ TEST_F(HostTest, PrintReportsMissingPrinterAndDriver)
 	EXPECT_EQ(noDriver.status, 1);
 	EXPECT_EQ(CountLines(noDriver.err), 1);
 	EXPECT_NE(noDriver.err.find("install"), std::string::npos) << noDriver.err;
+
+	// The driver would print nothing for a printer without a model.
+	ASSERT_EQ(Run({"install"}).status, 0);
+	ASSERT_EQ(Run({"add-printer", "Bare", "--model", "Not Built"}).status, 0);
+	for (const char* printer : {"Desk", "Bare"}) {
+		SCOPED_TRACE(printer);
+		RunResult noModel = Run({"print", printer, "--test-page"});
+		EXPECT_EQ(noModel.status, 1);
+		EXPECT_EQ(CountLines(noModel.err), 1);
+		EXPECT_NE(noModel.err.find("model add-on"), std::string::npos) << noModel.err;
+	}
 }
 
 

@@ -78,6 +78,14 @@ PrintCommand::Run(const std::vector<std::string>& args)
 		Fail("the driver is not installed; run: print-server install");
 		return 1;
 	}
+	// The driver prints nothing, and still reports the job done, for a
+	// printer whose model add-on is missing: say so instead.
+	std::string model = printer.ModelPath();
+	if (model.empty() || access(model.c_str(), R_OK) != 0) {
+		Fail(model.empty() ? "printer \"" + name + "\" has no model add-on (add it with --model)"
+			: "the model add-on " + model + " is not installed; run: print-server install");
+		return 1;
+	}
 	std::string spoolPath;
 	BMessage settings;
 	if (!PrepareSpool(name, printer.Path(), request, &spoolPath, &settings))

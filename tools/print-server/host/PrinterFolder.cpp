@@ -160,6 +160,19 @@ PrinterFolder::Unit() const
 }
 
 
+std::string
+PrinterFolder::ModelPath() const
+{
+	BNode node(fPath.c_str());
+	char buffer[B_PATH_NAME_LENGTH];
+	ssize_t length = node.ReadAttr("qvor:add-on_path", B_STRING_TYPE, 0, buffer,
+		sizeof(buffer));
+	if (length <= 0)
+		return "";
+	return std::string(buffer, strnlen(buffer, (size_t)length));
+}
+
+
 bool
 PrinterFolder::LoadLastSettings(BMessage* settings) const
 {

@@ -36,6 +36,8 @@ public:
 	status_t WriteRecord(const char* modelPath, uint8 unit, std::string* error);
 	// The printer's unit from its record; 0 when it has none.
 	uint8 Unit() const;
+	// The model add-on path from its record; "" when it has none.
+	std::string ModelPath() const;
 
 	// The settings of the printer's last job; false when there are none or
 	// the file is damaged.
