@@ -26,7 +26,7 @@ AcceptPreview(SpoolFile& /*spool*/, bool /*inches*/)
 // Hands the job to the printer's model add-on, loaded only once printing is
 // decided so that a cancelled preview never loads it.
 void
-PrintJob(PrinterInfo& info, PrinterAddon& addon, SpoolFile& spool)
+PrintWithModel(PrinterInfo& info, PrinterAddon& addon, SpoolFile& spool)
 {
 	if (addon.LoadAddon(info.PrinterModel()) != B_OK)
 		return;
@@ -62,7 +62,7 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 		if (spool->Preview())
 			print = AcceptPreview(*spool, info.Unit() == PrinterInfoSpace::kUnitInch);
 		if (print)
-			PrintJob(info, addon, *spool);
+			PrintWithModel(info, addon, *spool);
 	}
 	delete spool;
 
