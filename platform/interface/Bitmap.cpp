@@ -305,7 +305,7 @@ void BBitmap::Unlock()
 void BBitmap::AddChild(BView* view)
 {
 	if (view == nullptr || view->Parent() != nullptr || view->fBitmap != nullptr
-		|| fTarget == nullptr)
+		|| view->fCairoTarget != nullptr || fTarget == nullptr)
 		return;
 	fChildren.push_back(view);
 	view->fBitmap = this;

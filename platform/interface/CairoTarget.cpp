@@ -35,6 +35,7 @@ status_t BCairoTarget::AddChild(BView* view)
 	if (view == nullptr || view->Parent() != nullptr || view->_Target() != nullptr)
 		return B_BAD_VALUE;
 	fViews.push_back(view);
+	view->fCairoTarget = this;
 	view->_SetTarget(fTarget, view->Frame().LeftTop());
 	return B_OK;
 }
@@ -45,5 +46,6 @@ void BCairoTarget::RemoveChild(BView* view)
 	if (found == fViews.end())
 		return;
 	fViews.erase(found);
+	view->fCairoTarget = nullptr;
 	view->_SetTarget(nullptr, BPoint());
 }

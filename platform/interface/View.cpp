@@ -8,6 +8,7 @@
 #include <Picture.h>
 
 #include "Bitmap.h"
+#include "CairoTarget.h"
 #include "DrawTarget.h"
 #include "PictureRecorder.h"
 #include "Region.h"
@@ -36,6 +37,8 @@ BView::~BView()
 		fParent->RemoveChild(this);
 	if (fBitmap != nullptr)
 		fBitmap->RemoveChild(this);
+	if (fCairoTarget != nullptr)
+		fCairoTarget->RemoveChild(this);
 	while (!fChildren.empty()) {
 		BView* child = fChildren.back();
 		RemoveChild(child);
@@ -70,7 +73,7 @@ void BView::MakeFocus(bool focus)
 void BView::AddChild(BView* child, BView* before)
 {
 	if (child == nullptr || child == this || child->fParent != nullptr
-		|| child->fBitmap != nullptr)
+		|| child->fBitmap != nullptr || child->fCairoTarget != nullptr)
 		return;
 	auto at = std::find(fChildren.begin(), fChildren.end(), before);
 	fChildren.insert(at, child);
@@ -99,6 +102,10 @@ bool BView::RemoveSelf()
 		return fParent->RemoveChild(this);
 	if (fBitmap != nullptr)
 		return fBitmap->RemoveChild(this);
+	if (fCairoTarget != nullptr) {
+		fCairoTarget->RemoveChild(this);
+		return true;
+	}
 	return false;
 }
 

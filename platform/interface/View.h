@@ -14,6 +14,7 @@
 #include <Rect.h>
 
 class BBitmap;
+class BCairoTarget;
 class BMessage;
 class BPicture;
 class BPolygon;
@@ -22,6 +23,7 @@ class BShape;
 class BWindow;
 class DrawTarget;
 class PictureRecorder;
+struct Paint;
 class ViewRenderer;
 class ViewStateStack;
 
@@ -217,7 +219,7 @@ private:
 	bool _Device(BPoint point, BPoint* device) const;
 	bool _DevicePixels(BRect rect, BRect* pixels) const;
 	float _DevicePenWidth() const;
-	void _DrawLine(BPoint start, BPoint end, rgb_color color);
+	void _DrawLine(BPoint start, BPoint end, const Paint& paint);
 	void _RectPath(BRect rect, bool stroke, float xRadius, float yRadius);
 	void _EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle, bool pie);
 	bool _PolygonPath(const BPoint* points, int32 count, bool closed);
@@ -235,7 +237,10 @@ private:
 	std::vector<BView*> fChildren;
 
 	friend class BBitmap;
+	friend class BCairoTarget;
+	// At most one of these holds a top view.
 	BBitmap* fBitmap = nullptr;
+	BCairoTarget* fCairoTarget = nullptr;
 	DrawTarget* fTarget = nullptr;
 	// Where the view's (0, 0) lands on the target, and the target pixels the
 	// view may touch (its own and its parents' frames, inclusive).

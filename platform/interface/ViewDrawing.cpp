@@ -39,13 +39,15 @@ bool finite_rect(BRect r)
 
 }	// namespace
 
-// Solid high and solid low are honoured; the high colour paints every other
-// pattern. FIXME: draw the 8 x 8 patterns themselves.
+// B_OP_ERASE paints with the low colour whatever the pattern.
 static Paint paint_for(const ViewState& state, const pattern& p)
 {
 	Paint paint;
 	paint.mode = state.mode;
 	paint.color = p == B_SOLID_LOW || state.mode == B_OP_ERASE ? state.low : state.high;
+	paint.patterned = p != B_SOLID_HIGH && p != B_SOLID_LOW && state.mode != B_OP_ERASE;
+	paint.bits = p;
+	paint.low = state.low;
 	return paint;
 }
 
@@ -92,17 +94,15 @@ void BView::StrokeLine(BPoint start, BPoint end, const pattern& p)
 		recorder->StrokeLine(start, end, p);
 		return;
 	}
-	_DrawLine(start, end, paint_for(fStates->Current(), p).color);
+	_DrawLine(start, end, paint_for(fStates->Current(), p));
 }
 
-void BView::_DrawLine(BPoint start, BPoint end, rgb_color color)
+void BView::_DrawLine(BPoint start, BPoint end, const Paint& paint)
 {
 	BPoint a;
 	BPoint b;
 	if (!_Begin() || !_Device(start, &a) || !_Device(end, &b))
 		return;
-	Paint paint = paint_for(fStates->Current(), B_SOLID_HIGH);
-	paint.color = color;
 	float width = _DevicePenWidth();
 	cairo_t* cr = fRenderer->Cairo();
 	if (a == b) {
@@ -156,8 +156,11 @@ void BView::EndLineArray()
 			colors.data());
 		return;
 	}
-	for (const LineArrayEntry& line : lines)
-		_DrawLine(line.start, line.end, line.color);
+	Paint paint = paint_for(fStates->Current(), B_SOLID_HIGH);
+	for (const LineArrayEntry& line : lines) {
+		paint.color = line.color;
+		_DrawLine(line.start, line.end, paint);
+	}
 }
 
 void BView::FillRect(BRect rect, const pattern& p)

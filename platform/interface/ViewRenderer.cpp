@@ -121,8 +121,41 @@ bool ViewRenderer::Begin(DrawTarget* target, const BRegion* clip, uint32 clipGen
 	return true;
 }
 
+// Set bits take the high colour, clear ones the low colour; B_OP_OVER
+// leaves the clear ones alone.
+static void set_pattern_source(cairo_t* cr, const Paint& paint)
+{
+	cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+	if (cairo_surface_status(tile) != CAIRO_STATUS_SUCCESS) {
+		cairo_surface_destroy(tile);
+		return;
+	}
+	cairo_surface_flush(tile);
+	uint8* data = cairo_image_surface_get_data(tile);
+	int stride = cairo_image_surface_get_stride(tile);
+	uint32 high = opaque_pixel(paint.color);
+	uint32 low = paint.mode == B_OP_OVER ? 0 : opaque_pixel(paint.low);
+	for (int y = 0; y < 8; y++) {
+		uint32* row = (uint32*)(data + y * stride);
+		for (int x = 0; x < 8; x++)
+			row[x] = (paint.bits.data[y] >> (7 - x)) & 1 ? high : low;
+	}
+	cairo_surface_mark_dirty(tile);
+	cairo_pattern_t* source = cairo_pattern_create_for_surface(tile);
+	cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
+	cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
+	cairo_set_source(cr, source);
+	cairo_pattern_destroy(source);
+	cairo_surface_destroy(tile);
+}
+
 void ViewRenderer::_SetPaint(const Paint& paint)
 {
+	cairo_set_operator(fCairo, operator_for(paint.mode));
+	if (paint.patterned && paint.mode != B_OP_INVERT) {
+		set_pattern_source(fCairo, paint);
+		return;
+	}
 	rgb_color c = paint.color;
 	double alpha = 1.0;
 	if (paint.mode == B_OP_ALPHA)
@@ -133,15 +166,14 @@ void ViewRenderer::_SetPaint(const Paint& paint)
 		cairo_set_source_rgb(fCairo, 1, 1, 1);
 	else
 		cairo_set_source_rgba(fCairo, c.red / 255.0, c.green / 255.0, c.blue / 255.0, alpha);
-	cairo_set_operator(fCairo, operator_for(paint.mode));
 }
 
 // Opaque fills of an image go straight to memory, one row at a time.
 bool ViewRenderer::_DirectFill(BRect pixels, const Paint& paint)
 {
-	bool opaque = paint.mode == B_OP_COPY || paint.mode == B_OP_OVER
+	bool opaque = !paint.patterned && (paint.mode == B_OP_COPY || paint.mode == B_OP_OVER
 		|| paint.mode == B_OP_ERASE || paint.mode == B_OP_SELECT
-		|| (paint.mode == B_OP_ALPHA && paint.color.alpha == 255);
+		|| (paint.mode == B_OP_ALPHA && paint.color.alpha == 255));
 	if (!opaque || fTarget->Pixels() == nullptr)
 		return false;
 	cairo_surface_t* surface = fTarget->Surface();

@@ -14,10 +14,14 @@ class BBitmap;
 class BRegion;
 class DrawTarget;
 
-// What a call paints with: the colour already chosen from the pattern.
+// What a call paints with: one colour for the solid patterns, or an 8 x 8
+// pattern of the high and low colours aligned to device pixels.
 struct Paint {
 	rgb_color color;
 	drawing_mode mode = B_OP_COPY;
+	bool patterned = false;
+	pattern bits;
+	rgb_color low;
 };
 
 class ViewRenderer {

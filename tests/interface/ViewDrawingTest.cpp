@@ -2,6 +2,10 @@
 
 #include <math.h>
 
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <CairoTarget.h>
 #include <Picture.h>
 #include <Polygon.h>
 #include <Region.h>
@@ -196,6 +200,90 @@ TEST_F(Canvas, NestedPictureIsRecordedIntoTheOuterOne)
 	EXPECT_TRUE(IsInk(10, 10));
 	EXPECT_TRUE(IsInk(15, 15));
 	EXPECT_EQ(CountInk(), 2);
+}
+
+TEST_F(Canvas, PatternsAlternateHighAndLowColours)
+{
+	fView->SetLowColor(255, 0, 0);
+	fView->FillRect(BRect(0, 0, 7, 7), B_MIXED_COLORS);
+	EXPECT_EQ(Pixel(0, 0), kBlack);
+	EXPECT_EQ(Pixel(1, 0), kRed);
+	EXPECT_EQ(Pixel(0, 1), kRed);
+	EXPECT_EQ(Pixel(1, 1), kBlack);
+	EXPECT_EQ(InkFrame(), BRect(0, 0, 7, 7));
+
+	// B_OP_OVER draws the set bits only.
+	Clear();
+	fView->SetDrawingMode(B_OP_OVER);
+	fView->FillRect(BRect(0, 0, 7, 7), B_MIXED_COLORS);
+	EXPECT_EQ(Pixel(0, 0), kBlack);
+	EXPECT_EQ(Pixel(1, 0), kWhite);
+	EXPECT_EQ(CountInk(), 32);
+	// B_SOLID_LOW paints the low colour.
+	fView->SetDrawingMode(B_OP_COPY);
+	fView->FillRect(BRect(10, 10, 10, 10), B_SOLID_LOW);
+	EXPECT_EQ(Pixel(10, 10), kRed);
+}
+
+TEST_F(Canvas, LineArraysDrawEachLineInItsColour)
+{
+	fView->BeginLineArray(2);
+	fView->AddLine(BPoint(0, 0), BPoint(9, 0), make_color(255, 0, 0));
+	fView->AddLine(BPoint(0, 2), BPoint(9, 2), make_color(0, 0, 0));
+	fView->AddLine(BPoint(0, 4), BPoint(9, 4), make_color(0, 0, 0));	// over the count
+	EXPECT_EQ(CountInk(), 0);	// nothing before EndLineArray
+	fView->EndLineArray();
+	EXPECT_EQ(Pixel(5, 0), kRed);
+	EXPECT_EQ(Pixel(5, 2), kBlack);
+	EXPECT_EQ(CountInk(), 20);
+	fView->AddLine(BPoint(0, 6), BPoint(9, 6), make_color(0, 0, 0));	// no array open
+	EXPECT_EQ(CountInk(), 20);
+}
+
+TEST(CairoTarget, ViewsDrawIntoAForeignSurface)
+{
+	cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 10);
+	{
+		BCairoTarget target(image, BRect(0, 0, 19, 9));
+		ASSERT_EQ(target.InitCheck(), B_OK);
+		BView view(BRect(5, 0, 19, 9), "page", B_FOLLOW_NONE, 0);
+		ASSERT_EQ(target.AddChild(&view), B_OK);
+		EXPECT_EQ(target.AddChild(&view), B_BAD_VALUE);
+		view.SetHighColor(0, 0, 255);
+		view.FillRect(BRect(0, 0, 1, 1));
+		view.Sync();
+		target.RemoveChild(&view);
+		view.FillRect(BRect(5, 5, 6, 6));	// detached: draws nothing
+	}
+	const uint32* pixels = (const uint32*)cairo_image_surface_get_data(image);
+	int stride = cairo_image_surface_get_stride(image) / 4;
+	EXPECT_EQ(pixels[5], 0xff0000ffu);
+	EXPECT_EQ(pixels[stride + 6], 0xff0000ffu);
+	EXPECT_EQ(pixels[4], 0u);
+	EXPECT_EQ(pixels[stride * 5 + 10], 0u);
+	cairo_surface_destroy(image);
+
+	// A surface without memory (a PDF page) takes every kind of call.
+	cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(
+		[](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; },
+		nullptr, 100, 100);
+	{
+		BCairoTarget target(pdf, BRect(0, 0, 99, 99));
+		BView view(BRect(0, 0, 99, 99), "page", B_FOLLOW_NONE, 0);
+		ASSERT_EQ(target.AddChild(&view), B_OK);
+		view.FillRect(BRect(0, 0, 10, 10));
+		view.DrawString("pdf", BPoint(10, 50));
+		view.StrokeEllipse(BRect(20, 20, 60, 40));
+		BBitmap bitmap(BRect(0, 0, 3, 3), B_RGB32);
+		view.DrawBitmap(&bitmap, BPoint(70, 70));
+		// A view that goes first leaves the target.
+		BView* loose = new BView(BRect(0, 0, 9, 9), "loose", B_FOLLOW_NONE, 0);
+		ASSERT_EQ(target.AddChild(loose), B_OK);
+		delete loose;
+	}
+	cairo_surface_finish(pdf);
+	EXPECT_EQ(cairo_surface_status(pdf), CAIRO_STATUS_SUCCESS);
+	cairo_surface_destroy(pdf);
 }
 
 TEST(ViewWithoutTarget, IgnoresDrawingAndKeepsState)
