@@ -316,6 +316,7 @@ TEST_F(PrintTest, PrintSpoolHandsTheJobToTheModel)
 	EXPECT_EQ(result.status, 0) << result.out << result.err;
 	EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
 	EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+	EXPECT_NE(result.out.find("1 of 1 page readable"), std::string::npos) << result.out;
 	EXPECT_EQ(ReadFile(Log()), "printdoc printer spool\n");
 	// The user's file is untouched and no spool file is left in the printer.
 	EXPECT_EQ(ReadFile(path), before);
@@ -344,8 +345,9 @@ TEST_F(PrintTest, PrintKeepsThePrintersLastSettings)
 
 
 // Damaged spool files never crash the driver or the host, and every job
-// ends cleanly: marked done, its status attribute removed. A spool cut
-// before its first page record is not printed at all.
+// ends cleanly: marked done, its status attribute removed. The exit status
+// says whether the whole job could print; a spool file cut before its first
+// page record reaches no model at all.
 TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 {
 	std::string good = Work("job.spool");
@@ -358,19 +360,20 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 	struct Damage {
 		std::string name;
 		std::string bytes;
+		bool incomplete;    // known to lose the page
 		bool beforeRecords;
 	};
 	std::vector<Damage> damages;
 	const size_t cuts[] = {0, 1, 27, 28, 29, 40, first - 1, first, first + 30, first + 60,
 		first + 76, first + 77, first + 200, (first + data.size()) / 2, data.size() - 1};
 	for (size_t cut : cuts)
-		damages.push_back({"cut at " + std::to_string(cut), data.substr(0, cut), cut < first});
+		damages.push_back({"cut at " + std::to_string(cut), data.substr(0, cut), true, cut < first});
 	const size_t flips[] = {4, 12, 30, 36, first / 2, first - 2, first + 3, first + 62,
 		first + 80, first + 90, (first + data.size()) / 2, data.size() - 3};
 	for (size_t at : flips) {
 		std::string bytes = data;
 		bytes[at] = (char)(bytes[at] ^ 0xA5);
-		damages.push_back({"flip at " + std::to_string(at), bytes, false});
+		damages.push_back({"flip at " + std::to_string(at), bytes, false, false});
 	}
 	std::string damaged = Work("damaged.spool");
 	for (const Damage& damage : damages) {
@@ -378,8 +381,12 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 		WriteFile(damaged, damage.bytes);
 		unlink(Log().c_str());
 		RunResult result = Run({"print", "Desk", "--spool", damaged});
-		EXPECT_EQ(result.status, 0) << result.out << result.err;
+		EXPECT_TRUE(result.status == 0 || result.status == 1) << result.status << result.err;
+		EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
 		EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+		if (damage.incomplete) {
+			EXPECT_EQ(result.status, 1) << result.out;
+		}
 		if (damage.beforeRecords) {
 			EXPECT_FALSE(Exists(Log()));
 		}

@@ -13,6 +13,7 @@
 #include "Installer.h"
 #include "JobRequest.h"
 #include "PrinterFolder.h"
+#include "SpoolCheck.h"
 
 namespace {
 
@@ -90,8 +91,12 @@ PrintCommand::Run(const std::vector<std::string>& args)
 	BMessage settings;
 	if (!PrepareSpool(name, printer.Path(), request, &spoolPath, &settings))
 		return 1;
+	SpoolCheck check(spoolPath);
 	int status = Deliver(spoolPath, printer.Path(), settings);
 	unlink(spoolPath.c_str());
+	printf("print: spool: %s\n", check.Describe().c_str());
+	if (!check.Complete())
+		status = 1;
 	if (status == 0 && request.SpoolFile().empty())
 		printer.SaveLastSettings(settings);
 	return status;

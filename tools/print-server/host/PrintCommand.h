@@ -10,8 +10,9 @@ class BMessage;
 
 class PrintCommand {
 public:
-	// Returns the exit status: 0 when the driver finished the job and
-	// cleared its status, 1 otherwise, 2 for bad arguments.
+	// Returns the exit status: 0 when the spool file was complete and the
+	// driver finished the job and cleared its status, 1 otherwise, 2 for bad
+	// arguments.
 	static int Run(const std::vector<std::string>& args);
 
 private:
