@@ -1,8 +1,12 @@
 #include "BandTransform.h"
 
-// Square tiles for the quarter turns: a tile's source rows and destination
-// rows (64 of each, 256 bytes apiece) stay in the first-level cache while the
-// tile is walked, so each cache line is fetched once.
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// Square tiles for the quarter turns: the 64 source rows and 64 destination
+// rows a tile touches (256 bytes of each) stay in the first-level cache while
+// the tile is walked, so each cache line is fetched once.
 static const int32 kTile = 64;
 
 
@@ -58,38 +62,131 @@ BandTransform::Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
 }
 
 
-// Destination tile [x0, x1) x [y0, y1) of the clockwise turn: dst(x, y) =
-// src(y, ch - x).
-template <BandColor kColor>
-static void
-ClockwiseTile(const BandRaster& src, const BandRaster& dst, int32 ch, int32 x0,
-	int32 x1, int32 y0, int32 y1)
+#ifdef __SSE2__
+// Turns four rows of four pixels into four columns.
+static inline void
+Transpose4(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
 {
-	const uint32* rows[kTile];
-	for (int32 x = x0; x < x1; x++)
-		rows[x - x0] = src.Row(ch - x);
-	for (int32 y = y0; y < y1; y++) {
-		uint32* out = dst.Row(y);
-		for (int32 x = x0; x < x1; x++)
-			out[x] = Convert<kColor>(rows[x - x0][y]);
-	}
+	__m128i t0 = _mm_unpacklo_epi32(r0, r1);
+	__m128i t1 = _mm_unpacklo_epi32(r2, r3);
+	__m128i t2 = _mm_unpackhi_epi32(r0, r1);
+	__m128i t3 = _mm_unpackhi_epi32(r2, r3);
+	r0 = _mm_unpacklo_epi64(t0, t1);
+	r1 = _mm_unpackhi_epi64(t0, t1);
+	r2 = _mm_unpacklo_epi64(t2, t3);
+	r3 = _mm_unpackhi_epi64(t2, t3);
 }
 
 
-// Destination tile of the counter-clockwise turn: dst(x, y) = src(cw - y, x).
+// BandTransform::Gray on four pixels; sum / 3 as (sum * 0xaaab) >> 17, exact
+// for every sum of three bytes.
+static inline __m128i
+Gray4(__m128i word)
+{
+	const __m128i byteMask = _mm_set1_epi32(0xff);
+	__m128i sum = _mm_add_epi32(_mm_and_si128(word, byteMask),
+		_mm_add_epi32(_mm_and_si128(_mm_srli_epi32(word, 8), byteMask),
+			_mm_and_si128(_mm_srli_epi32(word, 16), byteMask)));
+	__m128i gray = _mm_srli_epi32(_mm_mulhi_epu16(sum, _mm_set1_epi32(0xaaab)), 1);
+	gray = _mm_or_si128(gray, _mm_or_si128(_mm_slli_epi32(gray, 8),
+		_mm_slli_epi32(gray, 16)));
+	return _mm_or_si128(gray, _mm_and_si128(word, _mm_set1_epi32((int)0xff000000u)));
+}
+
+
 template <BandColor kColor>
+static inline void
+Store4(uint32* out, __m128i pixels)
+{
+	if (kColor == BandColor::kGray)
+		pixels = Gray4(pixels);
+	_mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
+}
+
+
+static inline __m128i
+Load4(const uint32* in)
+{
+	return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+}
+
+
+// A 4 x 4 block of the clockwise turn with its top-left at dst (x, y).
+template <BandColor kColor>
+static inline void
+ClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 ch, int32 x,
+	int32 y)
+{
+	__m128i r0 = Load4(src.Row(ch - x) + y);
+	__m128i r1 = Load4(src.Row(ch - x - 1) + y);
+	__m128i r2 = Load4(src.Row(ch - x - 2) + y);
+	__m128i r3 = Load4(src.Row(ch - x - 3) + y);
+	Transpose4(r0, r1, r2, r3);
+	Store4<kColor>(dst.Row(y) + x, r0);
+	Store4<kColor>(dst.Row(y + 1) + x, r1);
+	Store4<kColor>(dst.Row(y + 2) + x, r2);
+	Store4<kColor>(dst.Row(y + 3) + x, r3);
+}
+
+
+// A 4 x 4 block of the counter-clockwise turn with its top-left at dst (x, y).
+template <BandColor kColor>
+static inline void
+CounterClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 cw,
+	int32 x, int32 y)
+{
+	int32 column = cw - y - 3;
+	__m128i r0 = Load4(src.Row(x) + column);
+	__m128i r1 = Load4(src.Row(x + 1) + column);
+	__m128i r2 = Load4(src.Row(x + 2) + column);
+	__m128i r3 = Load4(src.Row(x + 3) + column);
+	Transpose4(r0, r1, r2, r3);
+	Store4<kColor>(dst.Row(y + 3) + x, r0);
+	Store4<kColor>(dst.Row(y + 2) + x, r1);
+	Store4<kColor>(dst.Row(y + 1) + x, r2);
+	Store4<kColor>(dst.Row(y) + x, r3);
+}
+#endif
+
+
+// One destination pixel of a quarter turn.
+template <BandColor kColor, bool kClockwise>
+static inline void
+TurnPixel(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
+	int32 x, int32 y)
+{
+	uint32 word = kClockwise ? src.Row(ch - x)[y] : src.Row(x)[cw - y];
+	dst.Row(y)[x] = Convert<kColor>(word);
+}
+
+
+// Destination tile [x0, x1) x [y0, y1): 4 x 4 blocks where they fit, single
+// pixels along the tile's right and bottom remainder.
+template <BandColor kColor, bool kClockwise>
 static void
-CounterClockwiseTile(const BandRaster& src, const BandRaster& dst, int32 cw,
+TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 	int32 x0, int32 x1, int32 y0, int32 y1)
 {
-	const uint32* rows[kTile];
-	for (int32 x = x0; x < x1; x++)
-		rows[x - x0] = src.Row(x) + cw;
-	for (int32 y = y0; y < y1; y++) {
-		uint32* out = dst.Row(y);
-		for (int32 x = x0; x < x1; x++)
-			out[x] = Convert<kColor>(rows[x - x0][-y]);
+	int32 xBlocks = x0;
+	int32 yBlocks = y0;
+#ifdef __SSE2__
+	xBlocks = x0 + (x1 - x0) / 4 * 4;
+	yBlocks = y0 + (y1 - y0) / 4 * 4;
+	for (int32 y = y0; y < yBlocks; y += 4) {
+		for (int32 x = x0; x < xBlocks; x += 4) {
+			if (kClockwise)
+				ClockwiseBlock<kColor>(src, dst, ch, x, y);
+			else
+				CounterClockwiseBlock<kColor>(src, dst, cw, x, y);
+		}
 	}
+#endif
+	for (int32 y = y0; y < yBlocks; y++)
+		for (int32 x = xBlocks; x < x1; x++)
+			TurnPixel<kColor, kClockwise>(src, dst, cw, ch, x, y);
+	for (int32 y = yBlocks; y < y1; y++)
+		for (int32 x = x0; x < x1; x++)
+			TurnPixel<kColor, kClockwise>(src, dst, cw, ch, x, y);
 }
 
 
@@ -102,10 +199,7 @@ QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
 		int32 y1 = Min(y0 + kTile, cw);
 		for (int32 x0 = 0; x0 < ch; x0 += kTile) {
 			int32 x1 = Min(x0 + kTile, ch);
-			if (kClockwise)
-				ClockwiseTile<kColor>(src, dst, ch, x0, x1, y0, y1);
-			else
-				CounterClockwiseTile<kColor>(src, dst, cw, x0, x1, y0, y1);
+			TurnTile<kColor, kClockwise>(src, dst, cw, ch, x0, x1, y0, y1);
 		}
 	}
 }
@@ -130,4 +224,16 @@ BandTransform::QuarterCounterClockwise(const BandRaster& src,
 		QuarterTurn<BandColor::kGray, false>(src, dst, cw, ch);
 	else
 		QuarterTurn<BandColor::kKeep, false>(src, dst, cw, ch);
+}
+
+
+void
+BandTransform::FillOutside(const BandRaster& raster, int32 columns, int32 rows,
+	int32 keptColumns, int32 keptRows, uint32 word)
+{
+	for (int32 y = 0; y < rows; y++) {
+		uint32* row = raster.Row(y);
+		for (int32 x = y < keptRows ? keptColumns : 0; x < columns; x++)
+			row[x] = word;
+	}
 }

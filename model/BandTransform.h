@@ -42,4 +42,9 @@ public:
 	// counter-clockwise.
 	static void QuarterCounterClockwise(const BandRaster& src,
 		const BandRaster& dst, int32 cw, int32 ch, BandColor color);
+
+	// Sets every pixel of a columns x rows raster outside its top-left
+	// keptColumns x keptRows part to word.
+	static void FillOutside(const BandRaster& raster, int32 columns, int32 rows,
+		int32 keptColumns, int32 keptRows, uint32 word);
 };

@@ -292,8 +292,8 @@ void RasterSpool::SpecialEffectLandscapeRotate180ToGrayScale() { Turn(true, fals
 
 
 // Makes the turned copy of the band bitmap and puts it in the band's place.
-// The destination starts white, so its last row and column, which no turn
-// writes, read as paper.
+// The destination's last row and column, which no turn writes, are set to
+// white so that they read as paper.
 void
 RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 {
@@ -309,7 +309,6 @@ RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 		delete turned;
 		return;
 	}
-	memset(turned->Bits(), 0xff, turned->BitsLength());
 
 	BandColor color = gray ? BandColor::kGray : BandColor::kKeep;
 	BandRaster src = RasterOf(fBandBitmap);
@@ -320,6 +319,10 @@ RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 		BandTransform::QuarterClockwise(src, dst, cw, ch, color);
 	else
 		BandTransform::QuarterCounterClockwise(src, dst, cw, ch, color);
+	int32 columns = turned->BytesPerRow() / 4;
+	int32 rows = turned->BitsLength() / turned->BytesPerRow();
+	BandTransform::FillOutside(dst, columns, rows, quarter ? ch : cw,
+		quarter ? cw : ch, 0xffffffffu);
 
 	delete fBandBitmap;
 	fBandBitmap = turned;

@@ -2,7 +2,8 @@
 // measured in the same run: memset of as many bytes as the raster holds (the
 // floor) and Ghostscript rendering the same page from a PDF.
 //
-//   raster_bench [--runs N] [--png file --case NAME [--shrink K]]
+//   raster_bench [--runs N] [--case NAME] [--png file [--shrink K]]
+//   (--png writes the device raster of the case chosen with --case)
 
 #include <math.h>
 #include <stdio.h>
@@ -151,6 +152,8 @@ ParseOptions(int argc, char** argv, Options* options)
 		else
 			return false;
 	}
+	if (!options->png.empty() && options->pngCase.empty())
+		return false;
 	return options->runs > 0 && options->shrink > 0;
 }
 
@@ -175,7 +178,7 @@ main(int argc, char** argv)
 {
 	Options options;
 	if (!ParseOptions(argc, argv, &options)) {
-		fprintf(stderr, "usage: %s [--runs N] [--png file --case NAME [--shrink K]]\n",
+		fprintf(stderr, "usage: %s [--runs N] [--case NAME] [--png file [--shrink K]]\n",
 			argv[0]);
 		return 2;
 	}
@@ -200,9 +203,9 @@ main(int argc, char** argv)
 	int status = 0;
 	for (const BenchCase& c : AllCases()) {
 		std::string name = c.Name();
-		bool wantPng = !options.png.empty() && name == options.pngCase;
-		if (!options.png.empty() && !wantPng)
+		if (!options.pngCase.empty() && name != options.pngCase)
 			continue;
+		bool wantPng = !options.png.empty();
 		std::string path = std::string(folder) + "/job.spool";
 		BFile* file = nullptr;
 		SpoolFile spool;

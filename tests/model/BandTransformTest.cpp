@@ -28,9 +28,11 @@ struct TestRaster {
 		words.assign((size_t)stride * rows, kSentinel);
 		if (!pattern)
 			return;
+		// An odd multiplier keeps the words distinct and spreads every byte,
+		// so that the grey sums cover their whole range.
 		for (int32 y = 0; y < rows; y++)
 			for (int32 x = 0; x < columns; x++)
-				At(x, y) = 0x80000000u | ((uint32)y << 12) | (uint32)x;
+				At(x, y) = ((uint32)y * 4099u + (uint32)x) * 2654435761u;
 	}
 	uint32& At(int32 x, int32 y) { return words[(size_t)y * stride + x]; }
 	BandRaster Raster()
@@ -94,11 +96,24 @@ TEST(BandGrayTest, AveragesColourBytesAndKeepsAlpha)
 }
 
 
+TEST(BandFillTest, FillsOnlyOutsideTheKeptPart)
+{
+	TestRaster raster(5, 4, false);
+	BandTransform::FillOutside(raster.Raster(), 5, 4, 3, 2, 0xffffffffu);
+	for (int32 y = 0; y < 4; y++)
+		for (int32 x = 0; x < 5; x++)
+			EXPECT_EQ(x < 3 && y < 2 ? kSentinel : 0xffffffffu, raster.At(x, y))
+				<< x << "," << y;
+	// Row padding is not part of the raster.
+	EXPECT_EQ(kSentinel, raster.At(5, 0));
+}
+
+
 TEST_P(BandTurnTest, WritesTheMappedPixelsOnly)
 {
 	const TurnCase& c = GetParam();
 	// Sizes that are not multiples of the tile and cover thin bands too.
-	const int32 sizes[][2] = {{70, 131}, {1, 1}, {200, 3}, {129, 64}};
+	const int32 sizes[][2] = {{70, 131}, {1, 1}, {200, 3}, {129, 64}, {4, 4}, {5, 7}};
 	for (const auto& size : sizes) {
 		int32 cw = size[0];
 		int32 ch = size[1];
