@@ -11,9 +11,8 @@
 namespace {
 
 const char* kParagraph[] = {
-	"The quick brown fox jumps over the lazy dog. Pack my box with five",
-	"dozen liquor jugs. How vexingly quick daft zebras jump! Sphinx of",
-	"black quartz, judge my vow. 0123456789 (){}[] +-*/= \xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f",
+	"The quick brown fox jumps over the lazy dog. Pack",
+	"my box with five dozen liquor jugs. 0123456789 \xc3\xa4\xc3\xb6\xc3\xbc",
 };
 
 // A smooth sky, a sun and hills with a little grain, like a photograph.
@@ -71,15 +70,15 @@ void PageContent::Draw(BView* view) const
 	DrawText(view);
 	DrawFigures(view);
 	DrawLines(view);
-	view->DrawBitmap(fPhoto.get(), fPhoto->Bounds(), BRect(300, 40, 560, 235));
+	view->DrawBitmap(fPhoto.get(), fPhoto->Bounds(), BRect(10, 400, 270, 595));
 }
 
 
 void PageContent::DrawText(BView* view) const
 {
 	const BFont* fonts[] = {be_plain_font, be_bold_font, be_fixed_font};
-	const float sizes[] = {24, 14, 10, 8};
-	float y = 40;
+	const float sizes[] = {18, 12, 9, 7};
+	float y = 36;
 	view->SetHighColor(0, 0, 0);
 	for (const BFont* base : fonts) {
 		for (float size : sizes) {
@@ -89,10 +88,9 @@ void PageContent::DrawText(BView* view) const
 			for (const char* line : kParagraph) {
 				view->DrawString(line, BPoint(10, y));
 				y += size * 1.25f;
-				if (y > 560)
-					return;
 			}
 		}
+		y += 8;
 	}
 }
 
@@ -102,37 +100,37 @@ void PageContent::DrawFigures(BView* view) const
 	for (int32 i = 0; i < 6; i++) {
 		float x = 300 + i * 45;
 		view->SetHighColor((uint8)(40 * i), 120, (uint8)(255 - 40 * i));
-		view->FillEllipse(BRect(x, 260, x + 38, 300));
+		view->FillEllipse(BRect(x, 400, x + 38, 438));
 		view->SetHighColor(0, 0, 0);
-		view->StrokeRoundRect(BRect(x, 310, x + 38, 350), 6, 6);
-		view->FillArc(BRect(x, 360, x + 38, 398), 30.0f * i, 240);
+		view->StrokeRoundRect(BRect(x, 448, x + 38, 486), 6, 6);
+		view->FillArc(BRect(x, 496, x + 38, 534), 30.0f * i, 240);
 	}
 	BShape shape;
-	shape.MoveTo(BPoint(310, 420));
-	BPoint curve[3] = {BPoint(400, 380), BPoint(480, 500), BPoint(560, 430)};
+	shape.MoveTo(BPoint(300, 570));
+	BPoint curve[3] = {BPoint(390, 530), BPoint(470, 620), BPoint(560, 560)};
 	shape.BezierTo(curve);
-	shape.LineTo(BPoint(560, 540));
-	shape.LineTo(BPoint(310, 540));
+	shape.LineTo(BPoint(560, 640));
+	shape.LineTo(BPoint(300, 640));
 	shape.Close();
 	view->SetHighColor(230, 120, 30);
 	view->FillShape(&shape);
 	view->SetHighColor(0, 0, 0);
 	view->SetPenSize(2);
 	view->StrokeShape(&shape);
-	const BPoint star[] = {BPoint(80, 600), BPoint(100, 660), BPoint(40, 620),
-		BPoint(120, 620), BPoint(60, 660)};
+	const BPoint star[] = {BPoint(60, 605), BPoint(85, 690), BPoint(15, 637),
+		BPoint(105, 637), BPoint(35, 690)};
 	view->SetHighColor(200, 0, 60);
 	view->FillPolygon(star, 5);
 	view->SetPenSize(1);
-	view->FillRect(BRect(150, 590, 280, 700), B_MIXED_COLORS);
+	view->FillRect(BRect(130, 605, 270, 700), B_MIXED_COLORS);
 }
 
 
 void PageContent::DrawLines(BView* view) const
 {
 	view->SetHighColor(0, 0, 0);
-	for (int32 i = 0; i <= 20; i++) {
-		float y = 580 + i * 8;
+	for (int32 i = 0; i <= 10; i++) {
+		float y = 652 + i * 5;
 		view->SetPenSize(0.5f + i * 0.1f);
 		view->StrokeLine(BPoint(300, y), BPoint(560, y + 10));
 	}

@@ -26,6 +26,14 @@ int64 Extent(float low, float high)
 // cannot be carried.
 int64 MinBytesPerRow(int32 colorSpace, int64 columns)
 {
+	// Only named colour spaces may become a color_space.
+	switch (colorSpace) {
+		case B_RGB32: case B_RGBA32: case B_RGB24: case B_RGB16: case B_RGB15:
+		case B_RGBA15: case B_CMAP8: case B_GRAY8: case B_GRAY1:
+			break;
+		default:
+			return -1;
+	}
 	int32 bits = bits_per_pixel((color_space)colorSpace);
 	if (bits <= 0)
 		return -1;
