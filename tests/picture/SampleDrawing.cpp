@@ -72,6 +72,8 @@ void SampleDrawing::DrawState(BView* view) const
 	clip.Include(BRect(35, 5, 50, 30));
 	view->ConstrainClippingRegion(&clip);
 	view->FillEllipse(BRect(-5, -5, 60, 40), B_MIXED_COLORS);
+	view->ConstrainClippingRegion(nullptr);
+	view->StrokeRect(BRect(-4, -4, 56, 36));
 	view->PopState();
 
 	view->SetDrawingMode(B_OP_ALPHA);
