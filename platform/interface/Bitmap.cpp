@@ -309,7 +309,9 @@ void BBitmap::AddChild(BView* view)
 		return;
 	fChildren.push_back(view);
 	view->fBitmap = this;
-	view->_SetTarget(fTarget, view->Frame().LeftTop());
+	// Frames are in the bitmap's own coordinates: its bounds' top-left
+	// corner is its first pixel.
+	view->_SetTarget(fTarget, view->Frame().LeftTop() - fBounds.LeftTop());
 }
 
 bool BBitmap::RemoveChild(BView* view)

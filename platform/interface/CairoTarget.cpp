@@ -12,8 +12,10 @@
 BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds)
 {
 	if (surface != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
-		&& bounds.IsValid() && isfinite(bounds.Width()) && isfinite(bounds.Height()))
-		fTarget = new DrawTarget(surface, bounds);
+		&& bounds.IsValid() && isfinite(bounds.Width()) && isfinite(bounds.Height())
+		&& isfinite(bounds.left) && isfinite(bounds.top))
+		fTarget = new DrawTarget(surface, bounds.OffsetToCopy(0, 0));
+	fOrigin = bounds.LeftTop();
 }
 
 BCairoTarget::~BCairoTarget()
@@ -36,7 +38,7 @@ status_t BCairoTarget::AddChild(BView* view)
 		return B_BAD_VALUE;
 	fViews.push_back(view);
 	view->fCairoTarget = this;
-	view->_SetTarget(fTarget, view->Frame().LeftTop());
+	view->_SetTarget(fTarget, view->Frame().LeftTop() - fOrigin);
 	return B_OK;
 }
 

@@ -15,7 +15,9 @@ class DrawTarget;
 
 class BCairoTarget {
 public:
-	// bounds are the device pixels (inclusive) views may draw to.
+	// bounds are the device pixels (inclusive) views may draw to; view
+	// frames are in the same coordinates, so bounds.LeftTop() is the
+	// surface's (0, 0).
 	BCairoTarget(cairo_surface_t* surface, BRect bounds);
 	// Detaches the views still added; they remain the caller's.
 	~BCairoTarget();
@@ -30,5 +32,6 @@ private:
 	BCairoTarget& operator=(const BCairoTarget&) = delete;
 
 	DrawTarget* fTarget = nullptr;
+	BPoint fOrigin;
 	std::vector<BView*> fViews;
 };

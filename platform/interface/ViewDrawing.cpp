@@ -355,6 +355,7 @@ void BView::StrokeArc(BRect rect, float startAngle, float arcAngle, const patter
 		|| !_DevicePixels(rect, &pixels) || !_Begin())
 		return;
 	_EllipsePath(rect, true, startAngle, arcAngle, false);
+	cairo_set_line_cap(fRenderer->Cairo(), CAIRO_LINE_CAP_BUTT);
 	fRenderer->StrokePath(paint_for(fStates->Current(), p), _DevicePenWidth());
 }
 

@@ -182,4 +182,29 @@ TEST_F(Canvas, ChildViewsDrawInTheirFrameOnly)
 	EXPECT_EQ(InkFrame(), BRect(30, 30, 30, 30));
 }
 
+// A band of a larger page: the bitmap's bounds do not start at zero and the
+// view's frame is given in the same coordinates.
+TEST(Band, ViewFramedLikeItsBitmapCoversIt)
+{
+	BRect band(0, 600, 99, 609);
+	BBitmap bitmap(band, B_RGBA32, true);
+	BView* view = new BView(band, nullptr, 0, B_WILL_DRAW);
+	bitmap.AddChild(view);
+	view->SetHighColor(255, 255, 255);
+	view->FillRect(view->Bounds());
+	const uint32* pixels = (const uint32*)bitmap.Bits();
+	for (int i = 0; i < bitmap.BitsLength() / 4; i++)
+		ASSERT_EQ(pixels[i], 0xffffffffu) << i;
+
+	// Document point (X, Y) lands on ((X - slot) * s - R.left, ...).
+	float s = 2;
+	view->SetScale(s);
+	view->SetOrigin(-(0 / s + 0), -(600 / s + 0));
+	view->SetHighColor(0, 0, 0);
+	view->FillRect(BRect(10, 301, 10, 301));
+	EXPECT_EQ(pixels[2 * 100 + 20], 0xff000000u);
+	bitmap.RemoveChild(view);
+	delete view;
+}
+
 }	// namespace
