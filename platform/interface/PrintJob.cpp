@@ -129,6 +129,10 @@ BPrintJob::BeginJob()
 		return B_NOT_ALLOWED;
 	if (fSettings == nullptr)
 		return B_NO_INIT;
+	// Pages are stacked by the printable height; without it they could not
+	// be told apart.
+	if (!PrintableRect().IsValid())
+		return B_BAD_VALUE;
 	fPageCount = 0;
 	fRecordsOnPage = 0;
 	fFirstRecord = 0;

@@ -44,7 +44,8 @@ public:
 	status_t ConfigJob();
 
 	// Creates the spool file and writes the header and the settings. Fails
-	// without settings, or when the file cannot be created.
+	// without settings, without a valid "printable_rect" in them, or when
+	// the file cannot be created.
 	status_t BeginJob();
 	// Ends the current page; the next DrawView draws on the next page.
 	status_t SpoolPage();

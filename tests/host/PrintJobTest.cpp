@@ -175,10 +175,14 @@ TEST_F(PrintJobTest, CancelAndAbandonRemoveTheFile)
 }
 
 
-TEST_F(PrintJobTest, BeginJobNeedsSettings)
+TEST_F(PrintJobTest, BeginJobNeedsSettingsWithAPrintableArea)
 {
 	BPrintJob job("test");
 	job.SetOutputPath(Path().c_str());
+	EXPECT_NE(job.BeginJob(), B_OK);
+	BMessage* noArea = ValidSettings();
+	noArea->RemoveName("printable_rect");
+	job.SetSettings(noArea);
 	EXPECT_NE(job.BeginJob(), B_OK);
 	EXPECT_FALSE(Exists(Path()));
 	EXPECT_FALSE(job.CanContinue());
