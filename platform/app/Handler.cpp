@@ -19,6 +19,10 @@ BHandler::BHandler(const char* name)
 
 BHandler::~BHandler()
 {
+	// A handler deleted while attached would leave a dangling pointer in
+	// its looper's list.
+	if (fLooper != nullptr && fLooper != this)
+		fLooper->RemoveHandler(this);
 	free(fName);
 }
 

@@ -36,6 +36,7 @@ BLooper::~BLooper()
 		if (handler->NextHandler() == this)
 			handler->SetNextHandler(nullptr);
 	}
+	_SetLooper(nullptr);
 }
 
 

@@ -15,6 +15,7 @@
 //   returns only after that thread is gone; the caller must not touch the
 //   looper afterwards;
 // - a looper that never ran is deleted at once.
+// A running looper is ended only through Quit(), never deleted directly.
 
 #include <atomic>
 #include <condition_variable>

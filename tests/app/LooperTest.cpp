@@ -234,5 +234,17 @@ TEST(Looper, HandlersJoinAndLeave)
 	EXPECT_EQ(fixture.handler->NextHandler(), nullptr);
 	EXPECT_FALSE(fixture.handler->LockLooper());
 	EXPECT_EQ(looper->HandlerAt(1), nullptr);
+
+	// A handler deleted while attached leaves the looper, and what was
+	// posted to it is dropped.
+	BHandler* shortLived = new BHandler("short");
+	looper->AddHandler(shortLived);
+	EXPECT_EQ(looper->PostMessage('gone', shortLived), B_OK);
+	delete shortLived;
+	EXPECT_EQ(looper->CountHandlers(), 1);
+	looper->AddHandler(fixture.handler);
+	looper->PostMessage('last', fixture.handler);
 	looper->Unlock();
+	looper->Run();
+	EXPECT_EQ(fixture.handler->WaitFor(1)[0].what, (uint32)'last');
 }
