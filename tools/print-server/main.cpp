@@ -117,8 +117,13 @@ main(int argc, char** argv)
 
 	std::string command = args[0];
 	std::vector<std::string> rest(args.begin() + 1, args.end());
-	if (command == "install")
-		return rest.empty() ? Installer::Run() : (fprintf(stderr, "print-server: install takes no arguments\n"), 2);
+	if (command == "install") {
+		if (!rest.empty()) {
+			fprintf(stderr, "print-server: install takes no arguments\n");
+			return 2;
+		}
+		return Installer::Run();
+	}
 	if (command == "add-printer")
 		return RunAddPrinter(rest);
 	if (command == "list-printers")

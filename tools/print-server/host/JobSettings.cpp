@@ -55,23 +55,25 @@ NameMatches(const char* tableName, const char* name)
 	return strcasecmp(shortName.c_str(), name) == 0;
 }
 
+// Options without a value and the key each sets.
 struct Flag {
 	const char* option;
 	const char* key;
-	bool value;
+	type_code type;
+	int64 value;
 };
 
 const Flag kFlags[] = {
-	{"--landscape", kKeyOrientation, true},
-	{"--portrait", kKeyOrientation, false},
-	{"--rotate-180", kKeyRotate180, true},
-	{"--centered", kKeyPrintableStyle, false},
-	{"--standard", kKeyPrintableStyle, true},
-	{"--collate", kKeyCollate, true},
-	{"--reverse", kKeyReverse, true},
-	{"--mono", kKeyColor, false},
-	{"--color", kKeyColor, true},
-	{"--preview", kKeyPreview, true},
+	{"--landscape", kKeyOrientation, B_INT32_TYPE, 1},
+	{"--portrait", kKeyOrientation, B_INT32_TYPE, 0},
+	{"--rotate-180", kKeyRotate180, B_BOOL_TYPE, 1},
+	{"--centered", kKeyPrintableStyle, B_BOOL_TYPE, 0},
+	{"--standard", kKeyPrintableStyle, B_BOOL_TYPE, 1},
+	{"--collate", kKeyCollate, B_BOOL_TYPE, 1},
+	{"--reverse", kKeyReverse, B_BOOL_TYPE, 1},
+	{"--mono", kKeyColor, B_BOOL_TYPE, 0},
+	{"--color", kKeyColor, B_BOOL_TYPE, 1},
+	{"--preview", kKeyPreview, B_BOOL_TYPE, 1},
 };
 
 const char* const kValueOptions[] = {
@@ -157,9 +159,7 @@ JobSettings::Consume(const std::vector<std::string>& args, size_t* index, std::s
 	const std::string& option = args[*index];
 	for (const Flag& flag : kFlags) {
 		if (option == flag.option) {
-			Remember(flag.key, B_BOOL_TYPE, flag.value ? 1 : 0);
-			if (strcmp(flag.key, kKeyOrientation) == 0)
-				fChanges.back().type = B_INT32_TYPE;
+			Remember(flag.key, flag.type, flag.value);
 			(*index)++;
 			return kConsumed;
 		}
