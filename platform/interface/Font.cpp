@@ -46,6 +46,19 @@ std::string face_key(const char* family, const char* style)
 	return std::string(family) + '\n' + (style != nullptr ? style : "");
 }
 
+// Names callers use for a family's upright regular face.
+bool is_regular_style(const char* style)
+{
+	static const char* const kNames[] = { "Regular", "Roman", "Normal", "Book", "Plain" };
+	if (style == nullptr || style[0] == '\0')
+		return true;
+	for (const char* name : kNames) {
+		if (strcasecmp(style, name) == 0)
+			return true;
+	}
+	return false;
+}
+
 // Looks the font up through fontconfig; an empty entry when the best match
 // is of another family (fontconfig always finds something).
 FaceEntry load_face(const char* family, const char* style)
@@ -55,10 +68,13 @@ FaceEntry load_face(const char* family, const char* style)
 	if (pattern == nullptr)
 		return entry;
 	FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)family);
-	if (style != nullptr && style[0] != '\0')
-		FcPatternAddString(pattern, FC_STYLE, (const FcChar8*)style);
-	else
+	bool regular = is_regular_style(style);
+	if (regular) {
 		FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+		FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+	} else {
+		FcPatternAddString(pattern, FC_STYLE, (const FcChar8*)style);
+	}
 	FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
 	FcDefaultSubstitute(pattern);
 	FcResult result = FcResultNoMatch;
@@ -73,8 +89,8 @@ FaceEntry load_face(const char* family, const char* style)
 		entry.family = (const char*)matchedFamily;
 		if (FcPatternGetString(match, FC_STYLE, 0, &matchedStyle) == FcResultMatch)
 			entry.style = (const char*)matchedStyle;
-		bool styleOk = style == nullptr || style[0] == '\0'
-			|| strcasecmp(entry.style.c_str(), style) == 0;
+		bool styleOk = regular ? is_regular_style(entry.style.c_str())
+			: strcasecmp(entry.style.c_str(), style) == 0;
 		if (styleOk)
 			entry.face = cairo_ft_font_face_create_for_pattern(match);
 	}

@@ -51,6 +51,29 @@ bool inside(const std::vector<Interval>& list, float x0, float x1)
 	return false;
 }
 
+// The x-intervals of one band where op holds for a and b.
+template <typename Op>
+std::vector<Interval> combine(const std::vector<Interval>& a, const std::vector<Interval>& b,
+	Op op)
+{
+	std::vector<float> xs;
+	for (const Interval& i : a) { xs.push_back(i.left); xs.push_back(i.right); }
+	for (const Interval& i : b) { xs.push_back(i.left); xs.push_back(i.right); }
+	std::sort(xs.begin(), xs.end());
+	xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+
+	std::vector<Interval> band;
+	for (size_t x = 0; x + 1 < xs.size(); x++) {
+		if (!op(inside(a, xs[x], xs[x + 1]), inside(b, xs[x], xs[x + 1])))
+			continue;
+		if (!band.empty() && band.back().right == xs[x])
+			band.back().right = xs[x + 1];
+		else
+			band.push_back({ xs[x], xs[x + 1] });
+	}
+	return band;
+}
+
 }	// namespace
 
 BRegion::BRegion(BRect rect)
@@ -183,6 +206,10 @@ void BRegion::_Combine(const std::vector<Span>& other, Op op)
 	std::sort(edges.begin(), edges.end());
 	edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
+	auto keep = [op](bool inA, bool inB) {
+		return op == Op::kUnion ? (inA || inB) : op == Op::kIntersect ? (inA && inB)
+			: (inA && !inB);
+	};
 	std::vector<Span> result;
 	size_t previousBandStart = 0;
 	size_t previousBandEnd = 0;
@@ -191,25 +218,7 @@ void BRegion::_Combine(const std::vector<Span>& other, Op op)
 		float bottom = edges[e + 1];
 		std::vector<Interval> a = intervals_in_band(fRects, top, bottom);
 		std::vector<Interval> b = intervals_in_band(other, top, bottom);
-		std::vector<float> xs;
-		for (const Interval& i : a) { xs.push_back(i.left); xs.push_back(i.right); }
-		for (const Interval& i : b) { xs.push_back(i.left); xs.push_back(i.right); }
-		std::sort(xs.begin(), xs.end());
-		xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-
-		std::vector<Interval> band;
-		for (size_t x = 0; x + 1 < xs.size(); x++) {
-			bool inA = inside(a, xs[x], xs[x + 1]);
-			bool inB = inside(b, xs[x], xs[x + 1]);
-			bool keep = op == Op::kUnion ? (inA || inB)
-				: op == Op::kIntersect ? (inA && inB) : (inA && !inB);
-			if (!keep)
-				continue;
-			if (!band.empty() && band.back().right == xs[x])
-				band.back().right = xs[x + 1];
-			else
-				band.push_back({ xs[x], xs[x + 1] });
-		}
+		std::vector<Interval> band = combine(a, b, keep);
 
 		// Extend the previous band downwards when it touches and matches.
 		size_t count = previousBandEnd - previousBandStart;

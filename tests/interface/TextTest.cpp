@@ -19,6 +19,11 @@ TEST(Font, SystemFontsAreTheDejaVuFaces)
 	}
 	BFont font;
 	EXPECT_EQ(font.SetFamilyAndStyle("No Such Family", nullptr), B_NAME_NOT_FOUND);
+	EXPECT_EQ(font.SetFamilyAndStyle("DejaVu Sans", "No Such Style"), B_NAME_NOT_FOUND);
+	EXPECT_EQ(font, *be_plain_font);
+	// The usual names of a regular face find the family's regular face.
+	ASSERT_EQ(font.SetFamilyAndStyle("DejaVu Sans Mono", "Regular"), B_OK);
+	ASSERT_EQ(font.SetFamilyAndStyle("dejavu sans", nullptr), B_OK);
 	EXPECT_EQ(font, *be_plain_font);
 }
 
