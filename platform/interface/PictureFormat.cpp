@@ -12,11 +12,6 @@ namespace {
 const size_t kMinOpSize = 20;
 const size_t kPatternSize = 8;
 
-const uint8* ReadPosition(const PictureReader& reader)
-{
-	return reader.Current();
-}
-
 }	// namespace
 
 
@@ -184,7 +179,7 @@ status_t PictureFormat::ReadNested(PictureReader& reader, ReadState& state, Pict
 		return B_BAD_DATA;
 	uint64 totalSize;
 	uint32 opCount;
-	status_t status = ReadHeader(ReadPosition(reader), &totalSize, &opCount);
+	status_t status = ReadHeader(reader.Current(), &totalSize, &opCount);
 	if (status != B_OK)
 		return status;
 	if (totalSize > reader.Left())
@@ -192,7 +187,7 @@ status_t PictureFormat::ReadNested(PictureReader& reader, ReadState& state, Pict
 
 	std::shared_ptr<PictureOpList> list;
 	state.depth++;
-	status = ReadList(ReadPosition(reader), (size_t)totalSize, state, list);
+	status = ReadList(reader.Current(), (size_t)totalSize, state, list);
 	state.depth--;
 	if (status != B_OK)
 		return status;
