@@ -77,6 +77,16 @@ TEST_F(HostTest, InstallPutsTheAddOnsInTheRoot)
 	EXPECT_TRUE(st.st_mode & S_IXUSR);
 	EXPECT_TRUE(Exists(Root() + "/add-ons/Zentrova Addon"));
 	EXPECT_NE(result.out.find("installed " + driver), std::string::npos) << result.out;
+	EXPECT_EQ(ReadFile(driver), ReadFile(std::string(BUILD_FOLDER) + "/driver/Zentrova"));
+	// Every model add-on built so far is installed as it is.
+	std::string models = std::string(BUILD_FOLDER) + "/model";
+	for (const std::string& name : ListFolder(models)) {
+		std::string built = ReadFile(models + "/" + name);
+		if (built.compare(0, 4, "\x7f" "ELF") != 0)
+			continue;
+		SCOPED_TRACE(name);
+		EXPECT_EQ(ReadFile(Root() + "/add-ons/Zentrova Addon/" + name), built);
+	}
 	// Installing again replaces the files in place.
 	EXPECT_EQ(Run({"install"}).status, 0);
 }
