@@ -15,8 +15,8 @@ class BMessage;
 
 class LooperList {
 public:
-	static const int32 kNoToken = -1;
-	static const int32 kPreferredToken = -2;
+	static constexpr int32 kNoToken = -1;
+	static constexpr int32 kPreferredToken = -2;
 
 	// Unique for the life of the process.
 	static int32 NewToken();

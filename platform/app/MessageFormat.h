@@ -20,16 +20,16 @@ class BMessage;
 
 class MessageFormat {
 public:
-	static const uint32 kMagic = 'ZMsg';
+	static constexpr uint32 kMagic = 'ZMsg';
 	// Bumped with every change of the layout above.
-	static const uint32 kVersion = 1;
-	static const size_t kHeaderSize = 20;
+	static constexpr uint32 kVersion = 1;
+	static constexpr size_t kHeaderSize = 20;
 	// What a reader needs to learn the total size.
-	static const size_t kPrefixSize = 12;
-	static const size_t kMaxSize = 64 * 1024 * 1024;
-	static const int32 kMaxDepth = 64;
-	static const size_t kMaxNameLength = 255;
-	static const uint32 kFixedSizeFlag = 1;
+	static constexpr size_t kPrefixSize = 12;
+	static constexpr size_t kMaxSize = 64 * 1024 * 1024;
+	static constexpr int32 kMaxDepth = 64;
+	static constexpr size_t kMaxNameLength = 255;
+	static constexpr uint32 kFixedSizeFlag = 1;
 
 	static size_t SizeOf(const BMessage& message);
 	static void Write(const BMessage& message, uint8* buffer);

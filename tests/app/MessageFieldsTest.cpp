@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <Flattenable.h>
 #include <Message.h>
 #include <Point.h>
 #include <Rect.h>
@@ -194,4 +195,55 @@ TEST(MessageFields, PrintToStreamShowsNamesAndValues)
 	for (const char* text : {"'rich'", "int32[1]", "\"first\"", "BRect(1, 2, 30, 40)",
 			"'midl'", "\"deep\""})
 		EXPECT_NE(out.find(text), std::string::npos) << text << " in\n" << out;
+}
+
+
+namespace {
+
+// A small flattenable value: four bytes under its own type code.
+class Ticket : public BFlattenable {
+public:
+	explicit Ticket(int32 number = 0) : fNumber(number) {}
+
+	bool IsFixedSize() const override { return true; }
+	type_code TypeCode() const override { return 'TCKT'; }
+	ssize_t FlattenedSize() const override { return sizeof(fNumber); }
+	status_t Flatten(void* buffer, ssize_t size) const override
+	{
+		if (size < (ssize_t)sizeof(fNumber))
+			return B_BAD_VALUE;
+		memcpy(buffer, &fNumber, sizeof(fNumber));
+		return B_OK;
+	}
+	status_t Unflatten(type_code code, const void* buffer, ssize_t size) override
+	{
+		if (code != 'TCKT' || size != (ssize_t)sizeof(fNumber))
+			return B_BAD_VALUE;
+		memcpy(&fNumber, buffer, sizeof(fNumber));
+		return B_OK;
+	}
+
+	int32 fNumber;
+};
+
+}	// namespace
+
+
+TEST(MessageFields, FlattenableObjectsUnderTheirTypeCode)
+{
+	BMessage message;
+	Ticket first(11), second(22);
+	ASSERT_EQ(message.AddFlat("ticket", &first), B_OK);
+	ASSERT_EQ(message.AddFlat("ticket", &second), B_OK);
+	ASSERT_EQ(message.AddInt32("number", 5), B_OK);
+
+	Ticket found;
+	ASSERT_EQ(message.FindFlat("ticket", 1, &found), B_OK);
+	EXPECT_EQ(found.fNumber, 22);
+	ASSERT_EQ(message.ReplaceFlat("ticket", 0, &second), B_OK);
+	ASSERT_EQ(message.FindFlat("ticket", &found), B_OK);
+	EXPECT_EQ(found.fNumber, 22);
+	EXPECT_EQ(message.FindFlat("number", &found), B_BAD_TYPE);
+	EXPECT_EQ(message.FindFlat("ticket", 2, &found), B_BAD_INDEX);
+	EXPECT_EQ(message.FindFlat("none", &found), B_NAME_NOT_FOUND);
 }
