@@ -198,10 +198,18 @@ void BView::StrokeRect(BRect rect, const pattern& p)
 	Paint paint = paint_for(fStates->Current(), p);
 	float width = _DevicePenWidth();
 	if (width <= 1 || px.Width() <= 1 || px.Height() <= 1) {
+		// Strips that do not overlap, so that blending modes touch each
+		// pixel once.
 		fRenderer->FillPixels(BRect(px.left, px.top, px.right, px.top + 1), paint);
+		if (px.Height() <= 1)
+			return;
 		fRenderer->FillPixels(BRect(px.left, px.bottom - 1, px.right, px.bottom), paint);
-		fRenderer->FillPixels(BRect(px.left, px.top, px.left + 1, px.bottom), paint);
-		fRenderer->FillPixels(BRect(px.right - 1, px.top, px.right, px.bottom), paint);
+		BRect sides(px.left, px.top + 1, px.left + 1, px.bottom - 1);
+		if (sides.top >= sides.bottom)
+			return;
+		fRenderer->FillPixels(sides, paint);
+		if (px.Width() > 1)
+			fRenderer->FillPixels(sides.OffsetByCopy(px.Width() - 1, 0), paint);
 		return;
 	}
 	cairo_t* cr = fRenderer->Cairo();

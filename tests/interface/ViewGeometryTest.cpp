@@ -159,12 +159,17 @@ INSTANTIATE_TEST_SUITE_P(Table, OnePixelLine, ::testing::Values(
 	LineCase{ BPoint(3, 1), BPoint(3, 20), BRect(3, 1, 3, 20) },
 	LineCase{ BPoint(7, 7), BPoint(7, 7), BRect(7, 7, 7, 7) }));
 
-TEST_F(Canvas, StrokeRectDrawsTheEdgePixels)
+TEST_F(Canvas, StrokeRectDrawsTheEdgePixelsOnce)
 {
+	// Half-transparent, so a corner painted twice would come out darker.
+	fView->SetDrawingMode(B_OP_ALPHA);
+	fView->SetHighColor(0, 0, 0, 128);
 	fView->StrokeRect(BRect(2, 3, 11, 8));
 	EXPECT_EQ(InkFrame(), BRect(2, 3, 11, 8));
 	EXPECT_EQ(CountInk(), 2 * 10 + 2 * 4);
 	EXPECT_FALSE(IsInk(5, 5));
+	EXPECT_EQ(Pixel(2, 3), Pixel(5, 3));
+	EXPECT_EQ(Pixel(11, 8), Pixel(2, 5));
 }
 
 TEST_F(Canvas, ChildViewsDrawInTheirFrameOnly)
