@@ -26,6 +26,7 @@ namespace {
 // Text larger than this many device pixels is not drawn: nothing sensible
 // fits on a page at that size and cairo's glyph caches would explode.
 const float kMaxDeviceFontSize = 20000.0f;
+const float kMaxDevicePenWidth = 20000.0f;
 
 bool finite_point(BPoint p)
 {
@@ -75,9 +76,11 @@ bool BView::_DevicePixels(BRect rect, BRect* pixels) const
 	return true;
 }
 
+// At least one device pixel, and no wider than anything that fits on a page.
 float BView::_DevicePenWidth() const
 {
-	return std::max(fStates->Current().penSize * fStates->DeviceScale(), 1.0f);
+	float width = fStates->Current().penSize * fStates->DeviceScale();
+	return std::min(std::max(width, 1.0f), kMaxDevicePenWidth);
 }
 
 void BView::StrokeLine(BPoint end, const pattern& p)

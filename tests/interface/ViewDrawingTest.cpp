@@ -162,6 +162,11 @@ TEST_F(Canvas, AbsurdInputDrawsNothingWrong)
 	fView->SetHighColor(0, 0, 0);
 	fView->StrokeLine(BPoint(-1e30f, 5), BPoint(1e30f, 5));
 	fView->FillEllipse(BRect(-1e30f, -1e30f, 1e30f, 1e30f));
+	fView->SetPenSize(1e30f);
+	fView->StrokeArc(BRect(0, 0, 9, 9), 10, 300);
+	fView->SetScale(1e30f);
+	fView->StrokeLine(BPoint(0, 0), BPoint(1, 1));
+	fView->DrawString("big");
 }
 
 TEST_F(Canvas, RecordingDrawsNothingUntilPlayed)
