@@ -45,6 +45,7 @@ BView::~BView()
 		delete child;
 	}
 	delete fLineArray;
+	delete fUpdateClip;
 	delete fClipCache;
 	delete fRenderer;
 	delete fStates;
@@ -268,6 +269,23 @@ void BView::_UpdateBaseClip()
 	fStates->Touch();
 }
 
+void BView::_SetUpdateRegion(const BRegion* region)
+{
+	delete fUpdateClip;
+	fUpdateClip = nullptr;
+	if (region != nullptr) {
+		std::vector<BRegion::Span> spans;
+		for (const BRegion::Span& s : region->_Spans()) {
+			spans.push_back({ floorf(s.left), floorf(s.top), floorf(s.right - 1) + 1,
+				floorf(s.bottom - 1) + 1 });
+		}
+		fUpdateClip = new BRegion;
+		fUpdateClip->_SetSpans(spans);
+		fUpdateClip->OffsetBy(fDeviceOffset);
+	}
+	fStates->Touch();
+}
+
 // The device pixels the current state may touch: the state's clipping moved
 // to the view's place on the target, within the view's visible frame.
 const BRegion* BView::_DeviceClip()
@@ -276,6 +294,8 @@ const BRegion* BView::_DeviceClip()
 	if (generation == fClipCacheGeneration)
 		return fClipCache;
 	fClipCache->Set(fBaseClip);
+	if (fUpdateClip != nullptr)
+		fClipCache->IntersectWith(fUpdateClip);
 	const ViewState& state = fStates->Current();
 	if (state.clipped) {
 		BRegion clip = state.clip;

@@ -199,10 +199,17 @@ public:
 	void _SetTarget(DrawTarget* target, BPoint deviceOffset);
 	DrawTarget* _Target() const { return fTarget; }
 	void _SetWindow(BWindow* window);
+	// Limits drawing further to region, in the view's own coordinates
+	// (ignoring origin and scale), while a window updates the view; null
+	// lifts the limit.
+	void _SetUpdateRegion(const BRegion* region);
 	void _SetFocus(bool focus) { fIsFocus = focus; }
 	bool _IsRecording() const { return !fPictures.empty(); }
 
 private:
+	friend class BBitmap;
+	friend class BCairoTarget;
+
 	BView(const BView&) = delete;
 	BView& operator=(const BView&) = delete;
 
@@ -236,8 +243,6 @@ private:
 	BView* fParent = nullptr;
 	std::vector<BView*> fChildren;
 
-	friend class BBitmap;
-	friend class BCairoTarget;
 	// At most one of these holds a top view.
 	BBitmap* fBitmap = nullptr;
 	BCairoTarget* fCairoTarget = nullptr;
@@ -246,6 +251,8 @@ private:
 	// view may touch (its own and its parents' frames, inclusive).
 	BPoint fDeviceOffset;
 	BRect fBaseClip;
+	// The window's update area in target pixels, or null outside updates.
+	BRegion* fUpdateClip = nullptr;
 	// Device clipping of the last drawing call and what it was computed from.
 	BRegion* fClipCache = nullptr;
 	uint32 fClipCacheGeneration = 0;

@@ -187,6 +187,20 @@ TEST_F(Canvas, ChildViewsDrawInTheirFrameOnly)
 	EXPECT_EQ(InkFrame(), BRect(30, 30, 30, 30));
 }
 
+TEST_F(Canvas, UpdateRegionLimitsDrawingUntilLifted)
+{
+	BView* child = new BView(BRect(10, 10, 29, 29), "child", B_FOLLOW_NONE, 0);
+	fView->AddChild(child);
+	BRegion update(BRect(0, 0, 4, 4));
+	child->_SetUpdateRegion(&update);
+	child->SetScale(3);
+	child->FillRect(BRect(0, 0, 100, 100));
+	EXPECT_EQ(InkFrame(), BRect(10, 10, 14, 14));
+	child->_SetUpdateRegion(nullptr);
+	child->FillRect(BRect(0, 0, 100, 100));
+	EXPECT_EQ(InkFrame(), BRect(10, 10, 29, 29));
+}
+
 // A band of a larger page: the bitmap's bounds do not start at zero and the
 // view's frame is given in the same coordinates.
 TEST(Band, ViewFramedLikeItsBitmapCoversIt)
