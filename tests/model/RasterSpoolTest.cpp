@@ -127,6 +127,45 @@ TEST_F(RasterSpoolTest, BandsCoverThePageAndEndExactlyAtItsBottom)
 }
 
 
+TEST_F(RasterSpoolTest, TurnsAShortLastBandWithinItsBitmap)
+{
+	// A last band that ends at a fractional H: the turns read row and column
+	// ceil(extent) of the drawn band, and leave the turned band's last row and
+	// column white.
+	struct {
+		bool landscape, rotate180, color;
+	} cases[] = {
+		{false, true, true}, {false, true, false}, {true, false, true},
+		{true, false, false}, {true, true, true}, {true, true, false},
+		{false, false, false},
+	};
+	for (const auto& c : cases) {
+		JobSpec spec = c.landscape ? PlainJob(1000.4f, 50) : PlainJob(50, 1000.4f);
+		spec.landscape = c.landscape;
+		spec.rotate180 = c.rotate180;
+		spec.color = c.color;
+		SpoolFile* spool = fJobs.Make(spec);
+		ASSERT_NE(nullptr, spool);
+		ASSERT_TRUE(fRaster.Init(spool, 600));
+		ASSERT_TRUE(fRaster.SetToPage(1));
+		int32 bands = 0;
+		while (fRaster.ScanNext()) {
+			bands++;
+			BBitmap* band = fRaster.Bitmap();
+			BRect frame = fRaster.ScaningFrame();
+			int32 columns = (int32)ceilf(frame.Width());
+			int32 rows = (int32)ceilf(frame.Height());
+			ASSERT_EQ(BRect(0, 0, columns, rows), band->Bounds());
+			if (c.landscape || c.rotate180) {
+				EXPECT_EQ(kWhite, Word(band, columns, rows - 1));
+				EXPECT_EQ(kWhite, Word(band, columns - 1, rows));
+			}
+		}
+		EXPECT_EQ(2, bands);
+	}
+}
+
+
 TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
 {
 	SpoolFile* spool = fJobs.Make(PlainJob(50, 50));
@@ -142,6 +181,15 @@ TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
 	ASSERT_NE(nullptr, noResolution);
 	EXPECT_FALSE(fRaster.Init(noResolution, 600));
 	EXPECT_FALSE(fRaster.Init(nullptr, 600));
+
+	// A band too large to allocate ends the page instead of drawing into
+	// nothing.
+	SpoolFile* huge = fJobs.Make(PlainJob(50, 50, 72000000, 72));
+	ASSERT_NE(nullptr, huge);
+	ASSERT_TRUE(fRaster.Init(huge, 600));
+	ASSERT_TRUE(fRaster.SetToPage(1));
+	EXPECT_FALSE(fRaster.ScanNext());
+	EXPECT_EQ(nullptr, fRaster.Bitmap());
 
 	ASSERT_TRUE(fRaster.Init(spool, 600));
 	EXPECT_FALSE(fRaster.ScanNext()) << "no page chosen yet";
