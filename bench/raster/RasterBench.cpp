@@ -223,24 +223,27 @@ main(int argc, char** argv)
 
 		ResetPeakMemory();
 		PageRun best;
-		DeviceImage image;
-		for (int i = 0; i < (wantPng ? 1 : options.runs); i++) {
-			PageRun run = RasterizePage(&spool, wantPng ? &image : nullptr);
+		for (int i = 0; i < options.runs; i++) {
+			PageRun run = RasterizePage(&spool, nullptr);
 			if (!run.ok)
 				break;
 			if (!best.ok || run.seconds < best.seconds)
 				best = run;
 		}
 		double peak = PeakMemoryMiB();
+		// The picture is assembled in a run of its own, outside the timing
+		// and the memory figure.
+		if (wantPng && best.ok) {
+			DeviceImage image;
+			RasterizePage(&spool, &image);
+			bool written = image.WritePng(options.png.c_str(), options.shrink);
+			printf("# %s %s\n", written ? "wrote" : "could not write", options.png.c_str());
+		}
 		delete file;
 		if (!best.ok) {
 			printf("case=%s failed to rasterize\n", name.c_str());
 			status = 1;
 			continue;
-		}
-		if (wantPng) {
-			bool written = image.WritePng(options.png.c_str(), options.shrink);
-			printf("# %s %s\n", written ? "wrote" : "could not write", options.png.c_str());
 		}
 
 		double floor = TimeMemset(best.bytes, best.largestBand, options.runs);
