@@ -78,6 +78,23 @@ SurfacePtr converted_copy(const uint8* bits, int32 bpr, BRect src, bool over, bo
 	return surface;
 }
 
+SurfacePtr opaque_copy(const uint8* bits, int32 bpr, BRect src)
+{
+	int32 w = (int32)(src.right - src.left);
+	int32 h = (int32)(src.bottom - src.top);
+	SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+	if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+		return nullptr;
+	uint8* out = cairo_image_surface_get_data(surface.get());
+	int32 outBpr = cairo_image_surface_get_stride(surface.get());
+	for (int32 y = 0; y < h; y++) {
+		memcpy(out + (size_t)y * outBpr, bits + (size_t)(src.top + y) * bpr + (size_t)src.left * 4,
+			(size_t)w * 4);
+	}
+	cairo_surface_mark_dirty(surface.get());
+	return surface;
+}
+
 }	// namespace
 
 ViewRenderer::~ViewRenderer()
@@ -281,6 +298,11 @@ void ViewRenderer::DrawBitmap(const BBitmap* bitmap, BRect source, BRect device,
 	BRect surfaceSource = source;
 	if (over || alpha) {
 		surface = converted_copy(bits, bpr, source, over, alpha);
+		surfaceSource.OffsetTo(0, 0);
+	} else if (fTarget->Pixels() == nullptr) {
+		// A vector surface may read its sources when the page ends, after the
+		// bitmap is gone: give it pixels of its own.
+		surface = opaque_copy(bits, bpr, source);
 		surfaceSource.OffsetTo(0, 0);
 	} else {
 		// Opaque: the pixels as they are, their alpha byte ignored.
