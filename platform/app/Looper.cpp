@@ -61,7 +61,7 @@ BLooper::Quit()
 	thread_id me = find_thread(nullptr);
 	if (fThread.load() < 0) {
 		// Never ran: nothing else knows about the looper's thread.
-		if (_LockFor(me, B_INFINITE_TIMEOUT, false) == B_OK)
+		if (_LockFor(me, B_INFINITE_TIMEOUT, kFailWhenQuitting) == B_OK)
 			_Terminate();
 		return;
 	}
@@ -90,7 +90,7 @@ BLooper::_QuitFromOtherThread()
 {
 	thread_id me = find_thread(nullptr);
 	// Fails when another thread is quitting the looper already.
-	if (_LockFor(me, B_INFINITE_TIMEOUT, false) != B_OK)
+	if (_LockFor(me, B_INFINITE_TIMEOUT, kFailWhenQuitting) != B_OK)
 		return;
 	thread_id loopThread = fThread.load();
 	{
@@ -127,7 +127,7 @@ BLooper::_Loop()
 			fSeenCount = fPostCount;
 			continue;
 		}
-		_LockFor(me, B_INFINITE_TIMEOUT, true);
+		_LockFor(me, B_INFINITE_TIMEOUT, kEvenWhenQuitting);
 		if (fQuitting.load()) {
 			delete message;
 			break;
@@ -138,7 +138,7 @@ BLooper::_Loop()
 		Unlock();
 	}
 	if (!IsLocked())
-		_LockFor(me, B_INFINITE_TIMEOUT, true);
+		_LockFor(me, B_INFINITE_TIMEOUT, kEvenWhenQuitting);
 	_Terminate();
 }
 

@@ -95,7 +95,9 @@ private:
 	status_t _Post(const BMessage& message, int32 handlerToken,
 		int32 replyLooperToken, int32 replyHandlerToken);
 	BHandler* _HandlerForToken(int32 token) const;
-	status_t _LockFor(thread_id thread, bigtime_t timeout, bool ignoreQuit);
+	// Only the looper's own thread locks it once it is quitting, to end.
+	enum QuitPolicy { kFailWhenQuitting, kEvenWhenQuitting };
+	status_t _LockFor(thread_id thread, bigtime_t timeout, QuitPolicy policy);
 	void _ReleaseAll();
 
 	// The recursive lock.

@@ -114,7 +114,8 @@ LooperList::Lock(int32 looperToken, bigtime_t timeout)
 		looper->fPendingLockers++;
 	}
 	guard.unlock();
-	status_t status = looper->_LockFor(find_thread(nullptr), timeout, false);
+	status_t status = looper->_LockFor(find_thread(nullptr), timeout,
+		BLooper::kFailWhenQuitting);
 	// Without the lock the looper may be deleted as soon as the count
 	// drops, so it is not touched after the mutex is released.
 	std::lock_guard<std::mutex> lockGuard(looper->fLockMutex);

@@ -169,7 +169,7 @@ BLooper::Lock()
 status_t
 BLooper::LockWithTimeout(bigtime_t timeout)
 {
-	return _LockFor(find_thread(nullptr), timeout, false);
+	return _LockFor(find_thread(nullptr), timeout, kFailWhenQuitting);
 }
 
 
@@ -211,14 +211,16 @@ BLooper::CountLocks() const
 
 
 status_t
-BLooper::_LockFor(thread_id thread, bigtime_t timeout, bool ignoreQuit)
+BLooper::_LockFor(thread_id thread, bigtime_t timeout, QuitPolicy policy)
 {
 	std::unique_lock<std::mutex> guard(fLockMutex);
 	if (fOwner == thread) {
 		fLockCount++;
 		return B_OK;
 	}
-	auto ready = [&] { return fOwner < 0 || (!ignoreQuit && fQuitting.load()); };
+	auto ready = [&] {
+		return fOwner < 0 || (policy == kFailWhenQuitting && fQuitting.load());
+	};
 	// Counted while waiting, so that deletion waits until this thread left.
 	fPendingLockers++;
 	bool acquired = true;
@@ -230,7 +232,7 @@ BLooper::_LockFor(thread_id thread, bigtime_t timeout, bool ignoreQuit)
 	}
 	if (--fPendingLockers == 0)
 		fLockCond.notify_all();
-	if (!ignoreQuit && fQuitting.load())
+	if (policy == kFailWhenQuitting && fQuitting.load())
 		return B_BAD_PORT_ID;
 	if (!acquired)
 		return B_TIMED_OUT;

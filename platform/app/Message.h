@@ -52,7 +52,9 @@ public:
 
 	// Serialised form. The sized Unflatten is the one to use; the unsized
 	// form takes the total size from the header and so trusts the caller
-	// that the buffer holds at least that many bytes.
+	// that the buffer holds at least that many bytes. From a stream,
+	// Unflatten consumes exactly one message; after a failure the stream's
+	// position is wherever reading stopped.
 	ssize_t FlattenedSize() const;
 	status_t Flatten(char* buffer, ssize_t size) const;
 	status_t Flatten(BDataIO* stream, ssize_t* size = nullptr) const;
