@@ -29,6 +29,14 @@ TEST_P(Transform, FilledRectCoversFloorOfTransformedEdges)
 	EXPECT_EQ(InkFrame(), c.pixels);
 	EXPECT_EQ(CountInk(), (int)((c.pixels.Width() + 1) * (c.pixels.Height() + 1)));
 	EXPECT_EQ(Pixel((int)c.pixels.left, (int)c.pixels.top), kBlack);
+
+	// Clipping to the same rectangle gives exactly the same pixels.
+	Clear();
+	BRegion clip(c.rect);
+	fView->ConstrainClippingRegion(&clip);
+	fView->FillRect(BRect(-1000, -1000, 1000, 1000));
+	EXPECT_EQ(InkFrame(), c.pixels);
+	EXPECT_EQ(CountInk(), (int)((c.pixels.Width() + 1) * (c.pixels.Height() + 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Transform, ::testing::Values(
