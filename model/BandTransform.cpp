@@ -40,30 +40,6 @@ Convert(uint32 word)
 }
 
 
-template <BandColor kColor>
-static void
-Rotate180Rows(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
-{
-	for (int32 y = 0; y < ch; y++) {
-		const uint32* in = src.Row(ch - y) + cw;
-		uint32* out = dst.Row(y);
-		for (int32 x = 0; x < cw; x++)
-			out[x] = Convert<kColor>(in[-x]);
-	}
-}
-
-
-void
-BandTransform::Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
-	int32 ch, BandColor color)
-{
-	if (color == BandColor::kGray)
-		Rotate180Rows<BandColor::kGray>(src, dst, cw, ch);
-	else
-		Rotate180Rows<BandColor::kKeep>(src, dst, cw, ch);
-}
-
-
 #ifdef __SSE2__
 // Turns four rows of four pixels into four columns.
 static inline void
@@ -113,6 +89,42 @@ Load4(const uint32* in)
 }
 
 
+#endif
+
+
+template <BandColor kColor>
+static void
+Rotate180Rows(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
+{
+	for (int32 y = 0; y < ch; y++) {
+		const uint32* in = src.Row(ch - y) + cw;
+		uint32* out = dst.Row(y);
+		int32 x = 0;
+#ifdef __SSE2__
+		// Four pixels at a time, turned end for end in a register.
+		for (; x + 4 <= cw; x += 4) {
+			__m128i pixels = _mm_shuffle_epi32(Load4(in - x - 3), 0x1b);
+			Store4<kColor>(out + x, pixels);
+		}
+#endif
+		for (; x < cw; x++)
+			out[x] = Convert<kColor>(in[-x]);
+	}
+}
+
+
+void
+BandTransform::Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
+	int32 ch, BandColor color)
+{
+	if (color == BandColor::kGray)
+		Rotate180Rows<BandColor::kGray>(src, dst, cw, ch);
+	else
+		Rotate180Rows<BandColor::kKeep>(src, dst, cw, ch);
+}
+
+
+#ifdef __SSE2__
 // A 4 x 4 block of the clockwise turn with its top-left at dst (x, y).
 template <BandColor kColor>
 static inline void
