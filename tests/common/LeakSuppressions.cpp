@@ -1,8 +1,0 @@
-// The font library keeps its configuration caches for the life of the
-// process; the leak checker of the sanitizer build would report them at
-// exit for every test that draws text.
-extern "C" const char*
-__lsan_default_suppressions()
-{
-	return "leak:libfontconfig.so\n";
-}
