@@ -150,7 +150,12 @@ RasterSpool::ScanNext()
 		fEndOfPage = true;
 		return false;
 	}
-	TransformBand();
+	if (!TransformBand()) {
+		// A band left in the wrong orientation must not pass for a good one.
+		UninitBitmap();
+		fEndOfPage = true;
+		return false;
+	}
 	PreCalculatePostScanFrame();
 	return true;
 }
@@ -252,23 +257,19 @@ RasterSpool::RenderBand(BRect region)
 }
 
 
-void
+// False when the band could not be turned.
+bool
 RasterSpool::TransformBand()
 {
 	bool gray = !fSpool->ColorPrint();
 	bool rotate = fSpool->Rotate180();
-	if (fSpool->Landscape()) {
-		if (rotate)
-			gray ? SpecialEffectLandscapeRotate180ToGrayScale()
-				: SpecialEffectLandscapeRotate180();
-		else
-			gray ? SpecialEffectLandscapeToGrayScale() : SpecialEffectLandscape();
-	} else if (rotate) {
-		gray ? SpecialEffectPortraitRotate180ToGrayScale()
-			: SpecialEffectPortraitRotate180();
-	} else if (gray) {
+	if (fSpool->Landscape())
+		return Turn(true, !rotate, gray);
+	if (rotate)
+		return Turn(false, false, gray);
+	if (gray)
 		SpecialEffectPortraitToGrayScale();
-	}
+	return true;
 }
 
 
@@ -283,31 +284,31 @@ RasterSpool::SpecialEffectPortraitToGrayScale()
 }
 
 
-void RasterSpool::SpecialEffectPortraitRotate180() { Turn(false, false, false); }
-void RasterSpool::SpecialEffectPortraitRotate180ToGrayScale() { Turn(false, false, true); }
-void RasterSpool::SpecialEffectLandscape() { Turn(true, true, false); }
-void RasterSpool::SpecialEffectLandscapeToGrayScale() { Turn(true, true, true); }
-void RasterSpool::SpecialEffectLandscapeRotate180() { Turn(true, false, false); }
-void RasterSpool::SpecialEffectLandscapeRotate180ToGrayScale() { Turn(true, false, true); }
+bool RasterSpool::SpecialEffectPortraitRotate180() { return Turn(false, false, false); }
+bool RasterSpool::SpecialEffectPortraitRotate180ToGrayScale() { return Turn(false, false, true); }
+bool RasterSpool::SpecialEffectLandscape() { return Turn(true, true, false); }
+bool RasterSpool::SpecialEffectLandscapeToGrayScale() { return Turn(true, true, true); }
+bool RasterSpool::SpecialEffectLandscapeRotate180() { return Turn(true, false, false); }
+bool RasterSpool::SpecialEffectLandscapeRotate180ToGrayScale() { return Turn(true, false, true); }
 
 
 // Makes the turned copy of the band bitmap and puts it in the band's place.
 // The destination's last row and column, which no turn writes, are set to
-// white so that they read as paper.
-void
+// white so that they read as paper. False when there is no band or no memory
+// for the copy; the band is then left as it was.
+bool
 RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 {
 	if (fBandBitmap == nullptr)
-		return;
+		return false;
 	BRect bounds = fBandBitmap->Bounds();
 	int32 cw = bounds.IntegerWidth();
 	int32 ch = bounds.IntegerHeight();
 	BBitmap* turned = new BBitmap(quarter ? RotateRect(bounds) : bounds,
 		fBandBitmap->ColorSpace(), false, false);
 	if (turned->InitCheck() != B_OK || turned->Bits() == nullptr) {
-		// FIXME: without memory for the copy the band stays unturned.
 		delete turned;
-		return;
+		return false;
 	}
 
 	BandColor color = gray ? BandColor::kGray : BandColor::kKeep;
@@ -326,6 +327,7 @@ RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 
 	delete fBandBitmap;
 	fBandBitmap = turned;
+	return true;
 }
 
 

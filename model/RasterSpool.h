@@ -44,14 +44,16 @@ public:
 
 	void UnsetValue();
 
-	// Transforms of the band bitmap into device orientation and grey.
+	// Transforms of the band bitmap into device orientation and grey. The
+	// turns make a new bitmap and report false, leaving the band as it was,
+	// when there is no band or no memory for the copy.
 	void SpecialEffectPortraitToGrayScale();
-	void SpecialEffectPortraitRotate180();
-	void SpecialEffectPortraitRotate180ToGrayScale();
-	void SpecialEffectLandscape();
-	void SpecialEffectLandscapeToGrayScale();
-	void SpecialEffectLandscapeRotate180();
-	void SpecialEffectLandscapeRotate180ToGrayScale();
+	bool SpecialEffectPortraitRotate180();
+	bool SpecialEffectPortraitRotate180ToGrayScale();
+	bool SpecialEffectLandscape();
+	bool SpecialEffectLandscapeToGrayScale();
+	bool SpecialEffectLandscapeRotate180();
+	bool SpecialEffectLandscapeRotate180ToGrayScale();
 
 	// Single-pixel access on raw 32-bit words; no bounds checks, callers stay
 	// inside the bitmap.
@@ -66,8 +68,8 @@ public:
 private:
 	BRect PageRegion() const;
 	bool RenderBand(BRect region);
-	void TransformBand();
-	void Turn(bool quarter, bool clockwise, bool gray);
+	bool TransformBand();
+	bool Turn(bool quarter, bool clockwise, bool gray);
 
 	int32 fPageNumber = 0;
 	BRect fPrintableFrame;
