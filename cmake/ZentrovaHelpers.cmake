@@ -45,7 +45,11 @@ function(zentrova_add_addon target file_name)
     CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE platform)
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # clang links its sanitizer runtime into executables only, so a sanitized
+  # add-on leaves the runtime's symbols for the host to provide.
+  if(NOT ZENTROVA_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # A GoogleTest program registered with CTest, one per area.
