@@ -72,24 +72,6 @@ BEntry::BEntry(const BDirectory* dir, const char* path, bool traverse)
 	SetTo(dir, path, traverse);
 }
 
-BEntry::BEntry(const BEntry& other)
-	:
-	fPath(other.fPath),
-	fInitStatus(other.fInitStatus)
-{
-}
-
-BEntry::~BEntry()
-{
-}
-
-BEntry& BEntry::operator=(const BEntry& other)
-{
-	fPath = other.fPath;
-	fInitStatus = other.fInitStatus;
-	return *this;
-}
-
 bool BEntry::operator==(const BEntry& other) const
 {
 	if (fInitStatus != B_OK || other.fInitStatus != B_OK)

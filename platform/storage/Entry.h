@@ -17,10 +17,10 @@ public:
 	BEntry();
 	explicit BEntry(const char* path, bool traverse = false);
 	BEntry(const BDirectory* dir, const char* path, bool traverse = false);
-	BEntry(const BEntry& other);
-	~BEntry();
+	BEntry(const BEntry& other) = default;
+	~BEntry() = default;
 
-	BEntry& operator=(const BEntry& other);
+	BEntry& operator=(const BEntry& other) = default;
 	bool operator==(const BEntry& other) const;
 	bool operator!=(const BEntry& other) const;
 

@@ -25,24 +25,6 @@ BPath::BPath(const BEntry* entry)
 	SetTo(entry);
 }
 
-BPath::BPath(const BPath& other)
-	:
-	fPath(other.fPath),
-	fInitStatus(other.fInitStatus)
-{
-}
-
-BPath::~BPath()
-{
-}
-
-BPath& BPath::operator=(const BPath& other)
-{
-	fPath = other.fPath;
-	fInitStatus = other.fInitStatus;
-	return *this;
-}
-
 BPath& BPath::operator=(const char* path)
 {
 	if (path == nullptr)

@@ -19,10 +19,10 @@ public:
 	BPath(const char* dir, const char* leaf = nullptr, bool normalize = false);
 	BPath(const BDirectory* dir, const char* leaf, bool normalize = false);
 	explicit BPath(const BEntry* entry);
-	BPath(const BPath& other);
-	~BPath();
+	BPath(const BPath& other) = default;
+	~BPath() = default;
 
-	BPath& operator=(const BPath& other);
+	BPath& operator=(const BPath& other) = default;
 	BPath& operator=(const char* path);
 	bool operator==(const BPath& other) const;
 	bool operator==(const char* path) const;

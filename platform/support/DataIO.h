@@ -30,6 +30,12 @@ public:
 
 	virtual status_t SetSize(off_t size);
 	virtual status_t GetSize(off_t* size) const;
+
+protected:
+	// The position a seek of a memory stream lands on, or B_BAD_VALUE for a
+	// bad mode or a position below 0 or above limit.
+	static off_t _SeekTarget(off_t position, uint32 seekMode, off_t current,
+		off_t end, off_t limit);
 };
 
 class BMallocIO : public BPositionIO {

@@ -49,17 +49,10 @@ ssize_t BMallocIO::WriteAt(off_t position, const void* buffer, size_t size)
 
 off_t BMallocIO::Seek(off_t position, uint32 seekMode)
 {
-	off_t base;
-	switch (seekMode) {
-		case SEEK_SET: base = 0; break;
-		case SEEK_CUR: base = fPosition; break;
-		case SEEK_END: base = (off_t)fLength; break;
-		default: return B_BAD_VALUE;
-	}
-	if ((position > 0 && position > kMaxMallocLength - base) || base + position < 0)
-		return B_BAD_VALUE;
-	fPosition = base + position;
-	return fPosition;
+	off_t target = _SeekTarget(position, seekMode, fPosition, (off_t)fLength, kMaxMallocLength);
+	if (target >= 0)
+		fPosition = target;
+	return target;
 }
 
 off_t BMallocIO::Position() const

@@ -56,17 +56,10 @@ ssize_t BMemoryIO::WriteAt(off_t position, const void* buffer, size_t size)
 
 off_t BMemoryIO::Seek(off_t position, uint32 seekMode)
 {
-	off_t base;
-	switch (seekMode) {
-		case SEEK_SET: base = 0; break;
-		case SEEK_CUR: base = fPosition; break;
-		case SEEK_END: base = (off_t)fLength; break;
-		default: return B_BAD_VALUE;
-	}
-	if ((position > 0 && position > INT64_MAX - base) || base + position < 0)
-		return B_BAD_VALUE;
-	fPosition = base + position;
-	return fPosition;
+	off_t target = _SeekTarget(position, seekMode, fPosition, (off_t)fLength, INT64_MAX);
+	if (target >= 0)
+		fPosition = target;
+	return target;
 }
 
 off_t BMemoryIO::Position() const

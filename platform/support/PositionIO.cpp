@@ -43,3 +43,19 @@ status_t BPositionIO::GetSize(off_t* size) const
 	*size = end;
 	return B_OK;
 }
+
+off_t
+BPositionIO::_SeekTarget(off_t position, uint32 seekMode, off_t current, off_t end,
+	off_t limit)
+{
+	off_t base;
+	switch (seekMode) {
+		case SEEK_SET: base = 0; break;
+		case SEEK_CUR: base = current; break;
+		case SEEK_END: base = end; break;
+		default: return B_BAD_VALUE;
+	}
+	if ((position > 0 && position > limit - base) || base + position < 0)
+		return B_BAD_VALUE;
+	return base + position;
+}
