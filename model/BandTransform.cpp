@@ -1,7 +1,17 @@
 #include "BandTransform.h"
 
+#include <stdint.h>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+
+// Quarter turns write their destination with stores that bypass the cache:
+// a turned band is tens of megabytes, read by the next stage long after, and
+// ordinary stores would first read every destination line and push the
+// source, still wanted, out of the cache. They need 8-byte aligned rows.
+#if defined(__SSE2__) && defined(__x86_64__)
+#define BAND_STREAMING_STORES 1
 #endif
 
 // Square tiles for the quarter turns: the 64 source rows and 64 destination
@@ -16,19 +26,6 @@ static inline int32
 Min(int32 a, int32 b)
 {
 	return a < b ? a : b;
-}
-
-
-void
-BandTransform::GrayInPlace(const BandRaster& raster, int32 cw, int32 ch)
-{
-	for (int32 y = 0; y < ch; y++) {
-		uint32* row = raster.Row(y);
-		// Writing white back unchanged is the same as skipping it, and the
-		// loop stays branch-free so that it vectorises.
-		for (int32 x = 0; x < cw; x++)
-			row[x] = Gray(row[x]);
-	}
 }
 
 
@@ -72,12 +69,20 @@ Gray4(__m128i word)
 }
 
 
-template <BandColor kColor>
+template <BandColor kColor, bool kStream = false>
 static inline void
 Store4(uint32* out, __m128i pixels)
 {
 	if (kColor == BandColor::kGray)
 		pixels = Gray4(pixels);
+#ifdef BAND_STREAMING_STORES
+	if (kStream) {
+		long long* words = reinterpret_cast<long long*>(out);
+		_mm_stream_si64(words, _mm_cvtsi128_si64(pixels));
+		_mm_stream_si64(words + 1, _mm_cvtsi128_si64(_mm_unpackhi_epi64(pixels, pixels)));
+		return;
+	}
+#endif
 	_mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
 }
 
@@ -90,6 +95,41 @@ Load4(const uint32* in)
 
 
 #endif
+
+
+#ifdef __SSE2__
+// True when all four pixels are white, whatever their alpha.
+static inline bool
+AllWhite4(__m128i pixels)
+{
+	__m128i opaque = _mm_or_si128(pixels, _mm_set1_epi32((int)0xff000000u));
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(opaque, _mm_set1_epi32(-1))) == 0xffff;
+}
+#endif
+
+
+void
+BandTransform::GrayInPlace(const BandRaster& raster, int32 cw, int32 ch)
+{
+	for (int32 y = 0; y < ch; y++) {
+		uint32* row = raster.Row(y);
+		int32 x = 0;
+#ifdef __SSE2__
+		// Most of a page is paper: white stays white, and leaving those
+		// pixels unwritten spares writing back most of the band.
+		for (; x + 8 <= cw; x += 8) {
+			__m128i left = Load4(row + x);
+			__m128i right = Load4(row + x + 4);
+			if (AllWhite4(_mm_and_si128(left, right)))
+				continue;
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), Gray4(left));
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), Gray4(right));
+		}
+#endif
+		for (; x < cw; x++)
+			row[x] = Gray(row[x]);
+	}
+}
 
 
 template <BandColor kColor>
@@ -126,7 +166,7 @@ BandTransform::Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
 
 #ifdef __SSE2__
 // A 4 x 4 block of the clockwise turn with its top-left at dst (x, y).
-template <BandColor kColor>
+template <BandColor kColor, bool kStream>
 static inline void
 ClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 ch, int32 x,
 	int32 y)
@@ -136,15 +176,15 @@ ClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 ch, int32 x,
 	__m128i r2 = Load4(src.Row(ch - x - 2) + y);
 	__m128i r3 = Load4(src.Row(ch - x - 3) + y);
 	Transpose4(r0, r1, r2, r3);
-	Store4<kColor>(dst.Row(y) + x, r0);
-	Store4<kColor>(dst.Row(y + 1) + x, r1);
-	Store4<kColor>(dst.Row(y + 2) + x, r2);
-	Store4<kColor>(dst.Row(y + 3) + x, r3);
+	Store4<kColor, kStream>(dst.Row(y) + x, r0);
+	Store4<kColor, kStream>(dst.Row(y + 1) + x, r1);
+	Store4<kColor, kStream>(dst.Row(y + 2) + x, r2);
+	Store4<kColor, kStream>(dst.Row(y + 3) + x, r3);
 }
 
 
 // A 4 x 4 block of the counter-clockwise turn with its top-left at dst (x, y).
-template <BandColor kColor>
+template <BandColor kColor, bool kStream>
 static inline void
 CounterClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 cw,
 	int32 x, int32 y)
@@ -155,10 +195,10 @@ CounterClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 cw,
 	__m128i r2 = Load4(src.Row(x + 2) + column);
 	__m128i r3 = Load4(src.Row(x + 3) + column);
 	Transpose4(r0, r1, r2, r3);
-	Store4<kColor>(dst.Row(y + 3) + x, r0);
-	Store4<kColor>(dst.Row(y + 2) + x, r1);
-	Store4<kColor>(dst.Row(y + 1) + x, r2);
-	Store4<kColor>(dst.Row(y) + x, r3);
+	Store4<kColor, kStream>(dst.Row(y + 3) + x, r0);
+	Store4<kColor, kStream>(dst.Row(y + 2) + x, r1);
+	Store4<kColor, kStream>(dst.Row(y + 1) + x, r2);
+	Store4<kColor, kStream>(dst.Row(y) + x, r3);
 }
 #endif
 
@@ -194,7 +234,7 @@ TurnPixel(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 
 // Destination tile [x0, x1) x [y0, y1): 4 x 4 blocks where they fit, single
 // pixels along the tile's right and bottom remainder.
-template <BandColor kColor, bool kClockwise>
+template <BandColor kColor, bool kClockwise, bool kStream>
 static void
 TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 	int32 x0, int32 x1, int32 y0, int32 y1)
@@ -209,9 +249,9 @@ TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 			if (x + kPrefetchAhead + 4 <= ch)
 				PrefetchSource<kClockwise>(src, cw, ch, x + kPrefetchAhead, y);
 			if (kClockwise)
-				ClockwiseBlock<kColor>(src, dst, ch, x, y);
+				ClockwiseBlock<kColor, kStream>(src, dst, ch, x, y);
 			else
-				CounterClockwiseBlock<kColor>(src, dst, cw, x, y);
+				CounterClockwiseBlock<kColor, kStream>(src, dst, cw, x, y);
 		}
 	}
 #endif
@@ -224,18 +264,51 @@ TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 }
 
 
-template <BandColor kColor, bool kClockwise>
+template <BandColor kColor, bool kClockwise, bool kStream>
 static void
-QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
+QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
 {
-	// Destination is ch wide and cw high.
+	// Destination is ch wide and cw high. Tiles are taken in strips of
+	// kTile source rows when the source is the narrower raster, as a
+	// landscape band is (601 pixels wide, the page's width high): such a
+	// strip is one contiguous block that stays in the second-level cache
+	// while all destination rows take their part of it. Strips of
+	// destination rows, the other way round, would sweep the whole source
+	// for every strip, a few bytes of each row at a time.
+	if (src.bytesPerRow <= dst.bytesPerRow) {
+		for (int32 x0 = 0; x0 < ch; x0 += kTile) {
+			int32 x1 = Min(x0 + kTile, ch);
+			for (int32 y0 = 0; y0 < cw; y0 += kTile) {
+				int32 y1 = Min(y0 + kTile, cw);
+				TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, x1, y0, y1);
+			}
+		}
+		return;
+	}
 	for (int32 y0 = 0; y0 < cw; y0 += kTile) {
 		int32 y1 = Min(y0 + kTile, cw);
 		for (int32 x0 = 0; x0 < ch; x0 += kTile) {
 			int32 x1 = Min(x0 + kTile, ch);
-			TurnTile<kColor, kClockwise>(src, dst, cw, ch, x0, x1, y0, y1);
+			TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, x1, y0, y1);
 		}
 	}
+}
+
+
+template <BandColor kColor, bool kClockwise>
+static void
+QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
+{
+#ifdef BAND_STREAMING_STORES
+	bool aligned = dst.bytesPerRow % 8 == 0 && (uintptr_t)dst.bits % 8 == 0;
+	if (aligned) {
+		QuarterTurnTiles<kColor, kClockwise, true>(src, dst, cw, ch);
+		// Streamed stores are weakly ordered; the band is read after this.
+		_mm_sfence();
+		return;
+	}
+#endif
+	QuarterTurnTiles<kColor, kClockwise, false>(src, dst, cw, ch);
 }
 
 

@@ -218,7 +218,11 @@ RasterSpool::RenderBand(BRect region)
 	BRect bounds = GetRectBounds(region);
 	bounds.right = ceilf(bounds.right);
 	bounds.bottom = ceilf(bounds.bottom);
-	fBandBitmap = new BBitmap(bounds, B_RGBA32, true, false);
+	// The band starts white as paper. The bitmap is made white in the one
+	// pass that clears it; a white FillRect on the view would sweep the
+	// band's tens of megabytes a second time.
+	fBandBitmap = new BBitmap(bounds, B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_CLEAR_TO_WHITE,
+		B_RGBA32);
 	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
 		UninitBitmap();
 		return false;
@@ -226,9 +230,6 @@ RasterSpool::RenderBand(BRect region)
 	BView* view = new BView(bounds, nullptr, 0, B_WILL_DRAW);
 	fBandBitmap->Lock();
 	fBandBitmap->AddChild(view);
-
-	view->SetHighColor(make_color(255, 255, 255, 255));
-	view->FillRect(view->Bounds(), B_SOLID_HIGH);
 
 	float s = DrawScale();
 	float left = region.left / s + fPageSlot.left;
@@ -304,8 +305,10 @@ RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 	BRect bounds = fBandBitmap->Bounds();
 	int32 cw = bounds.IntegerWidth();
 	int32 ch = bounds.IntegerHeight();
+	// The turn and FillOutside write every pixel, so the copy's memory is
+	// not cleared first.
 	BBitmap* turned = new BBitmap(quarter ? RotateRect(bounds) : bounds,
-		fBandBitmap->ColorSpace(), false, false);
+		B_BITMAP_UNINITIALIZED_BITS, fBandBitmap->ColorSpace());
 	if (turned->InitCheck() != B_OK || turned->Bits() == nullptr) {
 		delete turned;
 		return false;

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include <cairo.h>
 
@@ -112,6 +113,97 @@ bool can_write(color_space space)
 	return is_32_bit(space) || space == B_RGB24 || space == B_CMAP8 || space == B_GRAY8;
 }
 
+// Large pixel buffers freed lately, kept for the next bitmap of about their
+// size. A band rasterizer makes and frees bitmaps of tens of megabytes for
+// every band; fresh pages cost a fault each on first touch, which took longer
+// than drawing the band. At most two buffers and 256 MiB are held, so a
+// process keeps little more than the two bitmaps it last freed.
+const size_t kMinCachedBytes = 4u << 20;
+const size_t kMaxCachedBufferBytes = 128u << 20;
+const int kCachedBuffers = 2;
+
+struct CachedBuffer {
+	void* bits = nullptr;
+	size_t capacity = 0;
+	uint64 freedAt = 0;
+};
+
+std::mutex sCacheLock;
+CachedBuffer sCache[kCachedBuffers];
+uint64 sCacheClock = 0;
+
+// The smallest cached buffer of at least size bytes and at most twice that,
+// taken out of the cache; null when there is none.
+void* take_cached(size_t size, size_t* capacity)
+{
+	if (size < kMinCachedBytes || size > kMaxCachedBufferBytes)
+		return nullptr;
+	std::lock_guard<std::mutex> lock(sCacheLock);
+	CachedBuffer* best = nullptr;
+	for (CachedBuffer& entry : sCache) {
+		if (entry.bits == nullptr || entry.capacity < size || entry.capacity / 2 > size)
+			continue;
+		if (best == nullptr || entry.capacity < best->capacity)
+			best = &entry;
+	}
+	if (best == nullptr)
+		return nullptr;
+	void* bits = best->bits;
+	*capacity = best->capacity;
+	*best = CachedBuffer();
+	return bits;
+}
+
+// Keeps a freed buffer in place of an empty or the oldest entry.
+void give_back(void* bits, size_t capacity)
+{
+	if (bits == nullptr)
+		return;
+	if (capacity < kMinCachedBytes || capacity > kMaxCachedBufferBytes) {
+		free(bits);
+		return;
+	}
+	void* evicted = nullptr;
+	{
+		std::lock_guard<std::mutex> lock(sCacheLock);
+		CachedBuffer* slot = &sCache[0];
+		for (CachedBuffer& entry : sCache) {
+			if (entry.bits == nullptr) {
+				slot = &entry;
+				break;
+			}
+			if (entry.freedAt < slot->freedAt)
+				slot = &entry;
+		}
+		evicted = slot->bits;
+		slot->bits = bits;
+		slot->capacity = capacity;
+		slot->freedAt = ++sCacheClock;
+	}
+	free(evicted);
+}
+
+enum class Fill { kZero, kByte, kNone };
+
+// Pixel memory of size bytes, zeroed, set to byte or left as it is found.
+uint8* allocate_bits(size_t size, Fill fill, uint8 byte, size_t* capacity)
+{
+	void* bits = take_cached(size, capacity);
+	if (bits == nullptr) {
+		*capacity = size;
+		// Fresh zeroed memory from calloc needs no clearing pass.
+		bits = fill == Fill::kZero ? calloc(size, 1) : malloc(size);
+		if (bits == nullptr)
+			return nullptr;
+		if (fill == Fill::kByte)
+			memset(bits, byte, size);
+		return (uint8*)bits;
+	}
+	if (fill != Fill::kNone)
+		memset(bits, fill == Fill::kZero ? 0 : byte, size);
+	return (uint8*)bits;
+}
+
 }	// namespace
 
 BBitmap::BBitmap(BRect bounds, color_space space, bool acceptsViews, bool needsContiguousMemory)
@@ -148,7 +240,15 @@ BBitmap::~BBitmap()
 		delete view;
 	}
 	delete fTarget;
-	free(fBits);
+	_FreeBits();
+}
+
+void BBitmap::_FreeBits()
+{
+	give_back(fBits, fBitsCapacity);
+	fBits = nullptr;
+	fBitsCapacity = 0;
+	fBitsLength = 0;
 }
 
 int32 BBitmap::_Columns(BRect bounds)
@@ -185,7 +285,13 @@ void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 		fInitStatus = B_NO_MEMORY;
 		return;
 	}
-	fBits = (uint8*)calloc((size_t)(bpr * rows), 1);
+	Fill fill = Fill::kZero;
+	uint8 white = space == B_CMAP8 ? index_for_color(255, 255, 255) : 0xff;
+	if ((flags & B_BITMAP_CLEAR_TO_WHITE) != 0)
+		fill = Fill::kByte;
+	else if ((flags & B_BITMAP_UNINITIALIZED_BITS) != 0)
+		fill = Fill::kNone;
+	fBits = allocate_bits((size_t)(bpr * rows), fill, white, &fBitsCapacity);
 	if (fBits == nullptr) {
 		fInitStatus = B_NO_MEMORY;
 		return;
@@ -194,8 +300,6 @@ void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 	fSpace = space;
 	fBytesPerRow = (int32)bpr;
 	fBitsLength = (int32)(bpr * rows);
-	if ((flags & B_BITMAP_CLEAR_TO_WHITE) != 0)
-		memset(fBits, space == B_CMAP8 ? index_for_color(255, 255, 255) : 0xff, fBitsLength);
 
 	if ((flags & B_BITMAP_ACCEPTS_VIEWS) != 0 && is_32_bit(space)) {
 		cairo_surface_t* surface = cairo_image_surface_create_for_data(fBits,
@@ -204,9 +308,7 @@ void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 			fTarget = new DrawTarget(surface, BRect(0, 0, columns - 1, rows - 1));
 		cairo_surface_destroy(surface);
 		if (fTarget == nullptr) {
-			free(fBits);
-			fBits = nullptr;
-			fBitsLength = 0;
+			_FreeBits();
 			fInitStatus = B_NO_MEMORY;
 			return;
 		}

@@ -22,6 +22,11 @@ enum {
 	B_BITMAP_WILL_OVERLAY = 0x00000040,
 	B_BITMAP_RESERVE_OVERLAY_CHANNEL = 0x00000080,
 	B_BITMAP_NO_SERVER_LINK = 0x00000100,
+	// Platform-private: the pixels start undefined, for callers that write
+	// every byte they read (a turned copy of a band), so that a reused
+	// buffer is not cleared for nothing. Ignored together with
+	// B_BITMAP_CLEAR_TO_WHITE.
+	B_BITMAP_UNINITIALIZED_BITS = 0x40000000,
 };
 
 class BBitmap {
@@ -79,6 +84,7 @@ private:
 	BBitmap& operator=(const BBitmap&) = delete;
 
 	void _Allocate(BRect bounds, color_space space, uint32 flags);
+	void _FreeBits();
 	status_t _ImportRows(const uint8* data, int32 length, int32 bpr, int32 offset,
 		color_space space);
 
@@ -88,6 +94,8 @@ private:
 	uint32 fFlags = 0;
 	uint8* fBits = nullptr;
 	int32 fBitsLength = 0;
+	// Bytes actually allocated; a reused buffer may be larger than needed.
+	size_t fBitsCapacity = 0;
 	int32 fBytesPerRow = 0;
 	int32 fLockCount = 0;
 	DrawTarget* fTarget = nullptr;
