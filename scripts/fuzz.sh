@@ -7,6 +7,19 @@ bash scripts/setup.sh
 cmake --preset fuzz
 cmake --build --preset fuzz
 shopt -s nullglob
+
+# The spool parser's fuzzer starts from a small real spool file: random bytes
+# rarely make a settings message with every required key.
+spool_corpus=build/fuzz/corpus/fuzz_spool_file
+if [ -x build/fuzz/tools/print-server/print-server ] && [ -z "$(ls -A "$spool_corpus" 2>/dev/null)" ]; then
+  mkdir -p "$spool_corpus"
+  seed_dir=$(mktemp -d /tmp/zentrova-seed-XXXXXX)
+  printf 'Seed page\n\tindented line\n' > "$seed_dir/seed.txt"
+  build/fuzz/tools/print-server/print-server --root "$seed_dir" \
+    spool "$seed_dir/seed.txt" -o "$spool_corpus/seed-text" >/dev/null 2>&1 \
+    || echo "fuzz: no seed spool file could be written"
+  rm -rf "$seed_dir"
+fi
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
