@@ -5,7 +5,7 @@
 #   bench/raster.sh [raster_bench options, e.g. --runs 5]
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${RASTER_BENCH_BUILD:-$source_dir/build/h7-bench}
+build_dir=${RASTER_BENCH_BUILD:-$source_dir/build/raster-bench}
 
 rm -rf "$build_dir"
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

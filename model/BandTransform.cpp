@@ -20,6 +20,8 @@
 static const int32 kTile = 64;
 // How many destination columns ahead the quarter turns fetch source rows.
 static const int32 kPrefetchAhead = 64;
+// How many pixels ahead the grey pass fetches its row.
+static const int32 kGrayPrefetchAhead = 256;
 
 
 static inline int32
@@ -54,27 +56,55 @@ Transpose4(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
 
 
 // BandTransform::Gray on four pixels; sum / 3 as (sum * 0xaaab) >> 17, exact
-// for every sum of three bytes.
+// for every sum of three bytes. Bytes 0 and 2 are summed by one multiply-add
+// of the 16-bit halves, and one 16-bit multiply copies the grey into three
+// bytes: the grey turns are bound by these operations, not by memory.
 static inline __m128i
 Gray4(__m128i word)
 {
-	const __m128i byteMask = _mm_set1_epi32(0xff);
-	__m128i sum = _mm_add_epi32(_mm_and_si128(word, byteMask),
-		_mm_add_epi32(_mm_and_si128(_mm_srli_epi32(word, 8), byteMask),
-			_mm_and_si128(_mm_srli_epi32(word, 16), byteMask)));
+	__m128i outer = _mm_madd_epi16(_mm_and_si128(word, _mm_set1_epi32(0x00ff00ff)),
+		_mm_set1_epi32(0x00010001));
+	__m128i middle = _mm_and_si128(_mm_srli_epi32(word, 8), _mm_set1_epi32(0xff));
+	__m128i sum = _mm_add_epi32(outer, middle);
 	__m128i gray = _mm_srli_epi32(_mm_mulhi_epu16(sum, _mm_set1_epi32(0xaaab)), 1);
-	gray = _mm_or_si128(gray, _mm_or_si128(_mm_slli_epi32(gray, 8),
-		_mm_slli_epi32(gray, 16)));
+	// (g, g) in the two halves times (0x0101, 1) gives bytes g, g, g, 0.
+	gray = _mm_mullo_epi16(_mm_or_si128(gray, _mm_slli_epi32(gray, 16)),
+		_mm_set1_epi32(0x00010101));
 	return _mm_or_si128(gray, _mm_and_si128(word, _mm_set1_epi32((int)0xff000000u)));
 }
 
 
-template <BandColor kColor, bool kStream = false>
-static inline void
-Store4(uint32* out, __m128i pixels)
+// True when all four pixels are white, whatever their alpha.
+static inline bool
+AllWhite4(__m128i pixels)
 {
-	if (kColor == BandColor::kGray)
-		pixels = Gray4(pixels);
+	__m128i opaque = _mm_or_si128(pixels, _mm_set1_epi32((int)0xff000000u));
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(opaque, _mm_set1_epi32(-1))) == 0xffff;
+}
+
+
+// Greys sixteen pixels unless they are all white, which grey leaves as it
+// is; most of a page is paper. False when nothing changed.
+template <BandColor kColor>
+static inline bool
+ConvertBlock(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
+{
+	if (kColor != BandColor::kGray)
+		return false;
+	if (AllWhite4(_mm_and_si128(_mm_and_si128(r0, r1), _mm_and_si128(r2, r3))))
+		return false;
+	r0 = Gray4(r0);
+	r1 = Gray4(r1);
+	r2 = Gray4(r2);
+	r3 = Gray4(r3);
+	return true;
+}
+
+
+template <bool kStream>
+static inline void
+StoreRaw(uint32* out, __m128i pixels)
+{
 #ifdef BAND_STREAMING_STORES
 	if (kStream) {
 		long long* words = reinterpret_cast<long long*>(out);
@@ -84,6 +114,16 @@ Store4(uint32* out, __m128i pixels)
 	}
 #endif
 	_mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
+}
+
+
+template <BandColor kColor>
+static inline void
+Store4(uint32* out, __m128i pixels)
+{
+	if (kColor == BandColor::kGray)
+		pixels = Gray4(pixels);
+	StoreRaw<false>(out, pixels);
 }
 
 
@@ -97,17 +137,6 @@ Load4(const uint32* in)
 #endif
 
 
-#ifdef __SSE2__
-// True when all four pixels are white, whatever their alpha.
-static inline bool
-AllWhite4(__m128i pixels)
-{
-	__m128i opaque = _mm_or_si128(pixels, _mm_set1_epi32((int)0xff000000u));
-	return _mm_movemask_epi8(_mm_cmpeq_epi32(opaque, _mm_set1_epi32(-1))) == 0xffff;
-}
-#endif
-
-
 void
 BandTransform::GrayInPlace(const BandRaster& raster, int32 cw, int32 ch)
 {
@@ -115,15 +144,24 @@ BandTransform::GrayInPlace(const BandRaster& raster, int32 cw, int32 ch)
 		uint32* row = raster.Row(y);
 		int32 x = 0;
 #ifdef __SSE2__
-		// Most of a page is paper: white stays white, and leaving those
-		// pixels unwritten spares writing back most of the band.
-		for (; x + 8 <= cw; x += 8) {
-			__m128i left = Load4(row + x);
-			__m128i right = Load4(row + x + 4);
-			if (AllWhite4(_mm_and_si128(left, right)))
+		// Most of a page is paper: white stays white, and leaving a run of
+		// it unwritten spares writing back most of the band. What is left is
+		// reading the band once, at the speed of memory when the reads are
+		// asked for a kilobyte ahead.
+		for (; x + 16 <= cw; x += 16) {
+			if (x + 16 + kGrayPrefetchAhead <= cw)
+				_mm_prefetch(reinterpret_cast<const char*>(row + x + kGrayPrefetchAhead),
+					_MM_HINT_T0);
+			__m128i p0 = Load4(row + x);
+			__m128i p1 = Load4(row + x + 4);
+			__m128i p2 = Load4(row + x + 8);
+			__m128i p3 = Load4(row + x + 12);
+			if (!ConvertBlock<BandColor::kGray>(p0, p1, p2, p3))
 				continue;
-			_mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), Gray4(left));
-			_mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), Gray4(right));
+			StoreRaw<false>(row + x, p0);
+			StoreRaw<false>(row + x + 4, p1);
+			StoreRaw<false>(row + x + 8, p2);
+			StoreRaw<false>(row + x + 12, p3);
 		}
 #endif
 		for (; x < cw; x++)
@@ -175,11 +213,12 @@ ClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 ch, int32 x,
 	__m128i r1 = Load4(src.Row(ch - x - 1) + y);
 	__m128i r2 = Load4(src.Row(ch - x - 2) + y);
 	__m128i r3 = Load4(src.Row(ch - x - 3) + y);
+	ConvertBlock<kColor>(r0, r1, r2, r3);
 	Transpose4(r0, r1, r2, r3);
-	Store4<kColor, kStream>(dst.Row(y) + x, r0);
-	Store4<kColor, kStream>(dst.Row(y + 1) + x, r1);
-	Store4<kColor, kStream>(dst.Row(y + 2) + x, r2);
-	Store4<kColor, kStream>(dst.Row(y + 3) + x, r3);
+	StoreRaw<kStream>(dst.Row(y) + x, r0);
+	StoreRaw<kStream>(dst.Row(y + 1) + x, r1);
+	StoreRaw<kStream>(dst.Row(y + 2) + x, r2);
+	StoreRaw<kStream>(dst.Row(y + 3) + x, r3);
 }
 
 
@@ -194,11 +233,12 @@ CounterClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 cw,
 	__m128i r1 = Load4(src.Row(x + 1) + column);
 	__m128i r2 = Load4(src.Row(x + 2) + column);
 	__m128i r3 = Load4(src.Row(x + 3) + column);
+	ConvertBlock<kColor>(r0, r1, r2, r3);
 	Transpose4(r0, r1, r2, r3);
-	Store4<kColor, kStream>(dst.Row(y + 3) + x, r0);
-	Store4<kColor, kStream>(dst.Row(y + 2) + x, r1);
-	Store4<kColor, kStream>(dst.Row(y + 1) + x, r2);
-	Store4<kColor, kStream>(dst.Row(y) + x, r3);
+	StoreRaw<kStream>(dst.Row(y + 3) + x, r0);
+	StoreRaw<kStream>(dst.Row(y + 2) + x, r1);
+	StoreRaw<kStream>(dst.Row(y + 1) + x, r2);
+	StoreRaw<kStream>(dst.Row(y) + x, r3);
 }
 #endif
 

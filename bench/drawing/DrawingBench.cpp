@@ -21,7 +21,7 @@
 #include <Region.h>
 #include <View.h>
 
-#include "BandPngWriter.h"
+#include "PngWriter.h"
 #include "PageContent.h"
 
 namespace {
@@ -101,14 +101,14 @@ void SavePictures(const BPicture& page, Band& band, int32 columns, const char* f
 	char path[1024];
 	band.Render(page, 3 * kBandRows, kScale);
 	snprintf(path, sizeof(path), "%s/drawing_band.png", folder);
-	BandPngWriter::Write(band.bitmap, path);
+	PngWriter::Write(&band.bitmap, path);
 
 	const float lowScale = 1.5f;
 	Band low((int32)ceilf(PageContent::kWidth * lowScale) + 1,
 		(int32)ceilf(PageContent::kHeight * lowScale) + 1);
 	low.Render(page, 0, lowScale);
 	snprintf(path, sizeof(path), "%s/drawing_page.png", folder);
-	BandPngWriter::Write(low.bitmap, path);
+	PngWriter::Write(&low.bitmap, path);
 	printf("saved %s/drawing_band.png (%d columns) and drawing_page.png\n", folder,
 		(int)columns);
 }

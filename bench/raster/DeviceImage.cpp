@@ -1,77 +1,90 @@
 #include "DeviceImage.h"
 
-#include <png.h>
-#include <stdio.h>
+#include <string.h>
 
 #include <Bitmap.h>
 
+#include "PngWriter.h"
 
-void
-DeviceImage::SetSize(int32 width, int32 height)
+
+DeviceImage::DeviceImage() = default;
+DeviceImage::~DeviceImage() = default;
+
+
+bool
+DeviceImage::SetSize(int32 width, int32 height, int32 shrink)
 {
 	fWidth = width;
 	fHeight = height;
-	fRgb.assign((size_t)width * height * 3, 255);
+	fShrink = shrink < 1 ? 1 : shrink;
+	int32 columns = width / fShrink;
+	int32 rows = height / fShrink;
+	fImage.reset();
+	fSums.clear();
+	if (columns < 1 || rows < 1)
+		return false;
+	// Paper until a band says otherwise.
+	fImage.reset(new BBitmap(BRect(0, 0, columns - 1, rows - 1), B_BITMAP_CLEAR_TO_WHITE,
+		B_RGB32));
+	if (fImage->InitCheck() != B_OK) {
+		fImage.reset();
+		return false;
+	}
+	if (fShrink > 1)
+		fSums.assign((size_t)columns * rows * 3, 0);
+	return true;
 }
 
 
 void
 DeviceImage::AddBand(const BBitmap* band, int32 top, int32 rows)
 {
+	if (fImage == nullptr || band == nullptr || band->Bits() == nullptr)
+		return;
 	const uint8* bits = static_cast<const uint8*>(band->Bits());
 	int32 columns = BBitmap::_Columns(band->Bounds());
 	int32 width = columns < fWidth ? columns : fWidth;
 	for (int32 y = 0; y < rows && top + y < fHeight; y++) {
 		const uint8* in = bits + (size_t)y * band->BytesPerRow();
-		uint8* out = &fRgb[((size_t)(top + y) * fWidth) * 3];
-		for (int32 x = 0; x < width; x++) {
-			// B, G, R, A in memory.
-			out[3 * x] = in[4 * x + 2];
-			out[3 * x + 1] = in[4 * x + 1];
-			out[3 * x + 2] = in[4 * x];
+		if (fShrink > 1) {
+			AddShrunk(in, top + y, width);
+			continue;
 		}
+		uint8* out = static_cast<uint8*>(fImage->Bits())
+			+ (size_t)(top + y) * fImage->BytesPerRow();
+		memcpy(out, in, (size_t)width * 4);
+	}
+}
+
+
+// One device row added to its boxes; a box is written out once its last row
+// is in.
+void
+DeviceImage::AddShrunk(const uint8* in, int32 y, int32 width)
+{
+	int32 columns = BBitmap::_Columns(fImage->Bounds());
+	int32 row = y / fShrink;
+	if (row >= BBitmap::_Rows(fImage->Bounds()))
+		return;
+	uint32* sums = &fSums[(size_t)row * columns * 3];
+	int32 used = width / fShrink * fShrink;
+	for (int32 x = 0; x < used; x++)
+		for (int c = 0; c < 3; c++)
+			sums[(x / fShrink) * 3 + c] += in[4 * x + c];
+	if (y % fShrink != fShrink - 1)
+		return;
+	uint8* out = static_cast<uint8*>(fImage->Bits()) + (size_t)row * fImage->BytesPerRow();
+	uint32 box = (uint32)(fShrink * fShrink);
+	for (int32 x = 0; x < used / fShrink; x++) {
+		for (int c = 0; c < 3; c++)
+			out[4 * x + c] = (uint8)(sums[x * 3 + c] / box);
+		out[4 * x + 3] = 255;
 	}
 }
 
 
 bool
-DeviceImage::WritePng(const char* path, int shrink) const
+DeviceImage::WritePng(const char* path)
 {
-	int32 width = fWidth / shrink;
-	int32 height = fHeight / shrink;
-	if (width < 1 || height < 1)
-		return false;
-	FILE* file = fopen(path, "wb");
-	if (file == nullptr)
-		return false;
-	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
-		nullptr);
-	png_infop info = png ? png_create_info_struct(png) : nullptr;
-	if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-		png_destroy_write_struct(&png, &info);
-		fclose(file);
-		return false;
-	}
-	png_init_io(png, file);
-	png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-		PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-	png_write_info(png, info);
-	std::vector<uint8> row((size_t)width * 3);
-	for (int32 y = 0; y < height; y++) {
-		for (int32 x = 0; x < width; x++) {
-			for (int c = 0; c < 3; c++) {
-				unsigned sum = 0;
-				for (int dy = 0; dy < shrink; dy++)
-					for (int dx = 0; dx < shrink; dx++)
-						sum += fRgb[(((size_t)(y * shrink + dy)) * fWidth
-							+ x * shrink + dx) * 3 + c];
-				row[(size_t)x * 3 + c] = (uint8)(sum / (shrink * shrink));
-			}
-		}
-		png_write_row(png, row.data());
-	}
-	png_write_end(png, nullptr);
-	png_destroy_write_struct(&png, &info);
-	fclose(file);
-	return true;
+	return fImage != nullptr && PngWriter::Write(fImage.get(), path) == B_OK;
 }

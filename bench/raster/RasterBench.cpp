@@ -5,6 +5,7 @@
 //   raster_bench [--runs N] [--case NAME] [--png file [--shrink K]]
 //   (--png writes the device raster of the case chosen with --case)
 
+#include <malloc.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -38,10 +39,13 @@ Now()
 }
 
 
-// The process's peak resident set, reset before each case.
+// The process's peak resident set, reset before each case. Memory that the
+// previous case freed but the allocator still holds is handed back first, so
+// that it does not count for this case.
 void
 ResetPeakMemory()
 {
+	malloc_trim(0);
 	FILE* file = fopen("/proc/self/clear_refs", "w");
 	if (file != nullptr) {
 		fputs("5", file);
@@ -78,16 +82,16 @@ struct PageRun {
 
 // One page rasterized, every band taken and dropped, or collected into image.
 PageRun
-RasterizePage(SpoolFile* spool, DeviceImage* image)
+RasterizePage(SpoolFile* spool, DeviceImage* image, int32 shrink)
 {
 	PageRun run;
 	RasterSpool raster;
 	double start = Now();
 	if (!raster.Init(spool, kBandHeight) || !raster.SetToPage(1))
 		return run;
-	if (image != nullptr)
-		image->SetSize((int32)ceilf(raster.PrintableFrame().Width()),
-			(int32)raster.PrintableFrame().Height());
+	if (image != nullptr && !image->SetSize((int32)ceilf(raster.PrintableFrame().Width()),
+			(int32)raster.PrintableFrame().Height(), shrink))
+		return run;
 	volatile uint8 sink = 0;
 	while (raster.ScanNext()) {
 		BBitmap* band = raster.Bitmap();
@@ -224,7 +228,7 @@ main(int argc, char** argv)
 		ResetPeakMemory();
 		PageRun best;
 		for (int i = 0; i < options.runs; i++) {
-			PageRun run = RasterizePage(&spool, nullptr);
+			PageRun run = RasterizePage(&spool, nullptr, 1);
 			if (!run.ok)
 				break;
 			if (!best.ok || run.seconds < best.seconds)
@@ -235,8 +239,8 @@ main(int argc, char** argv)
 		// and the memory figure.
 		if (wantPng && best.ok) {
 			DeviceImage image;
-			RasterizePage(&spool, &image);
-			bool written = image.WritePng(options.png.c_str(), options.shrink);
+			bool written = RasterizePage(&spool, &image, options.shrink).ok
+				&& image.WritePng(options.png.c_str());
 			printf("# %s %s\n", written ? "wrote" : "could not write", options.png.c_str());
 		}
 		delete file;

@@ -1,15 +1,19 @@
-// The band transforms alone on a 1440 dpi Letter band (600 rows), landscape
-// shape for the quarter turns, in pixels per second.
+// The band transforms alone on a 1440 dpi Letter band of 600 rows across the
+// Standard printable width, in pixels per second. The quarter turns take a
+// landscape band as drawn, 601 pixels wide and the page's width high, and
+// turn it into a new bitmap each time, as the rasterizer does.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include <Bitmap.h>
+
 #include "BandTransform.h"
 
 namespace {
 
-const int32 kWidth = 12240;
+const int32 kWidth = 11900;
 const int32 kBand = 600;
 
 struct Band {
@@ -66,15 +70,18 @@ BM_Rotate180(benchmark::State& state)
 void
 BM_QuarterTurn(benchmark::State& state)
 {
-	// A landscape band as drawn: band rows wide, the page's width high.
 	Band band(kBand, kWidth, true);
 	BandColor color = state.range(1) ? BandColor::kGray : BandColor::kKeep;
 	for (auto _ : state) {
+		BBitmap turned(BRect(0, 0, kWidth, kBand), B_BITMAP_UNINITIALIZED_BITS,
+			B_RGBA32);
+		BandRaster out;
+		out.bits = static_cast<uint8*>(turned.Bits());
+		out.bytesPerRow = turned.BytesPerRow();
 		if (state.range(0))
-			BandTransform::QuarterClockwise(band.in, band.out, kBand, kWidth, color);
+			BandTransform::QuarterClockwise(band.in, out, kBand, kWidth, color);
 		else
-			BandTransform::QuarterCounterClockwise(band.in, band.out, kBand, kWidth,
-				color);
+			BandTransform::QuarterCounterClockwise(band.in, out, kBand, kWidth, color);
 		benchmark::ClobberMemory();
 	}
 	Finish(state, (int64)kWidth * kBand);

@@ -133,25 +133,38 @@ CachedBuffer sCache[kCachedBuffers];
 uint64 sCacheClock = 0;
 
 // The smallest cached buffer of at least size bytes and at most twice that,
-// taken out of the cache; null when there is none.
+// taken out of the cache; null when there is none. A miss means the sizes in
+// use have changed, so the cached buffers are released rather than held
+// next to the new one.
 void* take_cached(size_t size, size_t* capacity)
 {
 	if (size < kMinCachedBytes || size > kMaxCachedBufferBytes)
 		return nullptr;
-	std::lock_guard<std::mutex> lock(sCacheLock);
-	CachedBuffer* best = nullptr;
-	for (CachedBuffer& entry : sCache) {
-		if (entry.bits == nullptr || entry.capacity < size || entry.capacity / 2 > size)
-			continue;
-		if (best == nullptr || entry.capacity < best->capacity)
-			best = &entry;
+	CachedBuffer stale[kCachedBuffers];
+	{
+		std::lock_guard<std::mutex> lock(sCacheLock);
+		CachedBuffer* best = nullptr;
+		for (CachedBuffer& entry : sCache) {
+			if (entry.bits == nullptr || entry.capacity < size
+				|| entry.capacity / 2 > size)
+				continue;
+			if (best == nullptr || entry.capacity < best->capacity)
+				best = &entry;
+		}
+		if (best != nullptr) {
+			void* bits = best->bits;
+			*capacity = best->capacity;
+			*best = CachedBuffer();
+			return bits;
+		}
+		for (int i = 0; i < kCachedBuffers; i++) {
+			stale[i] = sCache[i];
+			sCache[i] = CachedBuffer();
+		}
 	}
-	if (best == nullptr)
-		return nullptr;
-	void* bits = best->bits;
-	*capacity = best->capacity;
-	*best = CachedBuffer();
-	return bits;
+	for (CachedBuffer& entry : stale)
+		free(entry.bits);
+	return nullptr;
 }
 
 // Keeps a freed buffer in place of an empty or the oldest entry.

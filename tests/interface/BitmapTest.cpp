@@ -2,6 +2,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <Bitmap.h>
@@ -160,6 +164,78 @@ TEST(Bitmap, OwnsItsViews)
 	EXPECT_FALSE(bitmap->IsLocked());
 	// The asan build checks that the views go with the bitmap.
 	delete bitmap;
+}
+
+// Large enough for the platform to keep its pixels for reuse once freed.
+const BRect kLargeBounds(0, 0, 1279, 1023);
+
+bool AllBytesAre(const BBitmap& bitmap, uint8 value)
+{
+	const uint8* bits = (const uint8*)bitmap.Bits();
+	for (int32 i = 0; i < bitmap.BitsLength(); i++)
+		if (bits[i] != value)
+			return false;
+	return true;
+}
+
+TEST(BitmapBuffers, ReusedPixelsStartClearedOrWhite)
+{
+	void* freed = nullptr;
+	{
+		BBitmap used(kLargeBounds, B_RGBA32);
+		ASSERT_EQ(used.InitCheck(), B_OK);
+		memset(used.Bits(), 0x5a, used.BitsLength());
+		freed = used.Bits();
+	}
+	BBitmap zeroed(kLargeBounds, B_RGBA32, true);
+	ASSERT_EQ(zeroed.InitCheck(), B_OK);
+	// The freed pixels are handed out again, but not what they held.
+	EXPECT_EQ(zeroed.Bits(), freed);
+	EXPECT_TRUE(AllBytesAre(zeroed, 0));
+	memset(zeroed.Bits(), 0x5a, zeroed.BitsLength());
+
+	struct Case {
+		BRect bounds;
+		color_space space;
+		uint8 white;
+	} cases[] = {
+		{ kLargeBounds, B_RGBA32, 0xff },
+		{ BRect(0, 0, 5119, 1023), B_CMAP8, index_for_color(255, 255, 255) },
+	};
+	for (const Case& c : cases) {
+		BBitmap* white = new BBitmap(c.bounds, B_BITMAP_CLEAR_TO_WHITE, c.space);
+		ASSERT_EQ(white->InitCheck(), B_OK);
+		EXPECT_TRUE(AllBytesAre(*white, c.white)) << "space " << c.space;
+		memset(white->Bits(), 0x5a, white->BitsLength());
+		delete white;
+	}
+}
+
+// Several threads making and freeing large bitmaps of two sizes share the
+// kept buffers; the sanitizer builds check the locking, and every bitmap
+// must still start zeroed.
+TEST(BitmapBuffers, ThreadsShareKeptBuffers)
+{
+	std::atomic<int> dirty(0);
+	auto work = [&dirty](int seed) {
+		for (int i = 0; i < 20; i++) {
+			BRect bounds = kLargeBounds;
+			bounds.bottom += (float)(((i + seed) % 2) * 200);
+			BBitmap bitmap(bounds, B_RGBA32);
+			const uint8* bits = (const uint8*)bitmap.Bits();
+			int32 length = bitmap.BitsLength();
+			if (bits == nullptr || bits[0] != 0 || bits[length / 2] != 0
+				|| bits[length - 1] != 0)
+				dirty++;
+			memset(bitmap.Bits(), 0x5a, length);
+		}
+	};
+	std::vector<std::thread> threads;
+	for (int t = 0; t < 4; t++)
+		threads.emplace_back(work, t);
+	for (std::thread& thread : threads)
+		thread.join();
+	EXPECT_EQ(dirty.load(), 0);
 }
 
 }	// namespace

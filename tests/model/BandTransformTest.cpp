@@ -35,6 +35,15 @@ struct TestRaster {
 				At(x, y) = ((uint32)y * 4099u + (uint32)x) * 2654435761u;
 	}
 	uint32& At(int32 x, int32 y) { return words[(size_t)y * stride + x]; }
+	// Turns most pixels into paper: white with varied alpha, in runs long
+	// enough to fill whole blocks, with coloured pixels scattered between.
+	void Whiten()
+	{
+		for (int32 y = 0; y < rows; y++)
+			for (int32 x = 0; x < columns; x++)
+				if ((x / 5 + y / 3) % 7 != 0)
+					At(x, y) = ((uint32)(x + y) << 24) | 0x00ffffffu;
+	}
 	BandRaster Raster()
 	{
 		BandRaster r;
@@ -96,6 +105,29 @@ TEST(BandGrayTest, AveragesColourBytesAndKeepsAlpha)
 }
 
 
+TEST(BandGrayTest, GreysEveryPixelBetweenPaper)
+{
+	// Rows long enough for the blocks that skip white, both row parities.
+	const int32 sizes[][2] = {{70, 9}, {33, 4}, {16, 1}};
+	for (const auto& size : sizes) for (bool paper : {false, true}) {
+		int32 cw = size[0];
+		int32 ch = size[1];
+		TestRaster raster(cw + 1, ch + 1, true);
+		if (paper)
+			raster.Whiten();
+		TestRaster before = raster;
+		BandTransform::GrayInPlace(raster.Raster(), cw, ch);
+		for (int32 y = 0; y <= ch; y++)
+			for (int32 x = 0; x <= cw; x++) {
+				uint32 word = before.At(x, y);
+				ASSERT_EQ(x < cw && y < ch ? BandTransform::Gray(word) : word,
+					raster.At(x, y)) << cw << "x" << ch << (paper ? " paper" : "")
+					<< " at " << x << "," << y;
+			}
+	}
+}
+
+
 TEST(BandFillTest, FillsOnlyOutsideTheKeptPart)
 {
 	TestRaster raster(5, 4, false);
@@ -114,10 +146,12 @@ TEST_P(BandTurnTest, WritesTheMappedPixelsOnly)
 	const TurnCase& c = GetParam();
 	// Sizes that are not multiples of the tile and cover thin bands too.
 	const int32 sizes[][2] = {{70, 131}, {1, 1}, {200, 3}, {129, 64}, {4, 4}, {5, 7}};
-	for (const auto& size : sizes) {
+	for (const auto& size : sizes) for (bool paper : {false, true}) {
 		int32 cw = size[0];
 		int32 ch = size[1];
 		TestRaster src(cw + 1, ch + 1, true);
+		if (paper)
+			src.Whiten();
 		bool quarter = c.turn != Turn::kRotate180;
 		TestRaster dst(quarter ? ch + 1 : cw + 1, quarter ? cw + 1 : ch + 1, false);
 		if (c.turn == Turn::kRotate180)
@@ -144,7 +178,7 @@ TEST_P(BandTurnTest, WritesTheMappedPixelsOnly)
 						expected = BandTransform::Gray(expected);
 				}
 				ASSERT_EQ(expected, dst.At(x, y)) << c.name << " " << cw << "x" << ch
-					<< " at " << x << "," << y;
+					<< (paper ? " paper" : "") << " at " << x << "," << y;
 			}
 		}
 	}

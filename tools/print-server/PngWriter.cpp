@@ -1,11 +1,41 @@
 #include "PngWriter.h"
 
 #include <png.h>
-#include <string.h>
+#include <stdio.h>
 
 #include <Bitmap.h>
 
-#include <vector>
+namespace {
+
+// Writes the rows through libpng, which strips the alpha byte and reorders
+// B, G, R on the way, so no copy of the image is made: the benchmarks save
+// whole pages of hundreds of megabytes.
+bool
+WriteRows(FILE* file, const BBitmap* bitmap, uint32 width, uint32 height)
+{
+	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
+		nullptr);
+	png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+	if (info == nullptr || setjmp(png_jmpbuf(png))) {
+		png_destroy_write_struct(&png, &info);
+		return false;
+	}
+	png_init_io(png, file);
+	png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+		PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+	png_write_info(png, info);
+	png_set_bgr(png);
+	png_set_filler(png, 0, PNG_FILLER_AFTER);
+	const uint8* bits = static_cast<const uint8*>(bitmap->Bits());
+	for (uint32 y = 0; y < height; y++)
+		png_write_row(png, bits + (size_t)y * bitmap->BytesPerRow());
+	png_write_end(png, nullptr);
+	png_destroy_write_struct(&png, &info);
+	return true;
+}
+
+}	// namespace
+
 
 status_t
 PngWriter::Write(const BBitmap* bitmap, const char* path)
@@ -14,30 +44,15 @@ PngWriter::Write(const BBitmap* bitmap, const char* path)
 		return B_BAD_VALUE;
 	if (bitmap->ColorSpace() != B_RGB32 && bitmap->ColorSpace() != B_RGBA32)
 		return B_BAD_TYPE;
-	BRect bounds = bitmap->Bounds();
-	uint32 width = (uint32)(bounds.Width() + 1);
-	uint32 height = (uint32)(bounds.Height() + 1);
-	// Bitmap rows are B, G, R, A; the file gets R, G, B.
-	std::vector<png_byte> rgb((size_t)width * height * 3);
-	const uint8* bits = (const uint8*)bitmap->Bits();
-	for (uint32 y = 0; y < height; y++) {
-		const uint8* from = bits + (size_t)y * bitmap->BytesPerRow();
-		png_byte* to = rgb.data() + (size_t)y * width * 3;
-		for (uint32 x = 0; x < width; x++) {
-			to[3 * x] = from[4 * x + 2];
-			to[3 * x + 1] = from[4 * x + 1];
-			to[3 * x + 2] = from[4 * x];
-		}
-	}
-	png_image image;
-	memset(&image, 0, sizeof(image));
-	image.version = PNG_IMAGE_VERSION;
-	image.width = width;
-	image.height = height;
-	image.format = PNG_FORMAT_RGB;
-	if (!png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr)) {
-		png_image_free(&image);
+	int32 width = BBitmap::_Columns(bitmap->Bounds());
+	int32 height = BBitmap::_Rows(bitmap->Bounds());
+	if (width < 1 || height < 1)
+		return B_BAD_VALUE;
+	FILE* file = fopen(path, "wb");
+	if (file == nullptr)
 		return B_IO_ERROR;
-	}
-	return B_OK;
+	bool written = WriteRows(file, bitmap, (uint32)width, (uint32)height);
+	if (fclose(file) != 0)
+		written = false;
+	return written ? B_OK : B_IO_ERROR;
 }
