@@ -9,6 +9,17 @@
 
 #include <cairo.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BITMAP_POISON_KEPT_BUFFERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BITMAP_POISON_KEPT_BUFFERS 1
+#endif
+#endif
+#ifdef BITMAP_POISON_KEPT_BUFFERS
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "DrawTarget.h"
 #include "View.h"
 
@@ -128,6 +139,28 @@ struct CachedBuffer {
 	uint64 freedAt = 0;
 };
 
+// A kept buffer belongs to no bitmap: the address sanitizer is told so, and
+// still reports a use of a deleted bitmap's pixels.
+void poison(void* bits, size_t size)
+{
+#ifdef BITMAP_POISON_KEPT_BUFFERS
+	ASAN_POISON_MEMORY_REGION(bits, size);
+#else
+	(void)bits;
+	(void)size;
+#endif
+}
+
+void unpoison(void* bits, size_t size)
+{
+#ifdef BITMAP_POISON_KEPT_BUFFERS
+	ASAN_UNPOISON_MEMORY_REGION(bits, size);
+#else
+	(void)bits;
+	(void)size;
+#endif
+}
+
 std::mutex sCacheLock;
 CachedBuffer sCache[kCachedBuffers];
 uint64 sCacheClock = 0;
@@ -155,6 +188,7 @@ void* take_cached(size_t size, size_t* capacity)
 			void* bits = best->bits;
 			*capacity = best->capacity;
 			*best = CachedBuffer();
+			unpoison(bits, *capacity);
 			return bits;
 		}
 		for (int i = 0; i < kCachedBuffers; i++) {
@@ -162,8 +196,11 @@ void* take_cached(size_t size, size_t* capacity)
 			sCache[i] = CachedBuffer();
 		}
 	}
-	for (CachedBuffer& entry : stale)
+	for (CachedBuffer& entry : stale) {
+		if (entry.bits != nullptr)
+			unpoison(entry.bits, entry.capacity);
 		free(entry.bits);
+	}
 	return nullptr;
 }
 
@@ -177,6 +214,7 @@ void give_back(void* bits, size_t capacity)
 		return;
 	}
 	void* evicted = nullptr;
+	size_t evictedCapacity = 0;
 	{
 		std::lock_guard<std::mutex> lock(sCacheLock);
 		CachedBuffer* slot = &sCache[0];
@@ -189,10 +227,14 @@ void give_back(void* bits, size_t capacity)
 				slot = &entry;
 		}
 		evicted = slot->bits;
+		evictedCapacity = slot->capacity;
+		poison(bits, capacity);
 		slot->bits = bits;
 		slot->capacity = capacity;
 		slot->freedAt = ++sCacheClock;
 	}
+	if (evicted != nullptr)
+		unpoison(evicted, evictedCapacity);
 	free(evicted);
 }
 

@@ -211,6 +211,20 @@ TEST(BitmapBuffers, ReusedPixelsStartClearedOrWhite)
 	}
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Pixels kept for reuse belong to no bitmap; reading a deleted bitmap's
+// pixels is still reported.
+TEST(BitmapBuffersDeathTest, KeptPixelsCannotBeReadThroughADeletedBitmap)
+{
+	EXPECT_DEATH({
+		BBitmap* bitmap = new BBitmap(kLargeBounds, B_RGBA32);
+		volatile const uint8* bits = (const uint8*)bitmap->Bits();
+		delete bitmap;
+		(void)bits[100];
+	}, "use-after-poison|use-after-free");
+}
+#endif
+
 // Several threads making and freeing large bitmaps of two sizes share the
 // kept buffers; the sanitizer builds check the locking, and every bitmap
 // must still start zeroed.
