@@ -9,7 +9,7 @@
 // Quarter turns write their destination with stores that bypass the cache:
 // a turned band is tens of megabytes, read by the next stage long after, and
 // ordinary stores would first read every destination line and push the
-// source, still wanted, out of the cache. They need 8-byte aligned rows.
+// source, still wanted, out of the cache. They need 4-byte aligned rows.
 #if defined(__SSE2__) && defined(__x86_64__)
 #define BAND_STREAMING_STORES 1
 #endif
@@ -107,6 +107,16 @@ StoreRaw(uint32* out, __m128i pixels)
 {
 #ifdef BAND_STREAMING_STORES
 	if (kStream) {
+		// Rows of an odd width start every other one off the 8-byte grid:
+		// there the first and last pixel go alone.
+		if (((uintptr_t)out & 7) != 0) {
+			int* first = reinterpret_cast<int*>(out);
+			_mm_stream_si32(first, _mm_cvtsi128_si32(pixels));
+			_mm_stream_si64(reinterpret_cast<long long*>(out + 1),
+				_mm_cvtsi128_si64(_mm_srli_si128(pixels, 4)));
+			_mm_stream_si32(first + 3, _mm_cvtsi128_si32(_mm_srli_si128(pixels, 12)));
+			return;
+		}
 		long long* words = reinterpret_cast<long long*>(out);
 		_mm_stream_si64(words, _mm_cvtsi128_si64(pixels));
 		_mm_stream_si64(words + 1, _mm_cvtsi128_si64(_mm_unpackhi_epi64(pixels, pixels)));
@@ -340,7 +350,7 @@ static void
 QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
 {
 #ifdef BAND_STREAMING_STORES
-	bool aligned = dst.bytesPerRow % 8 == 0 && (uintptr_t)dst.bits % 8 == 0;
+	bool aligned = dst.bytesPerRow % 4 == 0 && (uintptr_t)dst.bits % 4 == 0;
 	if (aligned) {
 		QuarterTurnTiles<kColor, kClockwise, true>(src, dst, cw, ch);
 		// Streamed stores are weakly ordered; the band is read after this.

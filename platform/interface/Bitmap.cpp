@@ -165,10 +165,11 @@ std::mutex sCacheLock;
 CachedBuffer sCache[kCachedBuffers];
 uint64 sCacheClock = 0;
 
-// The smallest cached buffer of at least size bytes and at most twice that,
-// taken out of the cache; null when there is none. A miss means the sizes in
-// use have changed, so the cached buffers are released rather than held
-// next to the new one.
+// The smallest cached buffer of at least size bytes and at most four times
+// that (a page's last, shorter band still takes a full band's buffer), taken
+// out of the cache; null when there is none. A request larger than every
+// cached buffer means the sizes in use have grown, so those are released
+// rather than held next to the new one.
 void* take_cached(size_t size, size_t* capacity)
 {
 	if (size < kMinCachedBytes || size > kMaxCachedBufferBytes)
@@ -177,9 +178,12 @@ void* take_cached(size_t size, size_t* capacity)
 	{
 		std::lock_guard<std::mutex> lock(sCacheLock);
 		CachedBuffer* best = nullptr;
+		bool grown = true;
 		for (CachedBuffer& entry : sCache) {
+			if (entry.bits != nullptr && entry.capacity >= size)
+				grown = false;
 			if (entry.bits == nullptr || entry.capacity < size
-				|| entry.capacity / 2 > size)
+				|| entry.capacity / 4 > size)
 				continue;
 			if (best == nullptr || entry.capacity < best->capacity)
 				best = &entry;
@@ -191,7 +195,7 @@ void* take_cached(size_t size, size_t* capacity)
 			unpoison(bits, *capacity);
 			return bits;
 		}
-		for (int i = 0; i < kCachedBuffers; i++) {
+		for (int i = 0; grown && i < kCachedBuffers; i++) {
 			stale[i] = sCache[i];
 			sCache[i] = CachedBuffer();
 		}
