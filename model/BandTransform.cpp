@@ -1,6 +1,9 @@
 #include "BandTransform.h"
 
+#include <stddef.h>
 #include <stdint.h>
+
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -213,59 +216,49 @@ BandTransform::Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
 
 
 #ifdef __SSE2__
-// A 4 x 4 block of the clockwise turn with its top-left at dst (x, y).
-template <BandColor kColor, bool kStream>
-static inline void
-ClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 ch, int32 x,
-	int32 y)
+// The 4 x 4 blocks of a quarter turn in dst [x0, xEnd) x [y0, yEnd), both
+// spans multiples of 4. Row addresses step by pointer, not by a multiply per
+// row, and the source rows a tile's width ahead are asked for: they lie in
+// other pages, where the hardware does not look ahead by itself.
+template <BandColor kColor, bool kClockwise, bool kStream>
+static void
+TurnBlocks(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
+	int32 x0, int32 xEnd, int32 y0, int32 yEnd)
 {
-	__m128i r0 = Load4(src.Row(ch - x) + y);
-	__m128i r1 = Load4(src.Row(ch - x - 1) + y);
-	__m128i r2 = Load4(src.Row(ch - x - 2) + y);
-	__m128i r3 = Load4(src.Row(ch - x - 3) + y);
-	ConvertBlock<kColor>(r0, r1, r2, r3);
-	Transpose4(r0, r1, r2, r3);
-	StoreRaw<kStream>(dst.Row(y) + x, r0);
-	StoreRaw<kStream>(dst.Row(y + 1) + x, r1);
-	StoreRaw<kStream>(dst.Row(y + 2) + x, r2);
-	StoreRaw<kStream>(dst.Row(y + 3) + x, r3);
-}
-
-
-// A 4 x 4 block of the counter-clockwise turn with its top-left at dst (x, y).
-template <BandColor kColor, bool kStream>
-static inline void
-CounterClockwiseBlock(const BandRaster& src, const BandRaster& dst, int32 cw,
-	int32 x, int32 y)
-{
-	int32 column = cw - y - 3;
-	__m128i r0 = Load4(src.Row(x) + column);
-	__m128i r1 = Load4(src.Row(x + 1) + column);
-	__m128i r2 = Load4(src.Row(x + 2) + column);
-	__m128i r3 = Load4(src.Row(x + 3) + column);
-	ConvertBlock<kColor>(r0, r1, r2, r3);
-	Transpose4(r0, r1, r2, r3);
-	StoreRaw<kStream>(dst.Row(y + 3) + x, r0);
-	StoreRaw<kStream>(dst.Row(y + 2) + x, r1);
-	StoreRaw<kStream>(dst.Row(y + 1) + x, r2);
-	StoreRaw<kStream>(dst.Row(y) + x, r3);
-}
-#endif
-
-
-#ifdef __SSE2__
-// Asks for the four source rows that the block at dst (x, y) reads. Every
-// source row of a quarter turn lies in another page, where the hardware does
-// not look ahead by itself; asking a tile's width ahead more than halves the
-// time of a turn.
-template <bool kClockwise>
-static inline void
-PrefetchSource(const BandRaster& src, int32 cw, int32 ch, int32 x, int32 y)
-{
-	for (int32 k = 0; k < 4; k++) {
-		const uint32* in = kClockwise ? src.Row(ch - x - k) + y
-			: src.Row(x + k) + cw - y - 3;
-		_mm_prefetch(reinterpret_cast<const char*>(in), _MM_HINT_T0);
+	// Destination column x reads source row ch - x (clockwise) or x; the
+	// clockwise turn walks the source upwards.
+	ptrdiff_t step = kClockwise ? -(ptrdiff_t)src.bytesPerRow : src.bytesPerRow;
+	ptrdiff_t dstStep = dst.bytesPerRow;
+	bool prefetch = x0 + kPrefetchAhead + 4 <= ch;
+	for (int32 y = y0; y < yEnd; y += 4) {
+		const uint8* in = reinterpret_cast<const uint8*>(
+			kClockwise ? src.Row(ch - x0) + y : src.Row(x0) + cw - y - 3);
+		uint8* out = reinterpret_cast<uint8*>(dst.Row(y) + x0);
+		for (int32 x = x0; x < xEnd; x += 4, in += 4 * step, out += 16) {
+			if (prefetch && x + kPrefetchAhead + 4 <= ch) {
+				const char* ahead = reinterpret_cast<const char*>(in)
+					+ kPrefetchAhead * step;
+				_mm_prefetch(ahead, _MM_HINT_T0);
+				_mm_prefetch(ahead + step, _MM_HINT_T0);
+				_mm_prefetch(ahead + 2 * step, _MM_HINT_T0);
+				_mm_prefetch(ahead + 3 * step, _MM_HINT_T0);
+			}
+			__m128i r0 = Load4(reinterpret_cast<const uint32*>(in));
+			__m128i r1 = Load4(reinterpret_cast<const uint32*>(in + step));
+			__m128i r2 = Load4(reinterpret_cast<const uint32*>(in + 2 * step));
+			__m128i r3 = Load4(reinterpret_cast<const uint32*>(in + 3 * step));
+			ConvertBlock<kColor>(r0, r1, r2, r3);
+			Transpose4(r0, r1, r2, r3);
+			if (!kClockwise) {
+				// The counter-clockwise block comes out bottom row first.
+				std::swap(r0, r3);
+				std::swap(r1, r2);
+			}
+			StoreRaw<kStream>(reinterpret_cast<uint32*>(out), r0);
+			StoreRaw<kStream>(reinterpret_cast<uint32*>(out + dstStep), r1);
+			StoreRaw<kStream>(reinterpret_cast<uint32*>(out + 2 * dstStep), r2);
+			StoreRaw<kStream>(reinterpret_cast<uint32*>(out + 3 * dstStep), r3);
+		}
 	}
 }
 #endif
@@ -294,16 +287,7 @@ TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 #ifdef __SSE2__
 	xBlocks = x0 + (x1 - x0) / 4 * 4;
 	yBlocks = y0 + (y1 - y0) / 4 * 4;
-	for (int32 y = y0; y < yBlocks; y += 4) {
-		for (int32 x = x0; x < xBlocks; x += 4) {
-			if (x + kPrefetchAhead + 4 <= ch)
-				PrefetchSource<kClockwise>(src, cw, ch, x + kPrefetchAhead, y);
-			if (kClockwise)
-				ClockwiseBlock<kColor, kStream>(src, dst, ch, x, y);
-			else
-				CounterClockwiseBlock<kColor, kStream>(src, dst, cw, x, y);
-		}
-	}
+	TurnBlocks<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, xBlocks, y0, yBlocks);
 #endif
 	for (int32 y = y0; y < yBlocks; y++)
 		for (int32 x = xBlocks; x < x1; x++)
