@@ -2,9 +2,9 @@
 
 #include <stdio.h>
 
-#include <Message.h>
 #include <PrintJob.h>
 
+#include "JobSettingsSpec.h"
 #include "PaperGeometry.h"
 #include "TestPageView.h"
 
@@ -31,25 +31,14 @@ LetterPrintable(bool landscape)
 static BMessage*
 Settings(const BenchCase& c)
 {
-	BMessage* settings = new BMessage('okok');
-	settings->AddRect("paper_rect", GetPaperRect(0, kLetter, 0, 0, true, !c.landscape));
-	settings->AddRect("printable_rect", LetterPrintable(c.landscape));
-	settings->AddInt32("internal_copies", 1);
-	settings->AddFloat("scaling", 100);
-	settings->AddInt64("xres", c.xres);
-	settings->AddInt64("yres", c.yres);
-	settings->AddInt32("internal_paper_kind", 0);
-	settings->AddInt32("internal_paper_feeder", 0);
-	settings->AddBool("internal_collate_order", false);
-	settings->AddBool("internal_reverse_order", false);
-	settings->AddBool("internal_rotate_180", false);
-	settings->AddBool("internal_printing_color", c.color);
-	settings->AddBool("internal_preview", false);
-	settings->AddInt32("first_page", 1);
-	settings->AddInt32("last_page", 2147483647);
-	settings->AddBool("internal_printable_style", true);
-	settings->AddInt32("internal_orientation", c.landscape ? 1 : 0);
-	return settings;
+	JobSettingsSpec spec;
+	spec.paper = GetPaperRect(0, kLetter, 0, 0, true, !c.landscape);
+	spec.printable = LetterPrintable(c.landscape);
+	spec.xres = c.xres;
+	spec.yres = c.yres;
+	spec.color = c.color;
+	spec.landscape = c.landscape;
+	return NewJobSettings(spec);
 }
 
 

@@ -12,7 +12,6 @@
 #include <string.h>
 #include <time.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "Ghostscript.h"
 #include "RasterSpool.h"
 #include "SpoolFile.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -186,13 +186,13 @@ main(int argc, char** argv)
 			argv[0]);
 		return 2;
 	}
-	char folder[] = "/tmp/raster-bench-XXXXXX";
-	if (mkdtemp(folder) == nullptr)
+	TempFolder folder("raster-bench");
+	if (folder.Path().empty())
 		return 1;
 
 	std::map<bool, std::string> pdfs;
 	for (bool landscape : {false, true}) {
-		std::string pdf = std::string(folder) + (landscape ? "/landscape.pdf" : "/portrait.pdf");
+		std::string pdf = folder / (landscape ? "landscape.pdf" : "portrait.pdf");
 		if (WriteTestPagePdf(pdf.c_str(), landscape))
 			pdfs[landscape] = pdf;
 	}
@@ -210,7 +210,7 @@ main(int argc, char** argv)
 		if (!options.pngCase.empty() && name != options.pngCase)
 			continue;
 		bool wantPng = !options.png.empty();
-		std::string path = std::string(folder) + "/job.spool";
+		std::string path = folder / "job.spool";
 		BFile* file = nullptr;
 		SpoolFile spool;
 		bool ready = WriteBenchSpool(c, path.c_str());
@@ -268,7 +268,5 @@ main(int argc, char** argv)
 			2.0 * best.largestBand / (1 << 20), 2.0 * best.largestBand / (1 << 20) + 64);
 		fflush(stdout);
 	}
-	std::error_code error;
-	std::filesystem::remove_all(folder, error);
 	return status;
 }

@@ -2,8 +2,6 @@
 // from the file. Prints parse_s, read_s and their ratio after the runs.
 
 #include <stdio.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <map>
 #include <string>
@@ -13,12 +11,14 @@
 
 #include <File.h>
 #include <Font.h>
-#include <Message.h>
 #include <PrintJob.h>
 #include <View.h>
 
 #include <PaperGeometry.h>
 #include <SpoolFile.h>
+
+#include "JobSettingsSpec.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -52,25 +52,10 @@ public:
 BMessage*
 MakeSettings()
 {
-	BMessage* settings = new BMessage('okok');
-	settings->AddRect("paper_rect", GetPaperRect(0, 5, 0, 0, true, true));
-	settings->AddRect("printable_rect", GetPrintRect(0, 5, 0, 0, true, true));
-	settings->AddInt32("internal_copies", 1);
-	settings->AddFloat("scaling", 100);
-	settings->AddInt64("xres", 360);
-	settings->AddInt64("yres", 360);
-	settings->AddInt32("internal_paper_kind", 0);
-	settings->AddInt32("internal_paper_feeder", 0);
-	settings->AddBool("internal_collate_order", false);
-	settings->AddBool("internal_reverse_order", false);
-	settings->AddBool("internal_rotate_180", false);
-	settings->AddBool("internal_printing_color", true);
-	settings->AddBool("internal_preview", false);
-	settings->AddInt32("first_page", 1);
-	settings->AddInt32("last_page", 2147483647);
-	settings->AddBool("internal_printable_style", true);
-	settings->AddInt32("internal_orientation", 0);
-	return settings;
+	JobSettingsSpec spec;
+	spec.paper = GetPaperRect(0, 5, 0, 0, true, true);
+	spec.printable = GetPrintRect(0, 5, 0, 0, true, true);
+	return NewJobSettings(spec);
 }
 
 bool
@@ -141,13 +126,12 @@ public:
 int
 main(int argc, char** argv)
 {
-	char folder[] = "/tmp/bench-spool-XXXXXX";
-	if (mkdtemp(folder) == nullptr)
+	TempFolder folder("bench-spool");
+	if (folder.Path().empty())
 		return 1;
-	sSpoolPath = std::string(folder) + "/text.spool";
+	sSpoolPath = folder / "text.spool";
 	if (!WriteSpool(sSpoolPath)) {
 		fprintf(stderr, "bench_spool: could not write the spool file\n");
-		rmdir(folder);
 		return 1;
 	}
 
@@ -159,8 +143,6 @@ main(int argc, char** argv)
 	if (read > 0)
 		printf("parse_s=%.6f read_s=%.6f ratio=%.2f\n", parse, read, parse / read);
 
-	unlink(sSpoolPath.c_str());
-	rmdir(folder);
 	benchmark::Shutdown();
 	return 0;
 }

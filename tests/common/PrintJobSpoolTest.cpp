@@ -13,6 +13,7 @@
 #include <SpoolFile.h>
 
 #include "SpoolWriter.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ public:
 TEST(PrintJobSpool, PagesFramesAndSettingsComeBack)
 {
 	TempFolder folder;
-	std::string path = folder.File("job.spool");
-	BMessage settings = MakeJobSettings();
+	std::string path = folder / "job.spool";
+	BMessage settings = DistinctJobSettings();
 	const float pageHeight = 744;	// of the settings' printable rectangle
 
 	struct Record {

@@ -10,7 +10,9 @@
 #include <PictureSpool.h>
 #include <SpoolFile.h>
 
+#include "FileBytes.h"
 #include "SpoolWriter.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -28,8 +30,8 @@ protected:
 
 	std::string Write(const std::string& bytes)
 	{
-		std::string path = fFolder.File("job.spool");
-		EXPECT_TRUE(WriteFileBytes(path, bytes));
+		std::string path = fFolder / "job.spool";
+		EXPECT_TRUE(WriteFile(path, bytes));
 		return path;
 	}
 
@@ -58,7 +60,7 @@ ExpectSameRect(const BRect& a, const BRect& b)
 TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 {
 	SpoolFile spool;
-	ASSERT_TRUE(Parse(SpoolBytes(MakeJobSettings(), fPages, 7), spool));
+	ASSERT_TRUE(Parse(SpoolBytes(DistinctJobSettings(), fPages, 7), spool));
 	EXPECT_TRUE(spool.InitOK());
 
 	ExpectSameRect(BRect(0, 0, 612, 792), spool.PaperRect());
@@ -106,7 +108,7 @@ TEST_F(SpoolFileTest, LacksAnyRequiredKey)
 {
 	for (const char* key : kRequiredSpoolKeys) {
 		SCOPED_TRACE(key);
-		BMessage settings = MakeJobSettings();
+		BMessage settings = DistinctJobSettings();
 		ASSERT_EQ(B_OK, settings.RemoveName(key));
 		SpoolFile spool;
 		EXPECT_FALSE(Parse(SpoolBytes(settings, fPages, 3), spool));
@@ -117,7 +119,7 @@ TEST_F(SpoolFileTest, LacksAnyRequiredKey)
 
 TEST_F(SpoolFileTest, RequiredKeyOfAnotherTypeFails)
 {
-	BMessage settings = MakeJobSettings();
+	BMessage settings = DistinctJobSettings();
 	settings.RemoveName("xres");
 	settings.AddInt32("xres", 720);
 	SpoolFile spool;
@@ -128,7 +130,7 @@ TEST_F(SpoolFileTest, OptionalKeysAndOrientationValues)
 {
 	// The dialogs' own keys (quality, paper size, internal scaling) are not
 	// needed, and any orientation but 0 is landscape to the parser.
-	BMessage settings = MakeJobSettings();
+	BMessage settings = DistinctJobSettings();
 	settings.RemoveName("internal_orientation");
 	settings.AddInt32("internal_orientation", 2);
 	SpoolFile spool;
@@ -140,8 +142,8 @@ TEST_F(SpoolFileTest, OptionalKeysAndOrientationValues)
 
 TEST_F(SpoolFileTest, DamagedFilesFailOrKeepCompletePages)
 {
-	std::string whole = SpoolBytes(MakeJobSettings(), fPages, 3);
-	std::string noPages = SpoolBytes(MakeJobSettings(), {}, 3);
+	std::string whole = SpoolBytes(DistinctJobSettings(), fPages, 3);
+	std::string noPages = SpoolBytes(DistinctJobSettings(), {}, 3);
 	std::string pictureBytes = FlattenPicture(fPages[2].picture);
 	size_t lastPicture = whole.size() - pictureBytes.size();
 	struct Case {
@@ -178,7 +180,7 @@ TEST_F(SpoolFileTest, FileNotReadyFails)
 	SpoolFile spool;
 	BFile unopened;
 	EXPECT_FALSE(spool.SetTo(&unopened));
-	BFile missing(fFolder.File("missing").c_str(), B_READ_ONLY);
+	BFile missing((fFolder / "missing").c_str(), B_READ_ONLY);
 	EXPECT_FALSE(spool.SetTo(&missing));
 	EXPECT_FALSE(spool.SetTo(nullptr));
 }
@@ -186,7 +188,7 @@ TEST_F(SpoolFileTest, FileNotReadyFails)
 TEST_F(SpoolFileTest, ParsingAgainReplacesThePages)
 {
 	SpoolFile spool;
-	std::string whole = SpoolBytes(MakeJobSettings(), fPages, 3);
+	std::string whole = SpoolBytes(DistinctJobSettings(), fPages, 3);
 	ASSERT_TRUE(Parse(whole, spool));
 	ASSERT_TRUE(Parse(whole, spool));
 	EXPECT_EQ(3, spool.CountPictures());
@@ -201,7 +203,7 @@ TEST_F(SpoolFileTest, UnsetFreesPagesOnlyWhenParsed)
 {
 	SpoolFile spool;
 	spool.Unset();
-	ASSERT_TRUE(Parse(SpoolBytes(MakeJobSettings(), fPages, 3), spool));
+	ASSERT_TRUE(Parse(SpoolBytes(DistinctJobSettings(), fPages, 3), spool));
 	spool.Unset();
 	EXPECT_FALSE(spool.InitOK());
 	EXPECT_EQ(0, spool.CountPictures());

@@ -9,7 +9,8 @@
 
 #include <PrinterAddon.h>
 
-#include "../common/SpoolWriter.h"
+#include "FileBytes.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ TEST(PrinterAddon, NewObjectIsUnloaded)
 TEST(PrinterAddon, LoadOutcomes)
 {
 	TempFolder folder;
-	std::string notAnImage = folder.File("not-an-image");
-	ASSERT_TRUE(WriteFileBytes(notAnImage, "plain text"));
+	std::string notAnImage = folder / "not-an-image";
+	ASSERT_TRUE(WriteFile(notAnImage, "plain text"));
 	struct Case {
 		const char* what;
 		const char* path;

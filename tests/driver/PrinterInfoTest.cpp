@@ -10,7 +10,7 @@
 
 #include <PrinterInfo.h>
 
-#include "../common/SpoolWriter.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class PrinterInfoTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fPath = fFolder.File("printer");
+		fPath = fFolder / "printer";
 		ASSERT_EQ(0, mkdir(fPath.c_str(), 0755));
 		ASSERT_EQ(B_OK, fNode.SetTo(fPath.c_str()));
 	}

@@ -3,9 +3,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,9 @@
 #include <TypeConstants.h>
 #include <image.h>
 
-#include "../common/SpoolWriter.h"
+#include "FileBytes.h"
+#include "SpoolWriter.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ protected:
 		ASSERT_EQ(B_OK, get_image_symbol(fImage, "take_job", B_SYMBOL_TYPE_TEXT, &address));
 		fTakeJob = reinterpret_cast<take_job_func>(address);
 
-		fRecordPath = fFolder.File("record.txt");
+		fRecordPath = fFolder / "record.txt";
 		setenv("ZENTROVA_TEST_RECORD", fRecordPath.c_str(), 1);
-		fPrinterPath = fFolder.File("Test Printer");
+		fPrinterPath = fFolder / "Test Printer";
 		ASSERT_EQ(0, mkdir(fPrinterPath.c_str(), 0755));
 
 		for (int i = 0; i < 2; i++) {
@@ -70,8 +70,8 @@ protected:
 	// server relies on in every outcome.
 	void RunJob(const std::string& spoolBytes)
 	{
-		std::string spoolPath = fFolder.File("job.spool");
-		ASSERT_TRUE(WriteFileBytes(spoolPath, spoolBytes));
+		std::string spoolPath = fFolder / "job.spool";
+		ASSERT_TRUE(WriteFile(spoolPath, spoolBytes));
 		BFile spool(spoolPath.c_str(), B_READ_WRITE);
 		ASSERT_EQ(B_OK, spool.InitCheck());
 		ASSERT_GT(spool.WriteAttr(kSpoolStatus, B_STRING_TYPE, 0, "Processing", 11), 0);
@@ -92,10 +92,7 @@ protected:
 
 	std::string Record() const
 	{
-		std::ifstream in(fRecordPath);
-		std::stringstream text;
-		text << in.rdbuf();
-		return text.str();
+		return ReadFile(fRecordPath);
 	}
 
 	bool Printed() const
@@ -118,7 +115,7 @@ protected:
 TEST_F(TakeJobTest, PrintdocReceivesTheRecordAndTheParsedSpool)
 {
 	SetPrinter(TEST_MODEL_RECORDING, 1);
-	RunJob(SpoolBytes(MakeJobSettings(), fPages, 2));
+	RunJob(SpoolBytes(DistinctJobSettings(), fPages, 2));
 	ASSERT_TRUE(Printed());
 	std::string expected = std::string("model=") + TEST_MODEL_RECORDING + "\n"
 		"name=Test Printer\nunit=1\npages=2\npictures=2\nxres=720\nyres=360\n"
@@ -128,9 +125,9 @@ TEST_F(TakeJobTest, PrintdocReceivesTheRecordAndTheParsedSpool)
 
 TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 {
-	BMessage noPreviewKey = MakeJobSettings();
+	BMessage noPreviewKey = DistinctJobSettings();
 	noPreviewKey.RemoveName("internal_preview");
-	std::string good = SpoolBytes(MakeJobSettings(), fPages, 2);
+	std::string good = SpoolBytes(DistinctJobSettings(), fPages, 2);
 	struct Case {
 		const char* what;
 		const char* model;
@@ -141,7 +138,7 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 		{"unparsable spool", TEST_MODEL_RECORDING, good.substr(0, 20), false},
 		{"settings lack a required key", TEST_MODEL_RECORDING,
 			SpoolBytes(noPreviewKey, fPages, 2), false},
-		{"no page records", TEST_MODEL_RECORDING, SpoolBytes(MakeJobSettings(), {}, 0), true},
+		{"no page records", TEST_MODEL_RECORDING, SpoolBytes(DistinctJobSettings(), {}, 0), true},
 		{"empty model path", nullptr, good, false},
 		{"model without printdoc", TEST_MODEL_NO_TEXT, good, false},
 		{"model missing a required symbol", TEST_MODEL_NO_AUTHOR, good, false},
@@ -160,6 +157,6 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 
 TEST_F(TakeJobTest, PrinterWithoutDriverAttributes)
 {
-	RunJob(SpoolBytes(MakeJobSettings(), fPages, 2));
+	RunJob(SpoolBytes(DistinctJobSettings(), fPages, 2));
 	EXPECT_FALSE(Printed());
 }

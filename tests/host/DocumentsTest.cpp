@@ -101,7 +101,7 @@ TEST(ImageDocumentTest, FitKeepsAspectAndCentres)
 
 TEST(PngTest, WrittenImageReadsBackAndDamageIsRefused)
 {
-	TempFolder folder;
+	TempFolder folder("host-test");
 	BBitmap bitmap(BRect(0, 0, 2, 1), B_RGBA32);
 	uint8* bits = (uint8*)bitmap.Bits();
 	for (int y = 0; y < 2; y++) {
@@ -113,7 +113,7 @@ TEST(PngTest, WrittenImageReadsBackAndDamageIsRefused)
 			p[3] = 255;
 		}
 	}
-	std::string path = folder.File("a.png");
+	std::string path = folder / "a.png";
 	ASSERT_EQ(PngWriter::Write(&bitmap, path.c_str()), B_OK);
 	std::string error;
 	BBitmap* read = PngReader::Read(path.c_str(), &error);
@@ -158,13 +158,13 @@ CollectOps(const PictureOpList* list, std::set<uint32>* codes)
 // in each corner (the registration marks) and in the middle.
 TEST(TestPageTest, UsesEveryRecordedCallAndPlaysBack)
 {
-	TempFolder folder;
+	TempFolder folder("host-test");
 	BMessage* settings = new BMessage;
 	const BRect printable(0, 0, 578, 793);
 	settings->AddRect("printable_rect", printable);
 	BPrintJob job("test page");
 	job.SetSettings(settings);
-	std::string path = folder.File("page.spool");
+	std::string path = folder / "page.spool";
 	job.SetOutputPath(path.c_str());
 	ASSERT_EQ(job.BeginJob(), B_OK);
 	TestPageView view(printable, 1);

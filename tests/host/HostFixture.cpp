@@ -10,8 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <DataIO.h>
 #include <Node.h>
@@ -20,26 +18,6 @@
 extern char** environ;
 
 namespace {
-
-void
-RemoveTree(const std::string& path)
-{
-	DIR* dir = opendir(path.c_str());
-	if (dir != nullptr) {
-		while (struct dirent* entry = readdir(dir)) {
-			if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
-				continue;
-			std::string child = path + "/" + entry->d_name;
-			struct stat st;
-			if (lstat(child.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-				RemoveTree(child);
-			else
-				unlink(child.c_str());
-		}
-		closedir(dir);
-	}
-	rmdir(path.c_str());
-}
 
 int32
 Int32At(const std::string& data, size_t at)
@@ -51,39 +29,6 @@ Int32At(const std::string& data, size_t at)
 }
 
 } // namespace
-
-
-TempFolder::TempFolder()
-{
-	char pattern[] = "/tmp/host-test-XXXXXX";
-	if (mkdtemp(pattern) != nullptr)
-		fPath = pattern;
-}
-
-
-TempFolder::~TempFolder()
-{
-	if (!fPath.empty())
-		RemoveTree(fPath);
-}
-
-
-std::string
-ReadFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::stringstream data;
-	data << in.rdbuf();
-	return data.str();
-}
-
-
-void
-WriteFile(const std::string& path, const std::string& data)
-{
-	std::ofstream out(path, std::ios::binary | std::ios::trunc);
-	out << data;
-}
 
 
 bool
@@ -171,8 +116,8 @@ HostTest::Run(const std::vector<std::string>& args)
 		argv.push_back(&arg[0]);
 	argv.push_back(nullptr);
 
-	std::string outPath = fOutput.File("stdout");
-	std::string errPath = fOutput.File("stderr");
+	std::string outPath = fOutput / "stdout";
+	std::string errPath = fOutput / "stderr";
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
 	posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers of the host tests: a temporary folder, print-server run as a
-// subprocess, and a reader that takes a spool file apart.
+// Helpers of the host tests: print-server run as a subprocess on temporary
+// folders, and a reader that takes a spool file apart.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,9 @@
 #include <Message.h>
 #include <Rect.h>
 
+#include "FileBytes.h"
+#include "TempFolder.h"
+
 class BPicture;
 
 struct RunResult {
@@ -19,20 +22,6 @@ struct RunResult {
 	std::string err;
 };
 
-// A fresh folder under /tmp, removed with everything in it at the end.
-class TempFolder {
-public:
-	TempFolder();
-	~TempFolder();
-	const std::string& Path() const { return fPath; }
-	std::string File(const std::string& name) const { return fPath + "/" + name; }
-
-private:
-	std::string fPath;
-};
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& data);
 bool Exists(const std::string& path);
 std::vector<std::string> ListFolder(const std::string& path);
 // The value of a string attribute without its type, "" when missing.
@@ -63,10 +52,10 @@ class HostTest : public ::testing::Test {
 protected:
 	RunResult Run(const std::vector<std::string>& args);
 	std::string Root() const { return fRoot.Path(); }
-	std::string Work(const std::string& name) const { return fWork.File(name); }
+	std::string Work(const std::string& name) const { return fWork / name; }
 	std::string WorkFolder() const { return fWork.Path(); }
 
-	TempFolder fRoot;
-	TempFolder fWork;
-	TempFolder fOutput;
+	TempFolder fRoot{"host-test"};
+	TempFolder fWork{"host-test"};
+	TempFolder fOutput{"host-test"};
 };

@@ -11,6 +11,7 @@
 #include <View.h>
 
 #include "HostFixture.h"
+#include "JobSettingsSpec.h"
 
 namespace {
 
@@ -19,25 +20,13 @@ const BRect kPrintable(0, 0, 99, 199);
 BMessage*
 ValidSettings()
 {
-	BMessage* settings = new BMessage;
-	settings->AddRect("paper_rect", BRect(0, 0, 120, 220));
-	settings->AddRect("printable_rect", kPrintable);
-	settings->AddInt32("internal_copies", 1);
-	settings->AddFloat("scaling", 100);
-	settings->AddInt64("xres", 360);
-	settings->AddInt64("yres", 360);
-	settings->AddInt32("internal_paper_kind", 0);
-	settings->AddInt32("internal_paper_feeder", 0);
-	settings->AddBool("internal_collate_order", false);
-	settings->AddBool("internal_reverse_order", false);
-	settings->AddBool("internal_rotate_180", false);
-	settings->AddBool("internal_printing_color", true);
-	settings->AddBool("internal_preview", false);
-	settings->AddInt32("first_page", 2);
-	settings->AddInt32("last_page", 7);
-	settings->AddBool("internal_printable_style", true);
-	settings->AddInt32("internal_orientation", 0);
-	return settings;
+	JobSettingsSpec spec;
+	spec.what = 0;
+	spec.paper = BRect(0, 0, 120, 220);
+	spec.printable = kPrintable;
+	spec.firstPage = 2;
+	spec.lastPage = 7;
+	return NewJobSettings(spec);
 }
 
 // Fills a black square, and a second one that reaches past the area the
@@ -56,7 +45,7 @@ public:
 
 class PrintJobTest : public ::testing::Test {
 protected:
-	std::string Path() const { return fFolder.File("job.spool"); }
+	std::string Path() const { return fFolder / "job.spool"; }
 
 	void BeginJob(BPrintJob& job)
 	{
@@ -65,7 +54,7 @@ protected:
 		ASSERT_EQ(job.BeginJob(), B_OK);
 	}
 
-	TempFolder fFolder;
+	TempFolder fFolder{"host-test"};
 	SquaresView fView;
 };
 

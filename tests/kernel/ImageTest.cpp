@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <string>
-#include <unistd.h>
+
+#include "FileBytes.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -109,16 +110,13 @@ TEST_F(ImageTest, BadArguments)
 
 TEST(ImageLoadTest, UnloadableFilesFailWithNegativeErrors)
 {
-	char folder[] = "/tmp/image-test-XXXXXX";
-	ASSERT_NE(mkdtemp(folder), nullptr);
-	std::string notAnImage = std::string(folder) + "/not an image";
-	FILE* file = fopen(notAnImage.c_str(), "w");
-	ASSERT_NE(file, nullptr);
-	fputs("plain text", file);
-	fclose(file);
+	TempFolder folder("image-test");
+	ASSERT_FALSE(folder.Path().empty());
+	std::string notAnImage = folder / "not an image";
+	ASSERT_TRUE(WriteFile(notAnImage, "plain text"));
 
 	const std::string paths[] = {
-		std::string(folder) + "/missing", notAnImage, folder, "",
+		folder / "missing", notAnImage, folder.Path(), "",
 		// A bare name is a file in the current folder, not a library to
 		// look for in the system's library path.
 		"libc.so.6",
@@ -131,7 +129,4 @@ TEST(ImageLoadTest, UnloadableFilesFailWithNegativeErrors)
 		}
 	}
 	EXPECT_LT(load_add_on(nullptr), 0);
-
-	unlink(notAnImage.c_str());
-	rmdir(folder);
 }

@@ -1,15 +1,13 @@
 #include "TestSpool.h"
 
 #include <stdio.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include <File.h>
 #include <Message.h>
 #include <PrintJob.h>
 #include <View.h>
 
+#include "JobSettingsSpec.h"
 #include "SpoolFile.h"
 
 namespace {
@@ -35,56 +33,33 @@ private:
 BMessage*
 Settings(const JobSpec& spec)
 {
-	BMessage* settings = new BMessage('okok');
-	BRect paper = spec.printable;
-	settings->AddRect("paper_rect", BRect(0, 0, paper.right, paper.bottom));
-	settings->AddRect("printable_rect", spec.printable);
-	settings->AddInt32("internal_copies", 1);
-	settings->AddFloat("scaling", 100);
-	settings->AddInt64("xres", spec.xres);
-	settings->AddInt64("yres", spec.yres);
-	settings->AddInt32("internal_paper_kind", 0);
-	settings->AddInt32("internal_paper_feeder", 0);
-	settings->AddBool("internal_collate_order", false);
-	settings->AddBool("internal_reverse_order", false);
-	settings->AddBool("internal_rotate_180", spec.rotate180);
-	settings->AddBool("internal_printing_color", spec.color);
-	settings->AddBool("internal_preview", false);
-	settings->AddInt32("first_page", 1);
-	settings->AddInt32("last_page", 2147483647);
-	settings->AddBool("internal_printable_style", true);
-	settings->AddInt32("internal_orientation", spec.landscape ? 1 : 0);
-	return settings;
+	JobSettingsSpec settings;
+	settings.paper = BRect(0, 0, spec.printable.right, spec.printable.bottom);
+	settings.printable = spec.printable;
+	settings.xres = spec.xres;
+	settings.yres = spec.yres;
+	settings.rotate180 = spec.rotate180;
+	settings.color = spec.color;
+	settings.landscape = spec.landscape;
+	return NewJobSettings(settings);
 }
 
 }  // namespace
 
 
-TestSpool::TestSpool()
-{
-	char path[] = "/tmp/raster-test-XXXXXX";
-	if (mkdtemp(path) != nullptr)
-		fFolder = path;
-}
+TestSpool::TestSpool() = default;
 
 
-TestSpool::~TestSpool()
-{
-	fSpools.clear();
-	if (!fFolder.empty()) {
-		std::error_code error;
-		std::filesystem::remove_all(fFolder, error);
-	}
-}
+TestSpool::~TestSpool() = default;
 
 
 SpoolFile*
 TestSpool::Make(const JobSpec& spec)
 {
-	if (fFolder.empty())
+	if (fFolder.Path().empty())
 		return nullptr;
 	char path[512];
-	snprintf(path, sizeof(path), "%s/job-%d", fFolder.c_str(), (int)fCount++);
+	snprintf(path, sizeof(path), "%s/job-%d", fFolder.Path().c_str(), (int)fCount++);
 
 	BPrintJob job("raster test");
 	job.SetSettings(Settings(spec));

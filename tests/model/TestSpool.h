@@ -10,6 +10,8 @@
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
+#include "TempFolder.h"
+
 class SpoolFile;
 
 struct Mark {
@@ -43,7 +45,7 @@ public:
 	SpoolFile* Make(const JobSpec& spec);
 
 private:
-	std::string fFolder;
+	TempFolder fFolder{"raster-test"};  // outlives the spools that read from it
 	std::vector<std::unique_ptr<SpoolFile>> fSpools;
 	int32 fCount = 0;
 };
