@@ -1,5 +1,4 @@
 #include <elf.h>
-#include <stdio.h>
 #include <string.h>
 
 #include <set>
@@ -8,32 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
+
 namespace {
 
-std::vector<char>
-ReadWholeFile(const char* path)
-{
-	std::vector<char> bytes;
-	FILE* file = fopen(path, "rb");
-	if (file == nullptr)
-		return bytes;
-	char buffer[65536];
-	size_t count;
-	while ((count = fread(buffer, 1, sizeof(buffer), file)) > 0)
-		bytes.insert(bytes.end(), buffer, buffer + count);
-	fclose(file);
-	return bytes;
-}
-
 bool
-InFile(const std::vector<char>& bytes, uint64_t offset, uint64_t size)
+InFile(const std::string& bytes, uint64_t offset, uint64_t size)
 {
 	return offset <= bytes.size() && size <= bytes.size() - offset;
 }
 
 // Names of the symbols the image defines in its dynamic symbol table.
 bool
-DefinedDynamicSymbols(const std::vector<char>& bytes, std::set<std::string>& names)
+DefinedDynamicSymbols(const std::string& bytes, std::set<std::string>& names)
 {
 	if (!InFile(bytes, 0, sizeof(Elf64_Ehdr)) || memcmp(bytes.data(), ELFMAG, SELFMAG) != 0
 		|| bytes[EI_CLASS] != ELFCLASS64) {
@@ -76,7 +62,7 @@ DefinedDynamicSymbols(const std::vector<char>& bytes, std::set<std::string>& nam
 
 TEST(SymbolTable, DriverImageExportsOnlyTheFourHooks)
 {
-	std::vector<char> bytes = ReadWholeFile(ZENTROVA_IMAGE);
+	std::string bytes = ReadFile(ZENTROVA_IMAGE);
 	ASSERT_FALSE(bytes.empty()) << ZENTROVA_IMAGE;
 	std::set<std::string> names;
 	ASSERT_TRUE(DefinedDynamicSymbols(bytes, names));
