@@ -187,8 +187,6 @@ main(int argc, char** argv)
 		return 2;
 	}
 	TempFolder folder("raster-bench");
-	if (folder.Path().empty())
-		return 1;
 
 	std::map<bool, std::string> pdfs;
 	for (bool landscape : {false, true}) {

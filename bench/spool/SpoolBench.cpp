@@ -127,8 +127,6 @@ int
 main(int argc, char** argv)
 {
 	TempFolder folder("bench-spool");
-	if (folder.Path().empty())
-		return 1;
 	sSpoolPath = folder / "text.spool";
 	if (!WriteSpool(sSpoolPath)) {
 		fprintf(stderr, "bench_spool: could not write the spool file\n");
