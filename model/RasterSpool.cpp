@@ -81,15 +81,7 @@ RasterSpool::Uninit()
 	if (!fInitialized)
 		return;
 	UninitBitmap();
-	fPageNumber = 0;
-	fPrintableFrame = EMPTYRECT;
-	fRasterBounds = EMPTYRECT;
-	fScanFrame = EMPTYRECT;
-	fNextScanFrame = EMPTYRECT;
-	fBandRect = EMPTYRECT;
-	fSpool = nullptr;
-	fEndOfPage = true;
-	fInitialized = false;
+	UnsetValue();
 	ScaleInfo::Unset();
 }
 
