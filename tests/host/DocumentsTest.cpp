@@ -16,6 +16,7 @@
 #include "ImageDocument.h"
 #include "PngReader.h"
 #include "PngWriter.h"
+#include "TestPage.h"
 #include "TestPageView.h"
 #include "TextLayout.h"
 
@@ -201,4 +202,51 @@ TEST(TestPageTest, UsesEveryRecordedCallAndPlaysBack)
 	EXPECT_TRUE(inked(BRect(0, 748, 45, 793)));
 	EXPECT_TRUE(inked(BRect(533, 748, 578, 793)));
 	EXPECT_TRUE(inked(BRect(250, 350, 330, 450)));
+}
+
+
+// Scaled to a printable area of another shape, the page is centred in it:
+// the ink leaves equal margins on both sides of the axis with room to spare.
+TEST(TestPageTest, ScaledPageIsCentred)
+{
+	struct Area {
+		BRect printable;
+		bool horizontal;
+	};
+	const Area kAreas[] = {
+		{BRect(0, 0, 744, 595), true},
+		{BRect(0, 0, 595, 900), false},
+	};
+	for (const Area& area : kAreas) {
+		BBitmap bitmap(area.printable, B_BITMAP_ACCEPTS_VIEWS, B_RGBA32);
+		BView* canvas = new BView(bitmap.Bounds(), "canvas", B_FOLLOW_NONE, B_WILL_DRAW);
+		bitmap.AddChild(canvas);
+		canvas->SetHighColor(255, 255, 255);
+		canvas->FillRect(bitmap.Bounds());
+		DrawTestPage(canvas, area.printable, 1);
+		canvas->Sync();
+
+		int32 columns = area.printable.IntegerWidth() + 1;
+		int32 rows = area.printable.IntegerHeight() + 1;
+		int32 first = -1;
+		int32 last = -1;
+		int32 extent = area.horizontal ? columns : rows;
+		for (int32 i = 0; i < extent; i++) {
+			bool ink = false;
+			for (int32 j = 0; j < (area.horizontal ? rows : columns) && !ink; j++) {
+				int32 x = area.horizontal ? i : j;
+				int32 y = area.horizontal ? j : i;
+				const uint8* pixel = (const uint8*)bitmap.Bits() + y * bitmap.BytesPerRow() + 4 * x;
+				ink = pixel[0] < 128 || pixel[1] < 128 || pixel[2] < 128;
+			}
+			if (ink) {
+				if (first < 0)
+					first = i;
+				last = i;
+			}
+		}
+		ASSERT_GE(first, 0);
+		EXPECT_GT(first, 40) << "the page is not scaled into the middle";
+		EXPECT_NEAR(first, extent - 1 - last, 2);
+	}
 }

@@ -346,8 +346,10 @@ DrawTestPage(BView* view, BRect printable, int32 pageNumber)
 	if (!(scale > 0))
 		return;
 	view->PushState();
-	view->SetOrigin(printable.left + (printable.Width() - kDesignWidth * scale) / 2,
-		printable.top + (printable.Height() - kDesignHeight * scale) / 2);
+	// The origin of a state is scaled with it, so the centring offset is
+	// given in design units.
+	view->SetOrigin((printable.left + (printable.Width() - kDesignWidth * scale) / 2) / scale,
+		(printable.top + (printable.Height() - kDesignHeight * scale) / 2) / scale);
 	view->SetScale(scale);
 	view->SetDrawingMode(B_OP_COPY);
 
