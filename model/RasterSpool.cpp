@@ -271,9 +271,11 @@ RasterSpool::SpecialEffectPortraitToGrayScale()
 {
 	if (fBandBitmap == nullptr)
 		return;
+	// Every pixel, the inclusive last column and row too: a monochrome band
+	// carries no colour anywhere, as the turned bands do not.
 	BRect bounds = fBandBitmap->Bounds();
-	BandTransform::GrayInPlace(RasterOf(fBandBitmap), bounds.IntegerWidth(),
-		bounds.IntegerHeight());
+	BandTransform::GrayInPlace(RasterOf(fBandBitmap), bounds.IntegerWidth() + 1,
+		bounds.IntegerHeight() + 1);
 }
 
 
