@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev libpng-dev fonts-dejavu-core
-  ghostscript attr file binutils
+  ghostscript poppler-utils attr file binutils
 )
 
 missing=()

@@ -2,11 +2,13 @@
 
 #include <stdio.h>
 
-#include <PrintJob.h>
+#include <Message.h>
 
 #include "JobSettingsSpec.h"
+#include "JobSpooler.h"
 #include "PaperGeometry.h"
-#include "TestPageView.h"
+#include "TestPageDocument.h"
+#include "TextDocument.h"
 
 static const int32 kLetter = 2;
 
@@ -14,10 +16,16 @@ static const int32 kLetter = 2;
 std::string
 BenchCase::Name() const
 {
-	char name[64];
-	snprintf(name, sizeof(name), "%lldx%lld/%s/%s", (long long)xres, (long long)yres,
-		landscape ? "landscape" : "portrait", color ? "colour" : "mono");
-	return name;
+	char name[96];
+	const char* orientation = landscape ? "landscape" : "portrait";
+	snprintf(name, sizeof(name), "%lldx%lld/%s%s/%s", (long long)xres, (long long)yres,
+		orientation, rotate180 ? "180" : "", color ? "colour" : "mono");
+	std::string result = name;
+	if (content == BenchContent::kText)
+		result += "/text-" + std::to_string(pages);
+	else if (pages != 1)
+		result += "/test-page-" + std::to_string(pages);
+	return result;
 }
 
 
@@ -28,7 +36,7 @@ LetterPrintable(bool landscape)
 }
 
 
-static BMessage*
+static BMessage
 Settings(const BenchCase& c)
 {
 	JobSettingsSpec spec;
@@ -38,22 +46,44 @@ Settings(const BenchCase& c)
 	spec.yres = c.yres;
 	spec.color = c.color;
 	spec.landscape = c.landscape;
-	return NewJobSettings(spec);
+	spec.rotate180 = c.rotate180;
+	return MakeJobSettings(spec);
+}
+
+
+// Pages of prose in the fixed font, one form feed between pages, so that
+// each page is full.
+static std::string
+TextPages(int32 pages)
+{
+	std::string text;
+	char line[128];
+	for (int32 page = 1; page <= pages; page++) {
+		for (int32 i = 1; i <= 60; i++) {
+			snprintf(line, sizeof(line),
+				"%04d:%02d  The quick brown fox jumps over the lazy dog; pack my box.\n",
+				(int)page, (int)i);
+			text += line;
+		}
+		if (page < pages)
+			text += '\f';
+	}
+	return text;
 }
 
 
 bool
 WriteBenchSpool(const BenchCase& c, const char* path)
 {
-	BRect printable = LetterPrintable(c.landscape);
-	BRect page(0, 0, printable.Width(), printable.Height());
-	BPrintJob job("raster bench");
-	job.SetSettings(Settings(c));
-	job.SetOutputPath(path);
-	if (job.BeginJob() != B_OK)
-		return false;
-	TestPageView view(page, 1);
-	job.DrawView(&view, page, BPoint(0, 0));
-	job.SpoolPage();
-	return job.CommitJob() == B_OK;
+	JobSpooler spooler(Settings(c));
+	if (c.content == BenchContent::kText) {
+		std::string text = TextPages(c.pages);
+		BRect printable = LetterPrintable(c.landscape);
+		spooler.AddDocument(new TextDocument(text.data(), text.size(), printable));
+	} else {
+		for (int32 page = 1; page <= c.pages; page++)
+			spooler.AddDocument(new TestPageDocument(page));
+	}
+	std::string error;
+	return spooler.Spool(path, &error) == B_OK;
 }
