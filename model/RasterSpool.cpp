@@ -234,12 +234,13 @@ RasterSpool::RenderBand(BRect region)
 
 	int32 count = fSpool->CountPictures();
 	for (int32 i = 0; i < count; i++) {
+		// The frame first: asking for the picture decodes it.
 		PictureSpool* page = fSpool->GetPicture(i);
-		if (page == nullptr || page->Picture() == nullptr)
+		if (page == nullptr || !fPageSlot.Contains(page->Frame()))
 			continue;
-		BRect frame = page->Frame();
-		if (fPageSlot.Contains(frame))
-			view->DrawPicture(page->Picture(), frame.LeftTop());
+		BPicture* picture = page->Picture();
+		if (picture != nullptr)
+			view->DrawPicture(picture, page->Frame().LeftTop());
 	}
 	view->Sync();
 
