@@ -34,6 +34,13 @@ public:
 		kFrameSize = 16,
 	};
 
+	// The job settings keys a print job reads (platform extension); every
+	// other key of the settings belongs to the driver.
+	static constexpr const char* kPaperRectKey = "paper_rect";
+	static constexpr const char* kPrintableRectKey = "printable_rect";
+	static constexpr const char* kFirstPageKey = "first_page";
+	static constexpr const char* kLastPageKey = "last_page";
+
 	explicit BPrintJob(const char* jobName);
 	// A job that was begun but not committed is cancelled: its file removed.
 	virtual ~BPrintJob();
@@ -67,8 +74,8 @@ public:
 	void SetSettings(BMessage* settings);
 	// A copy of the settings owned by the caller, or null.
 	BMessage* Settings() const;
-	// True when the settings hold every key the driver requires, with
-	// its type.
+	// True when the settings hold the paper and printable rectangles that
+	// the pages are laid out in.
 	bool IsSettingsMessageValid(const BMessage* settings) const;
 
 	BRect PaperRect() const;

@@ -16,6 +16,8 @@
 #include <TypeConstants.h>
 #include <image.h>
 
+#include <JobSettingsSpace.h>
+
 #include "FileBytes.h"
 #include "SpoolWriter.h"
 #include "TempFolder.h"
@@ -126,7 +128,7 @@ TEST_F(TakeJobTest, PrintdocReceivesTheRecordAndTheParsedSpool)
 TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 {
 	BMessage noPreviewKey = DistinctJobSettings();
-	noPreviewKey.RemoveName("internal_preview");
+	noPreviewKey.RemoveName(JobSettingsSpace::kPreview.name);
 	std::string good = SpoolBytes(DistinctJobSettings(), fPages, 2);
 	struct Case {
 		const char* what;

@@ -8,9 +8,9 @@
 
 #include <Bitmap.h>
 #include <File.h>
+#include <JobSettingsSpace.h>
 #include <Node.h>
 #include <Picture.h>
-#include <PrintJob.h>
 
 #include "HostFixture.h"
 #include "PngWriter.h"
@@ -107,10 +107,10 @@ TEST_F(HostTest, SpoolTestPageWritesACompleteJob)
 	EXPECT_EQ(StringAttr(path, "_spool/Status"), "Waiting");
 
 	// The defaults: A4, portrait, Standard, colour, all pages, 360 dpi.
-	BPrintJob check("check");
-	EXPECT_TRUE(check.IsSettingsMessageValid(&spool.settings));
+	using namespace JobSettingsSpace;
+	EXPECT_TRUE(HasRequiredKeys(spool.settings));
 	BRect printable;
-	ASSERT_EQ(spool.settings.FindRect("printable_rect", &printable), B_OK);
+	ASSERT_EQ(spool.settings.FindRect(kPrintableRect.name, &printable), B_OK);
 	EXPECT_EQ(printable, BRect(8, 8, 586, 801));
 	BRect frame = spool.records[0].frame;
 	EXPECT_EQ(frame, BRect(0, 0, 578, 793));
@@ -118,18 +118,18 @@ TEST_F(HostTest, SpoolTestPageWritesACompleteJob)
 	int64 xres = 0;
 	float scaling = 0;
 	bool color = false, preview = true;
-	EXPECT_EQ(spool.settings.FindInt32("internal_paper_size", &size), B_OK);
+	EXPECT_EQ(spool.settings.FindInt32(kPaperSize.name, &size), B_OK);
 	EXPECT_EQ(size, 5);
-	EXPECT_EQ(spool.settings.FindInt32("last_page", &last), B_OK);
+	EXPECT_EQ(spool.settings.FindInt32(kLastPage.name, &last), B_OK);
 	EXPECT_EQ(last, INT32_MAX);
-	EXPECT_EQ(spool.settings.FindInt64("xres", &xres), B_OK);
+	EXPECT_EQ(spool.settings.FindInt64(kXRes.name, &xres), B_OK);
 	EXPECT_EQ(xres, 360);
-	EXPECT_EQ(spool.settings.FindFloat("internal_scaling", &scaling), B_OK);
-	EXPECT_EQ(spool.settings.FindBool("internal_printing_color", &color), B_OK);
+	EXPECT_EQ(spool.settings.FindFloat(kInternalScaling.name, &scaling), B_OK);
+	EXPECT_EQ(spool.settings.FindBool(kPrintingColor.name, &color), B_OK);
 	EXPECT_TRUE(color);
-	EXPECT_EQ(spool.settings.FindBool("internal_preview", &preview), B_OK);
+	EXPECT_EQ(spool.settings.FindBool(kPreview.name, &preview), B_OK);
 	EXPECT_FALSE(preview);
-	EXPECT_FALSE(spool.settings.HasData("internal_quality", B_INT32_TYPE));
+	EXPECT_FALSE(Has(spool.settings, kQuality));
 }
 
 
@@ -166,39 +166,38 @@ TEST_F(HostTest, JobOptionsReachTheSettings)
 	SpoolContents spool;
 	ASSERT_TRUE(spool.Parse(ReadFile(path)));
 	const BMessage& s = spool.settings;
+	using namespace JobSettingsSpace;
 	struct IntKey {
-		const char* key;
+		const JobSettingsKey& key;
 		int64 expected;
 	};
 	const IntKey ints[] = {
-		{"internal_paper_size", 2}, {"internal_orientation", 1}, {"internal_copies", 3},
-		{"first_page", 2}, {"last_page", 5}, {"internal_paper_kind", 2},
-		{"internal_quality", 1},
+		{kPaperSize, 2}, {kOrientation, 1}, {kCopies, 3}, {kFirstPage, 2}, {kLastPage, 5},
+		{kPaperKind, 2}, {kQuality, 1},
 	};
 	for (const IntKey& k : ints) {
 		int32 value = -1;
-		EXPECT_EQ(s.FindInt32(k.key, &value), B_OK) << k.key;
-		EXPECT_EQ(value, k.expected) << k.key;
+		EXPECT_EQ(s.FindInt32(k.key.name, &value), B_OK) << k.key.name;
+		EXPECT_EQ(value, k.expected) << k.key.name;
 	}
 	int64 xres = 0, yres = 0;
-	s.FindInt64("xres", &xres);
-	s.FindInt64("yres", &yres);
+	s.FindInt64(kXRes.name, &xres);
+	s.FindInt64(kYRes.name, &yres);
 	EXPECT_EQ(xres, 720);
 	EXPECT_EQ(yres, 360);
-	const std::pair<const char*, bool> flags[] = {
-		{"internal_printable_style", false}, {"internal_collate_order", true},
-		{"internal_reverse_order", true}, {"internal_printing_color", false},
-		{"internal_preview", true}, {"internal_rotate_180", true},
+	const std::pair<const JobSettingsKey&, bool> flags[] = {
+		{kPrintableStyle, false}, {kCollateOrder, true}, {kReverseOrder, true},
+		{kPrintingColor, false}, {kPreview, true}, {kRotate180, true},
 	};
 	for (const auto& flag : flags) {
 		bool value = !flag.second;
-		EXPECT_EQ(s.FindBool(flag.first, &value), B_OK) << flag.first;
-		EXPECT_EQ(value, flag.second) << flag.first;
+		EXPECT_EQ(s.FindBool(flag.first.name, &value), B_OK) << flag.first.name;
+		EXPECT_EQ(value, flag.second) << flag.first.name;
 	}
 	// Letter, landscape, Centered.
 	BRect paper, printable;
-	s.FindRect("paper_rect", &paper);
-	s.FindRect("printable_rect", &printable);
+	s.FindRect(kPaperRect.name, &paper);
+	s.FindRect(kPrintableRect.name, &printable);
 	EXPECT_EQ(paper, BRect(0, 0, 792, 612));
 	EXPECT_EQ(printable, BRect(39, 8, 751, 603));
 }
@@ -346,8 +345,8 @@ TEST_F(PrintTest, PrintKeepsThePrintersLastSettings)
 	BMessage last;
 	ASSERT_EQ(last.Unflatten(&file), B_OK);
 	int32 paper = 0, copies = 0;
-	last.FindInt32("internal_paper_size", &paper);
-	last.FindInt32("internal_copies", &copies);
+	last.FindInt32(JobSettingsSpace::kPaperSize.name, &paper);
+	last.FindInt32(JobSettingsSpace::kCopies.name, &copies);
 	EXPECT_EQ(paper, 2);
 	EXPECT_EQ(copies, 2);
 	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{"last-settings"});

@@ -1,11 +1,11 @@
 #include "JobRequest.h"
 
+#include <JobSettingsSpace.h>
 #include <Message.h>
 
 #include "Document.h"
 #include "DocumentLoader.h"
 #include "JobSpooler.h"
-#include "SettingsKeys.h"
 #include "TestPageDocument.h"
 
 bool
@@ -46,7 +46,7 @@ JobRequest::Spool(const BMessage& settings, const char* path, int32* pages,
 	std::string* error) const
 {
 	BRect printable;
-	if (settings.FindRect(kKeyPrintableRect, &printable) != B_OK || !printable.IsValid()
+	if (settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable) != B_OK || !printable.IsValid()
 		|| printable.Width() < 1 || printable.Height() < 1) {
 		*error = "the job settings have no usable printable area";
 		return B_BAD_VALUE;

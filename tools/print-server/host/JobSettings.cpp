@@ -5,14 +5,35 @@
 #include <string.h>
 #include <strings.h>
 
+#include <JobSettingsSpace.h>
 #include <Message.h>
 #include <PaperGeometry.h>
 
-#include "SettingsKeys.h"
-
 namespace {
 
-const int32 kDefaultPaper = 5;
+using namespace JobSettingsSpace;
+
+// Sets a key to value, replacing whatever the key held (the dialogs add a
+// missing key and replace a present one).
+void
+SetKey(BMessage* settings, const JobSettingsKey& key, double value)
+{
+	settings->RemoveName(key.name);
+	switch (key.type) {
+		case B_BOOL_TYPE:
+			settings->AddBool(key.name, value != 0);
+			break;
+		case B_INT32_TYPE:
+			settings->AddInt32(key.name, (int32)value);
+			break;
+		case B_INT64_TYPE:
+			settings->AddInt64(key.name, (int64)value);
+			break;
+		case B_FLOAT_TYPE:
+			settings->AddFloat(key.name, (float)value);
+			break;
+	}
+}
 
 // Parses a whole decimal number within [minimum, maximum].
 bool
@@ -58,22 +79,21 @@ NameMatches(const char* tableName, const char* name)
 // Options without a value and the key each sets.
 struct Flag {
 	const char* option;
-	const char* key;
-	type_code type;
+	const JobSettingsKey* key;
 	int64 value;
 };
 
 const Flag kFlags[] = {
-	{"--landscape", kKeyOrientation, B_INT32_TYPE, 1},
-	{"--portrait", kKeyOrientation, B_INT32_TYPE, 0},
-	{"--rotate-180", kKeyRotate180, B_BOOL_TYPE, 1},
-	{"--centered", kKeyPrintableStyle, B_BOOL_TYPE, 0},
-	{"--standard", kKeyPrintableStyle, B_BOOL_TYPE, 1},
-	{"--collate", kKeyCollate, B_BOOL_TYPE, 1},
-	{"--reverse", kKeyReverse, B_BOOL_TYPE, 1},
-	{"--mono", kKeyColor, B_BOOL_TYPE, 0},
-	{"--color", kKeyColor, B_BOOL_TYPE, 1},
-	{"--preview", kKeyPreview, B_BOOL_TYPE, 1},
+	{"--landscape", &kOrientation, 1},
+	{"--portrait", &kOrientation, 0},
+	{"--rotate-180", &kRotate180, 1},
+	{"--centered", &kPrintableStyle, 0},
+	{"--standard", &kPrintableStyle, 1},
+	{"--collate", &kCollateOrder, 1},
+	{"--reverse", &kReverseOrder, 1},
+	{"--mono", &kPrintingColor, 0},
+	{"--color", &kPrintingColor, 1},
+	{"--preview", &kPreview, 1},
 };
 
 const char* const kValueOptions[] = {
@@ -94,29 +114,11 @@ JobSettings::SetDefaults(BMessage* settings)
 void
 JobSettings::Complete(BMessage* settings)
 {
-	SetIfMissing(settings, kKeyPaperSize, B_INT32_TYPE, kDefaultPaper);
-	SetIfMissing(settings, kKeyOrientation, B_INT32_TYPE, 0);
-	SetIfMissing(settings, kKeyPrintableStyle, B_BOOL_TYPE, 1);
-	SetIfMissing(settings, kKeyCopies, B_INT32_TYPE, 1);
-	SetIfMissing(settings, kKeyCollate, B_BOOL_TYPE, 0);
-	SetIfMissing(settings, kKeyReverse, B_BOOL_TYPE, 0);
-	SetIfMissing(settings, kKeyRotate180, B_BOOL_TYPE, 0);
-	SetIfMissing(settings, kKeyColor, B_BOOL_TYPE, 1);
-	SetIfMissing(settings, kKeyPreview, B_BOOL_TYPE, 0);
-	SetIfMissing(settings, kKeyFirstPage, B_INT32_TYPE, 1);
-	SetIfMissing(settings, kKeyLastPage, B_INT32_TYPE, INT32_MAX);
-	SetIfMissing(settings, kKeyXRes, B_INT64_TYPE, 360);
-	SetIfMissing(settings, kKeyYRes, B_INT64_TYPE, 360);
-	SetIfMissing(settings, kKeyMedia, B_INT32_TYPE, 0);
-	SetIfMissing(settings, kKeyFeeder, B_INT32_TYPE, 0);
-	float scaling;
-	if (settings->FindFloat(kKeyScaling, &scaling) != B_OK)
-		SetFloat(settings, kKeyScaling, 100);
-	if (settings->FindFloat(kKeyInternalScaling, &scaling) != B_OK)
-		SetFloat(settings, kKeyInternalScaling, 100);
-	BRect rect;
-	if (settings->FindRect(kKeyPaperRect, &rect) != B_OK
-		|| settings->FindRect(kKeyPrintableRect, &rect) != B_OK)
+	for (const JobSettingsKey* key : kKeys) {
+		if (key->hostDefault == JobSettingsKey::kValue && !Has(*settings, *key))
+			SetKey(settings, *key, key->value);
+	}
+	if (!Has(*settings, kPaperRect) || !Has(*settings, kPrintableRect))
 		UpdateRects(settings, 0);
 }
 
@@ -159,7 +161,7 @@ JobSettings::Consume(const std::vector<std::string>& args, size_t* index, std::s
 	const std::string& option = args[*index];
 	for (const Flag& flag : kFlags) {
 		if (option == flag.option) {
-			Remember(flag.key, flag.type, flag.value);
+			Remember(*flag.key, flag.value);
 			(*index)++;
 			return kConsumed;
 		}
@@ -188,19 +190,19 @@ JobSettings::ParseValue(const std::string& option, const std::string& value, std
 		int32 id = PaperId(value.c_str(), error);
 		if (id < 0)
 			return false;
-		Remember(kKeyPaperSize, B_INT32_TYPE, id);
+		Remember(kPaperSize, id);
 	} else if (option == "--copies") {
 		if (!ParseInteger(value, 1, 99, &number)) {
 			*error = "--copies must be a number from 1 to 99, not \"" + value + "\"";
 			return false;
 		}
-		Remember(kKeyCopies, B_INT32_TYPE, number);
+		Remember(kCopies, number);
 	} else if (option == "--media" || option == "--quality") {
 		if (!ParseInteger(value, 0, 255, &number)) {
 			*error = option + " must be a number from 0 to 255, not \"" + value + "\"";
 			return false;
 		}
-		Remember(option == "--media" ? kKeyMedia : kKeyQuality, B_INT32_TYPE, number);
+		Remember(option == "--media" ? kPaperKind : kQuality, number);
 	} else if (option == "--pages") {
 		size_t dash = value.find('-');
 		std::string first = value.substr(0, dash);
@@ -212,8 +214,8 @@ JobSettings::ParseValue(const std::string& option, const std::string& value, std
 			*error = "--pages must be A-B with 1 <= A <= B (or A, or A-), not \"" + value + "\"";
 			return false;
 		}
-		Remember(kKeyFirstPage, B_INT32_TYPE, from);
-		Remember(kKeyLastPage, B_INT32_TYPE, to);
+		Remember(kFirstPage, from);
+		Remember(kLastPage, to);
 	} else if (option == "--resolution") {
 		size_t x = value.find_first_of("xX");
 		int64 xres = 0;
@@ -223,17 +225,17 @@ JobSettings::ParseValue(const std::string& option, const std::string& value, std
 			*error = "--resolution must be XxY in dpi (1-9600), not \"" + value + "\"";
 			return false;
 		}
-		Remember(kKeyXRes, B_INT64_TYPE, xres);
-		Remember(kKeyYRes, B_INT64_TYPE, yres);
+		Remember(kXRes, xres);
+		Remember(kYRes, yres);
 	}
 	return true;
 }
 
 
 void
-JobSettings::Remember(const char* key, type_code type, int64 value)
+JobSettings::Remember(const JobSettingsKey& key, int64 value)
 {
-	fChanges.push_back({key, type, value});
+	fChanges.push_back({&key, value});
 }
 
 
@@ -242,9 +244,9 @@ JobSettings::Apply(BMessage* settings, uint8 unit) const
 {
 	bool geometryChanged = false;
 	for (const Change& change : fChanges) {
-		SetKey(settings, change.key, change.type, change.integer);
-		geometryChanged |= change.key == kKeyPaperSize || change.key == kKeyOrientation
-			|| change.key == kKeyPrintableStyle;
+		SetKey(settings, *change.key, (double)change.value);
+		geometryChanged |= change.key == &kPaperSize || change.key == &kOrientation
+			|| change.key == &kPrintableStyle;
 	}
 	Complete(settings);
 	if (geometryChanged)
@@ -255,25 +257,26 @@ JobSettings::Apply(BMessage* settings, uint8 unit) const
 void
 JobSettings::UpdateRects(BMessage* settings, uint8 unit)
 {
-	int32 id = kDefaultPaper;
-	int32 orientation = 0;
-	bool standard = true;
+	int32 id = (int32)kPaperSize.value;
+	int32 orientation = (int32)kOrientation.value;
+	bool standard = kPrintableStyle.value != 0;
 	float width = 0;
 	float height = 0;
-	settings->FindInt32(kKeyPaperSize, &id);
-	settings->FindInt32(kKeyOrientation, &orientation);
-	settings->FindBool(kKeyPrintableStyle, &standard);
-	settings->FindFloat(kKeyUserWidth, &width);
-	settings->FindFloat(kKeyUserHeight, &height);
+	settings->FindInt32(kPaperSize.name, &id);
+	settings->FindInt32(kOrientation.name, &orientation);
+	settings->FindBool(kPrintableStyle.name, &standard);
+	settings->FindFloat(kUserPaperWidth.name, &width);
+	settings->FindFloat(kUserPaperHeight.name, &height);
 	if (id < 0 || id >= PaperGeometrySpace::kPageInfoCount) {
-		id = kDefaultPaper;
-		SetKey(settings, kKeyPaperSize, B_INT32_TYPE, id);
+		id = (int32)kPaperSize.value;
+		SetKey(settings, kPaperSize, id);
 	}
 	// The dialogs read orientations above 1 as portrait.
 	bool portrait = orientation != 1;
 	int cm = unit == 1 ? 1 : 0;
-	settings->RemoveName(kKeyPaperRect);
-	settings->AddRect(kKeyPaperRect, GetPaperRect(cm, id, width, height, standard, portrait));
-	settings->RemoveName(kKeyPrintableRect);
-	settings->AddRect(kKeyPrintableRect, GetPrintRect(cm, id, width, height, standard, portrait));
+	settings->RemoveName(kPaperRect.name);
+	settings->AddRect(kPaperRect.name, GetPaperRect(cm, id, width, height, standard, portrait));
+	settings->RemoveName(kPrintableRect.name);
+	settings->AddRect(kPrintableRect.name,
+		GetPrintRect(cm, id, width, height, standard, portrait));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The job settings the host puts into a spool file, with the keys and types
-// the page and job setup dialogs write: defaults for a printer that has
-// none, and the command line's job options on top of them.
+// The job settings the host puts into a spool file, with the keys, types
+// and defaults of the shared job settings table: defaults for a printer that
+// has none, and the command line's job options on top of them.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include <SupportDefs.h>
 
 class BMessage;
+struct JobSettingsKey;
 
 class JobSettings {
 public:
@@ -48,13 +49,12 @@ public:
 
 private:
 	struct Change {
-		const char* key;
-		type_code type;
-		int64 integer;
+		const JobSettingsKey* key;
+		int64 value;
 	};
 
 	bool ParseValue(const std::string& option, const std::string& value, std::string* error);
-	void Remember(const char* key, type_code type, int64 value);
+	void Remember(const JobSettingsKey& key, int64 value);
 
 	std::vector<Change> fChanges;
 };

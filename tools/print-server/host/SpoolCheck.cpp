@@ -7,6 +7,7 @@
 #include <set>
 
 #include <File.h>
+#include <JobSettingsSpace.h>
 #include <Message.h>
 #include <Picture.h>
 #include <PrintJob.h>
@@ -20,12 +21,11 @@ SpoolCheck::SpoolCheck(const std::string& path)
 	fHeaderPages = (int32)((uint32)header[4] | (uint32)header[5] << 8
 		| (uint32)header[6] << 16 | (uint32)header[7] << 24);
 	BMessage settings;
-	BPrintJob job("check");
-	if (settings.Unflatten(&file) != B_OK || !job.IsSettingsMessageValid(&settings))
+	if (settings.Unflatten(&file) != B_OK || !JobSettingsSpace::HasRequiredKeys(settings))
 		return;
 	fSettingsReadable = true;
 	BRect printable;
-	settings.FindRect("printable_rect", &printable);
+	settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable);
 	ReadRecords(file, printable.Height());
 }
 
