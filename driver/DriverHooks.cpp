@@ -3,6 +3,7 @@
 #include <File.h>
 #include <Message.h>
 #include <Node.h>
+#include <PrintJob.h>
 
 #include <SpoolFile.h>
 
@@ -10,9 +11,6 @@
 #include "PrinterInfo.h"
 
 namespace {
-
-const uint32 kJobDone = 'okok';
-const char* const kSpoolStatusAttr = "_spool/Status";
 
 // Asks the user to accept the preview of a parsed job; true means print.
 bool
@@ -39,10 +37,10 @@ void
 FinishJob(BFile* spool, BMessage* job)
 {
 	if (job != nullptr)
-		job->what = kJobDone;
+		job->what = BPrintJob::kJobDone;
 	if (spool == nullptr)
 		return;
-	spool->RemoveAttr(kSpoolStatusAttr);
+	spool->RemoveAttr(BPrintJob::kStatusAttr);
 	spool->Sync();
 	spool->Unlock();
 }

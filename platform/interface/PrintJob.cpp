@@ -173,9 +173,8 @@ BPrintJob::CommitJob()
 	if (fStatus == B_OK)
 		fStatus = fFile->Sync();
 	if (fStatus == B_OK) {
-		static const char kWaiting[] = "Waiting";
-		ssize_t written = fFile->WriteAttr("_spool/Status", B_STRING_TYPE, 0,
-			kWaiting, sizeof(kWaiting));
+		ssize_t written = fFile->WriteAttr(kStatusAttr, B_STRING_TYPE, 0,
+			kStatusWaiting, strlen(kStatusWaiting) + 1);
 		if (written < 0)
 			fStatus = (status_t)written;
 	}

@@ -13,6 +13,7 @@
 #include <Message.h>
 #include <Node.h>
 #include <Picture.h>
+#include <PrintJob.h>
 #include <TypeConstants.h>
 #include <image.h>
 
@@ -26,11 +27,9 @@ namespace {
 
 typedef BMessage* (*take_job_func)(BFile*, BNode*, BMessage*);
 
-const char* const kSpoolStatus = "_spool/Status";
-
 // Runs take_job of the built driver image the way the print server does:
 // a printer folder with the driver's attributes and a spool file that
-// carries "_spool/Status" and is locked before the call.
+// carries its status attribute and is locked before the call.
 class TakeJobTest : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -76,16 +75,19 @@ protected:
 		ASSERT_TRUE(WriteFile(spoolPath, spoolBytes));
 		BFile spool(spoolPath.c_str(), B_READ_WRITE);
 		ASSERT_EQ(B_OK, spool.InitCheck());
-		ASSERT_GT(spool.WriteAttr(kSpoolStatus, B_STRING_TYPE, 0, "Processing", 11), 0);
+		const char* processing = BPrintJob::kStatusProcessing;
+		ASSERT_GT(spool.WriteAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, processing,
+			strlen(processing) + 1), 0);
 		ASSERT_EQ(B_OK, spool.Lock());
 		BNode printer(fPrinterPath.c_str());
 		BMessage job('PRNT');
 
 		EXPECT_EQ(nullptr, fTakeJob(&spool, &printer, &job));
 
-		EXPECT_EQ((uint32)'okok', job.what);
+		EXPECT_EQ(BPrintJob::kJobDone, job.what);
 		char status[32];
-		EXPECT_LT(spool.ReadAttr(kSpoolStatus, B_STRING_TYPE, 0, status, sizeof(status)), 0);
+		EXPECT_LT(spool.ReadAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, status,
+			sizeof(status)), 0);
 		// take_job unlocked the spool file: another node can lock it now.
 		BNode other(spoolPath.c_str());
 		EXPECT_EQ(B_OK, other.Lock());

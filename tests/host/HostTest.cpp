@@ -11,11 +11,15 @@
 #include <JobSettingsSpace.h>
 #include <Node.h>
 #include <Picture.h>
+#include <PrintJob.h>
 
 #include "HostFixture.h"
 #include "PngWriter.h"
 
 namespace {
+
+// What the host says once the driver has cleared the spool file's status.
+const std::string kStatusRemoved = std::string("\"") + BPrintJob::kStatusAttr + "\" removed";
 
 int
 CountLines(const std::string& text)
@@ -104,7 +108,7 @@ TEST_F(HostTest, SpoolTestPageWritesACompleteJob)
 	ASSERT_EQ(spool.records.size(), 1u);
 	EXPECT_FALSE(spool.trailingGarbage);
 	EXPECT_GT(spool.records[0].picture->_OpCount(), 100);
-	EXPECT_EQ(StringAttr(path, "_spool/Status"), "Waiting");
+	EXPECT_EQ(StringAttr(path, BPrintJob::kStatusAttr), BPrintJob::kStatusWaiting);
 
 	// The defaults: A4, portrait, Standard, colour, all pages, 360 dpi.
 	using namespace JobSettingsSpace;
@@ -324,12 +328,12 @@ TEST_F(PrintTest, PrintSpoolHandsTheJobToTheModel)
 	RunResult result = Run({"print", "Desk", "--spool", path});
 	EXPECT_EQ(result.status, 0) << result.out << result.err;
 	EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
-	EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+	EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 	EXPECT_NE(result.out.find("1 of 1 page readable"), std::string::npos) << result.out;
 	EXPECT_EQ(ReadFile(Log()), "printdoc printer spool\n");
 	// The user's file is untouched and no spool file is left in the printer.
 	EXPECT_EQ(ReadFile(path), before);
-	EXPECT_EQ(StringAttr(path, "_spool/Status"), "Waiting");
+	EXPECT_EQ(StringAttr(path, BPrintJob::kStatusAttr), BPrintJob::kStatusWaiting);
 	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
 }
 
@@ -392,7 +396,7 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 		RunResult result = Run({"print", "Desk", "--spool", damaged});
 		EXPECT_TRUE(result.status == 0 || result.status == 1) << result.status << result.err;
 		EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
-		EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+		EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 		if (damage.incomplete) {
 			EXPECT_EQ(result.status, 1) << result.out;
 		}

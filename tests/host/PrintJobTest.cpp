@@ -138,9 +138,9 @@ TEST_F(PrintJobTest, CommitMarksTheFileWaiting)
 	ASSERT_EQ(job.CommitJob(), B_OK);
 	BNode node(Path().c_str());
 	attr_info info;
-	ASSERT_EQ(node.GetAttrInfo("_spool/Status", &info), B_OK);
+	ASSERT_EQ(node.GetAttrInfo(BPrintJob::kStatusAttr, &info), B_OK);
 	EXPECT_EQ(info.type, (uint32)B_STRING_TYPE);
-	EXPECT_EQ(StringAttr(Path(), "_spool/Status"), "Waiting");
+	EXPECT_EQ(StringAttr(Path(), BPrintJob::kStatusAttr), BPrintJob::kStatusWaiting);
 	EXPECT_FALSE(job.CanContinue());
 }
 

@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <File.h>
@@ -18,9 +19,6 @@
 namespace {
 
 typedef BMessage* (*take_job_hook)(BFile* spool, BNode* printer, BMessage* job);
-
-const char kStatusAttr[] = "_spool/Status";
-const uint32 kJobDone = 'okok';
 
 void
 Fail(const std::string& message)
@@ -45,7 +43,7 @@ bool
 StatusCleared(BFile& spool)
 {
 	attr_info info;
-	return spool.GetAttrInfo(kStatusAttr, &info) != B_OK;
+	return spool.GetAttrInfo(BPrintJob::kStatusAttr, &info) != B_OK;
 }
 
 } // namespace
@@ -155,9 +153,10 @@ PrintCommand::Deliver(const std::string& spoolPath, const std::string& printerPa
 	const BMessage& settings)
 {
 	BFile spool(spoolPath.c_str(), B_READ_WRITE);
-	static const char kProcessing[] = "Processing";
+	const char* processing = BPrintJob::kStatusProcessing;
 	if (spool.InitCheck() != B_OK
-		|| spool.WriteAttr(kStatusAttr, B_STRING_TYPE, 0, kProcessing, sizeof(kProcessing)) < 0
+		|| spool.WriteAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, processing,
+			strlen(processing) + 1) < 0
 		|| spool.Lock() != B_OK) {
 		Fail("cannot prepare the spool file " + spoolPath);
 		return 1;
@@ -181,12 +180,12 @@ PrintCommand::Deliver(const std::string& spoolPath, const std::string& printerPa
 	delete result;
 	unload_add_on(driver);
 
-	bool finished = job.what == kJobDone;
+	bool finished = job.what == BPrintJob::kJobDone;
 	bool cleared = StatusCleared(spool);
 	spool.Unlock();
 	printf("print: %s\n", finished ? "the driver finished the job"
 		: "the driver did not finish the job");
-	printf("print: \"%s\" %s\n", kStatusAttr,
+	printf("print: \"%s\" %s\n", BPrintJob::kStatusAttr,
 		cleared ? "removed" : "still set on the spool file");
 	return finished && cleared ? 0 : 1;
 }
