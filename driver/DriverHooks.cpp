@@ -5,6 +5,7 @@
 #include <Node.h>
 #include <PrintJob.h>
 
+#include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
 #include "PrinterAddon.h"
@@ -58,7 +59,7 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 	if (spool->SetTo(spoolFile)) {
 		bool print = true;
 		if (spool->Preview())
-			print = AcceptPreview(*spool, info.Unit() == PrinterInfoSpace::kUnitInch);
+			print = AcceptPreview(*spool, info.Unit() == PrinterRecordSpace::kUnitInch);
 		if (print)
 			PrintWithModel(info, addon, *spool);
 	}

@@ -18,6 +18,7 @@
 #include <image.h>
 
 #include <JobSettingsSpace.h>
+#include <PrinterRecordSpace.h>
 
 #include "FileBytes.h"
 #include "SpoolWriter.h"
@@ -60,11 +61,12 @@ protected:
 
 	void SetPrinter(const char* model, uint8 unit)
 	{
+		using namespace PrinterRecordSpace;
 		BNode printer(fPrinterPath.c_str());
-		printer.WriteAttr("Printer Name", B_STRING_TYPE, 0, "Test Printer", 13);
+		printer.WriteAttr(kPrinterName.name, kPrinterName.type, 0, "Test Printer", 13);
 		if (model != nullptr)
-			printer.WriteAttr("qvor:add-on_path", B_STRING_TYPE, 0, model, strlen(model));
-		printer.WriteAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1);
+			printer.WriteAttr(kModelPath.name, kModelPath.type, 0, model, strlen(model));
+		printer.WriteAttr(kUnit.name, kUnit.type, 0, &unit, 1);
 	}
 
 	// Calls take_job on the given spool bytes and checks what the print
@@ -152,7 +154,7 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 		SCOPED_TRACE(c.what);
 		remove(fRecordPath.c_str());
 		BNode printer(fPrinterPath.c_str());
-		printer.RemoveAttr("qvor:add-on_path");
+		printer.RemoveAttr(PrinterRecordSpace::kModelPath.name);
 		SetPrinter(c.model, 0);
 		RunJob(c.spool);
 		EXPECT_EQ(c.printed, Printed());

@@ -9,6 +9,7 @@
 #include <Bitmap.h>
 #include <File.h>
 #include <JobSettingsSpace.h>
+#include <PrinterRecordSpace.h>
 #include <Node.h>
 #include <Picture.h>
 #include <PrintJob.h>
@@ -260,21 +261,22 @@ TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 {
 	RunResult added = Run({"add-printer", "Office Jet", "--model", "Tanager T7", "--unit", "cm"});
 	ASSERT_EQ(added.status, 0) << added.err;
+	using namespace PrinterRecordSpace;
 	std::string folder = Root() + "/settings/printers/Office Jet";
-	EXPECT_EQ(StringAttr(folder, "Printer Name"), "Office Jet");
+	EXPECT_EQ(StringAttr(folder, kPrinterName.name), "Office Jet");
 	BNode node(folder.c_str());
 	std::string expectedPath = Root() + "/add-ons/Zentrova Addon/Tanager T7";
 	char buffer[1024];
-	ssize_t length = node.ReadAttr("qvor:add-on_path", B_STRING_TYPE, 0, buffer, sizeof(buffer));
+	ssize_t length = node.ReadAttr(kModelPath.name, B_STRING_TYPE, 0, buffer, sizeof(buffer));
 	EXPECT_EQ(std::string(buffer, length > 0 ? length : 0), expectedPath);    // no NUL
 	uint8 unit = 9;
-	EXPECT_EQ(node.ReadAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1), 1);
-	EXPECT_EQ(unit, 1);
+	EXPECT_EQ(node.ReadAttr(kUnit.name, B_UINT8_TYPE, 0, &unit, 1), 1);
+	EXPECT_EQ(unit, kUnitCentimetre);
 	int32 memory = -1;
-	EXPECT_EQ(node.ReadAttr("memory", B_INT32_TYPE, 0, &memory, 4), 4);
+	EXPECT_EQ(node.ReadAttr(kMemory.name, B_INT32_TYPE, 0, &memory, 4), 4);
 	EXPECT_EQ(memory, 0);
 	attr_info info;
-	ASSERT_EQ(node.GetAttrInfo("unit_name", &info), B_OK);
+	ASSERT_EQ(node.GetAttrInfo(kUnit.name, &info), B_OK);
 	EXPECT_EQ(info.type, (uint32)B_UINT8_TYPE);
 
 	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet\n");

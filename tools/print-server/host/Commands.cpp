@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include <Message.h>
+#include <PrinterRecordSpace.h>
 
 #include "Installer.h"
 #include "JobRequest.h"
@@ -24,7 +25,7 @@ RunAddPrinter(const std::vector<std::string>& args)
 {
 	std::string name;
 	std::string model;
-	int unit = 0;
+	uint8 unit = PrinterRecordSpace::kUnitInch;
 	for (size_t i = 0; i < args.size(); i++) {
 		const std::string& arg = args[i];
 		if ((arg == "--model" || arg == "--unit") && i + 1 >= args.size()) {
@@ -39,7 +40,8 @@ RunAddPrinter(const std::vector<std::string>& args)
 				Fail("--unit must be inch or cm, not \"" + value + "\"");
 				return 2;
 			}
-			unit = value == "cm" ? 1 : 0;
+			unit = value == "cm" ? PrinterRecordSpace::kUnitCentimetre
+				: PrinterRecordSpace::kUnitInch;
 		} else if (arg.size() > 1 && arg[0] == '-') {
 			Fail("unknown option " + arg);
 			return 2;
@@ -69,7 +71,7 @@ RunAddPrinter(const std::vector<std::string>& args)
 	// and returns null, so the host writes the printer record itself.
 	if (!model.empty()) {
 		std::string modelPath = Installer::ModelFolder() + "/" + model;
-		if (printer.WriteRecord(modelPath.c_str(), (uint8)unit, &error) != B_OK) {
+		if (printer.WriteRecord(modelPath.c_str(), unit, &error) != B_OK) {
 			Fail(error);
 			return 1;
 		}
@@ -115,7 +117,7 @@ RunSpool(const std::vector<std::string>& args)
 	}
 	BMessage settings;
 	JobSettings::SetDefaults(&settings);
-	request.Options().Apply(&settings, 0);
+	request.Options().Apply(&settings, PrinterRecordSpace::kUnitInch);
 	int32 pages = 0;
 	if (request.Spool(settings, request.Output().c_str(), &pages, &error) != B_OK) {
 		Fail(error);

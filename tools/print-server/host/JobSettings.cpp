@@ -8,6 +8,7 @@
 #include <JobSettingsSpace.h>
 #include <Message.h>
 #include <PaperGeometry.h>
+#include <PrinterRecordSpace.h>
 
 namespace {
 
@@ -119,7 +120,7 @@ JobSettings::Complete(BMessage* settings)
 			SetKey(settings, *key, key->value);
 	}
 	if (!Has(*settings, kPaperRect) || !Has(*settings, kPrintableRect))
-		UpdateRects(settings, 0);
+		UpdateRects(settings, PrinterRecordSpace::kUnitInch);
 }
 
 
@@ -273,7 +274,7 @@ JobSettings::UpdateRects(BMessage* settings, uint8 unit)
 	}
 	// The dialogs read orientations above 1 as portrait.
 	bool portrait = orientation != 1;
-	int cm = unit == 1 ? 1 : 0;
+	int cm = unit == PrinterRecordSpace::kUnitCentimetre ? 1 : 0;
 	settings->RemoveName(kPaperRect.name);
 	settings->AddRect(kPaperRect.name, GetPaperRect(cm, id, width, height, standard, portrait));
 	settings->RemoveName(kPrintableRect.name);

@@ -36,7 +36,7 @@ public:
 	bool HasOptions() const { return !fChanges.empty(); }
 
 	// Writes the remembered options into settings and recomputes the paper
-	// and printable rectangles; unit is the printer's (0 inches, 1 cm).
+	// and printable rectangles; unit is the printer's (PrinterRecordSpace).
 	void Apply(BMessage* settings, uint8 unit) const;
 
 	// The paper-size table identifier for a name ("A4", "letter",

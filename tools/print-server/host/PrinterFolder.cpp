@@ -14,6 +14,9 @@
 #include <Message.h>
 #include <Node.h>
 #include <Path.h>
+#include <PrinterRecordSpace.h>
+
+using namespace PrinterRecordSpace;
 
 namespace {
 
@@ -118,10 +121,10 @@ PrinterFolder::Create(std::string* error)
 		return errno == EEXIST ? B_FILE_EXISTS : B_ERROR;
 	}
 	BNode node(fPath.c_str());
-	ssize_t written = node.WriteAttr("Printer Name", B_STRING_TYPE, 0, fName.c_str(),
+	ssize_t written = node.WriteAttr(kPrinterName.name, kPrinterName.type, 0, fName.c_str(),
 		fName.size() + 1);
 	if (written < 0) {
-		*error = "cannot write the \"Printer Name\" attribute";
+		*error = std::string("cannot write the \"") + kPrinterName.name + "\" attribute";
 		rmdir(fPath.c_str());
 		return (status_t)written;
 	}
@@ -139,9 +142,9 @@ PrinterFolder::WriteRecord(const char* modelPath, uint8 unit, std::string* error
 	}
 	int32 memory = 0;
 	// The path is written without its NUL, as the driver writes it.
-	if (node.WriteAttr("qvor:add-on_path", B_STRING_TYPE, 0, modelPath, strlen(modelPath)) < 0
-		|| node.WriteAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1) < 0
-		|| node.WriteAttr("memory", B_INT32_TYPE, 0, &memory, sizeof(memory)) < 0) {
+	if (node.WriteAttr(kModelPath.name, kModelPath.type, 0, modelPath, strlen(modelPath)) < 0
+		|| node.WriteAttr(kUnit.name, kUnit.type, 0, &unit, 1) < 0
+		|| node.WriteAttr(kMemory.name, kMemory.type, 0, &memory, sizeof(memory)) < 0) {
 		*error = "cannot write the printer record";
 		return B_ERROR;
 	}
@@ -153,10 +156,10 @@ uint8
 PrinterFolder::Unit() const
 {
 	BNode node(fPath.c_str());
-	uint8 unit = 0;
-	if (node.ReadAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1) != 1)
-		return 0;
-	return unit == 1 ? 1 : 0;
+	uint8 unit = kUnitInch;
+	if (node.ReadAttr(kUnit.name, kUnit.type, 0, &unit, 1) != 1)
+		return kUnitInch;
+	return unit == kUnitCentimetre ? kUnitCentimetre : kUnitInch;
 }
 
 
@@ -165,8 +168,7 @@ PrinterFolder::ModelPath() const
 {
 	BNode node(fPath.c_str());
 	char buffer[B_PATH_NAME_LENGTH];
-	ssize_t length = node.ReadAttr("qvor:add-on_path", B_STRING_TYPE, 0, buffer,
-		sizeof(buffer));
+	ssize_t length = node.ReadAttr(kModelPath.name, kModelPath.type, 0, buffer, sizeof(buffer));
 	if (length <= 0)
 		return "";
 	return std::string(buffer, strnlen(buffer, (size_t)length));

@@ -32,9 +32,9 @@ public:
 	// Creates the folder and its "Printer Name" attribute.
 	status_t Create(std::string* error);
 	// Writes the printer record the driver reads: model add-on path, unit
-	// (0 inches, 1 cm) and memory.
+	// (PrinterRecordSpace::kUnitInch or kUnitCentimetre) and memory.
 	status_t WriteRecord(const char* modelPath, uint8 unit, std::string* error);
-	// The printer's unit from its record; 0 when it has none.
+	// The printer's unit from its record; inches when it has none.
 	uint8 Unit() const;
 	// The model add-on path from its record; "" when it has none.
 	std::string ModelPath() const;
