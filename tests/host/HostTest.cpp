@@ -408,3 +408,42 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 	}
 	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
 }
+
+
+// A print that fails before, or while, the driver is called leaves no spool
+// file behind in the printer's folder, whichever step failed.
+TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
+{
+	std::string good = Work("job.spool");
+	ASSERT_EQ(Run({"spool", "--test-page", "-o", good}).status, 0);
+	WriteFile(Work("binary.dat"), std::string("\x7f" "ELF\0\0\0", 7));
+	const std::string driver = Root() + "/add-ons/Print/Zentrova";
+	const std::string realDriver = ReadFile(driver);
+	struct Case {
+		const char* name;
+		std::vector<std::string> args;
+		std::string driver;    // what the installed driver file holds
+		const char* mentions;
+	};
+	const Case cases[] = {
+		{"missing spool file", {"--spool", Work("missing.spool")}, realDriver, "missing.spool"},
+		{"spool file and documents", {"--spool", good, "--test-page"}, realDriver, "--spool"},
+		{"no documents", {}, realDriver, "nothing to print"},
+		{"unsupported document", {Work("binary.dat")}, realDriver, "unsupported"},
+		{"driver without take_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
+			"take_job"},
+		{"driver that does not load", {"--test-page"}, "not an image", "cannot load"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		WriteFile(driver, c.driver);
+		std::vector<std::string> args = {"print", "Desk"};
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		RunResult result = Run(args);
+		EXPECT_EQ(result.status, 1);
+		EXPECT_EQ(CountLines(result.err), 1) << result.err;
+		EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
+		EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
+	}
+	EXPECT_FALSE(Exists(Log()));
+}

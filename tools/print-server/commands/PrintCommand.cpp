@@ -6,14 +6,15 @@
 #include <Message.h>
 #include <Node.h>
 #include <PrintJob.h>
-#include <image.h>
 
 #include "AddOnFolders.h"
+#include "AddOnImage.h"
 #include "Command.h"
 #include "FileCopy.h"
 #include "JobRequest.h"
 #include "PrinterFolder.h"
 #include "SpoolCheck.h"
+#include "TemporaryFile.h"
 
 namespace {
 
@@ -40,48 +41,52 @@ StatusCleared(BFile& spool)
 }
 
 
-// Puts the job's spool file into the printer's folder, where the print
-// server keeps its spool files: built from the documents, or a copy of the
-// given one so that the user's file stays as it was.
-bool
-PrepareSpool(const std::string& printer, const std::string& folder,
-	const JobRequest& request, std::string* spoolPath, BMessage* settings)
+// Fills the job's spool file, which lies in the printer's folder where the
+// print server keeps its spool files: built from the documents, or a copy
+// of the given one so that the user's file stays as it was.
+ExitStatus
+PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
+	const std::string& spoolPath, BMessage* settings)
 {
 	std::string error;
-	*spoolPath = FileCopy::MakeTemp(folder, "job-");
-	if (spoolPath->empty()) {
-		Fail(ExitStatus::kFailed, "cannot create a spool file in " + folder);
-		return false;
-	}
 	if (!request.SpoolFile().empty()) {
-		if (request.HasDocuments() || request.Options().HasOptions()) {
-			Fail(ExitStatus::kFailed, "--spool takes neither documents nor job options");
-		} else if (FileCopy::Copy(request.SpoolFile().c_str(), spoolPath->c_str(), 0644,
-				&error)) {
-			ReadSpoolSettings(*spoolPath, settings);
-			return true;
-		} else {
-			Fail(ExitStatus::kFailed, error);
-		}
-		unlink(spoolPath->c_str());
-		return false;
+		if (request.HasDocuments() || request.Options().HasOptions())
+			return Fail(ExitStatus::kFailed, "--spool takes neither documents nor job options");
+		if (!FileCopy::Copy(request.SpoolFile().c_str(), spoolPath.c_str(), 0644, &error))
+			return Fail(ExitStatus::kFailed, error);
+		ReadSpoolSettings(spoolPath, settings);
+		return ExitStatus::kDone;
 	}
 	if (!request.HasDocuments()) {
-		Fail(ExitStatus::kFailed, "nothing to print: give documents, --test-page or --spool FILE");
-		unlink(spoolPath->c_str());
-		return false;
+		return Fail(ExitStatus::kFailed,
+			"nothing to print: give documents, --test-page or --spool FILE");
 	}
-	PrinterFolder printerFolder(printer.c_str());
-	if (!printerFolder.LoadLastSettings(settings))
+	if (!printer.LoadLastSettings(settings))
 		JobSettings::SetDefaults(settings);
-	request.Options().Apply(settings, printerFolder.Unit());
+	request.Options().Apply(settings, printer.Unit());
 	int32 pages = 0;
-	if (request.Spool(*settings, spoolPath->c_str(), &pages, &error) != B_OK) {
-		Fail(ExitStatus::kFailed, error);
-		unlink(spoolPath->c_str());
-		return false;
+	if (request.Spool(*settings, spoolPath.c_str(), &pages, &error) != B_OK)
+		return Fail(ExitStatus::kFailed, error);
+	return ExitStatus::kDone;
+}
+
+
+// Loads the installed driver for one call of its take_job.
+ExitStatus
+TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
+{
+	std::string driverPath = AddOnFolders::DriverPath();
+	AddOnImage driver(driverPath.c_str());
+	if (!driver.IsLoaded()) {
+		return Fail(ExitStatus::kFailed, "cannot load the driver " + driverPath
+			+ "; run: print-server install");
 	}
-	return true;
+	take_job_hook takeJob = (take_job_hook)driver.FindFunction("take_job");
+	if (takeJob == nullptr)
+		return Fail(ExitStatus::kFailed, "the driver " + driverPath + " has no take_job");
+	BNode printer(printerPath.c_str());
+	delete takeJob(spool, &printer, job);
+	return ExitStatus::kDone;
 }
 
 
@@ -99,23 +104,11 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 		|| spool.Lock() != B_OK) {
 		return Fail(ExitStatus::kFailed, "cannot prepare the spool file " + spoolPath);
 	}
-	std::string driverPath = AddOnFolders::DriverPath();
-	image_id driver = load_add_on(driverPath.c_str());
-	void* symbol = nullptr;
-	if (driver < 0) {
-		return Fail(ExitStatus::kFailed, "cannot load the driver " + driverPath
-			+ "; run: print-server install");
-	}
-	if (get_image_symbol(driver, "take_job", B_SYMBOL_TYPE_TEXT, &symbol) != B_OK) {
-		unload_add_on(driver);
-		return Fail(ExitStatus::kFailed, "the driver " + driverPath + " has no take_job");
-	}
-	BNode printer(printerPath.c_str());
 	BMessage job(settings);
 	job.what = 0;
-	BMessage* result = ((take_job_hook)symbol)(&spool, &printer, &job);
-	delete result;
-	unload_add_on(driver);
+	ExitStatus called = TakeJob(&spool, printerPath, &job);
+	if (called != ExitStatus::kDone)
+		return called;
 
 	bool finished = job.what == BPrintJob::kJobDone;
 	bool cleared = StatusCleared(spool);
@@ -159,13 +152,14 @@ RunPrint(const Arguments& args)
 			? "printer \"" + name + "\" has no model add-on (add it with --model)"
 			: "the model add-on " + model + " is not installed; run: print-server install");
 	}
-	std::string spoolPath;
+	TemporaryFile spool(printer.Path(), "job-");
+	if (spool.Path().empty())
+		return Fail(ExitStatus::kFailed, "cannot create a spool file in " + printer.Path());
 	BMessage settings;
-	if (!PrepareSpool(name, printer.Path(), request, &spoolPath, &settings))
+	if (PrepareSpool(printer, request, spool.Path(), &settings) != ExitStatus::kDone)
 		return ExitStatus::kFailed;
-	SpoolCheck check(spoolPath);
-	ExitStatus status = Deliver(spoolPath, printer.Path(), settings);
-	unlink(spoolPath.c_str());
+	SpoolCheck check(spool.Path());
+	ExitStatus status = Deliver(spool.Path(), printer.Path(), settings);
 	printf("print: spool: %s\n", check.Describe().c_str());
 	if (!check.Complete())
 		status = ExitStatus::kFailed;

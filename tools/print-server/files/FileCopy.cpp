@@ -2,10 +2,11 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "TemporaryFile.h"
 
 namespace {
 
@@ -35,18 +36,6 @@ CopyContents(int in, int out)
 } // namespace
 
 
-std::string
-FileCopy::MakeTemp(const std::string& folder, const char* prefix)
-{
-	std::string pattern = folder + "/" + prefix + "XXXXXX";
-	int fd = mkstemp(&pattern[0]);
-	if (fd < 0)
-		return "";
-	close(fd);
-	return pattern;
-}
-
-
 bool
 FileCopy::Copy(const char* from, const char* to, mode_t mode, std::string* error)
 {
@@ -55,25 +44,21 @@ FileCopy::Copy(const char* from, const char* to, mode_t mode, std::string* error
 		*error = std::string(from) + ": " + strerror(errno);
 		return false;
 	}
-	std::string target(to);
-	size_t slash = target.rfind('/');
-	std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
-	std::string temp = MakeTemp(folder, ".copy-");
-	int out = temp.empty() ? -1 : open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+	std::string folder = FolderOf(to);
+	TemporaryFile temp(folder, ".copy-");
+	const std::string& path = temp.Path();
+	int out = path.empty() ? -1 : open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
 	if (out < 0) {
 		*error = folder + ": " + strerror(errno);
 		close(in);
-		if (!temp.empty())
-			unlink(temp.c_str());
 		return false;
 	}
 	bool copied = CopyContents(in, out);
 	copied = fchmod(out, mode) == 0 && copied;
 	copied = close(out) == 0 && copied;
 	close(in);
-	if (!copied || rename(temp.c_str(), to) != 0) {
+	if (!copied || !temp.MoveTo(to)) {
 		*error = std::string("cannot copy ") + from + " to " + to + ": " + strerror(errno);
-		unlink(temp.c_str());
 		return false;
 	}
 	return true;

@@ -10,7 +10,4 @@
 class FileCopy {
 public:
 	static bool Copy(const char* from, const char* to, mode_t mode, std::string* error);
-	// A new, empty, uniquely named file in folder whose name starts with
-	// prefix; "" on failure.
-	static std::string MakeTemp(const std::string& folder, const char* prefix);
 };

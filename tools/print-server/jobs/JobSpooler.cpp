@@ -1,39 +1,25 @@
 #include "JobSpooler.h"
 
-#include <stdio.h>
-#include <stdlib.h>
+#include <errno.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <Message.h>
 #include <PrintJob.h>
 
 #include "Document.h"
 #include "DocumentView.h"
+#include "TemporaryFile.h"
 
 namespace {
 
-// A unique name next to path, created empty so that nobody else takes it.
-bool
-MakeTempPath(const char* path, std::string* temp)
+// The mode of a new file: what the process's umask leaves of 0666.
+mode_t
+UsualMode()
 {
-	std::string pattern(path);
-	size_t slash = pattern.rfind('/');
-	std::string folder = slash == std::string::npos ? "." : pattern.substr(0, slash);
-	if (folder.empty())
-		folder = "/";
-	pattern = folder + "/.spool-XXXXXX";
-	int fd = mkstemp(&pattern[0]);
-	if (fd < 0)
-		return false;
-	// mkstemp makes the file private; a spool file gets the usual mode.
 	mode_t mask = umask(0);
 	umask(mask);
-	fchmod(fd, 0666 & ~mask);
-	close(fd);
-	*temp = pattern;
-	return true;
+	return 0666 & ~mask;
 }
 
 } // namespace
@@ -75,17 +61,17 @@ JobSpooler::CountPages() const
 status_t
 JobSpooler::Spool(const char* path, std::string* error)
 {
-	std::string temp;
-	if (!MakeTempPath(path, &temp)) {
+	// A unique name next to path, taken before the job writes to it.
+	TemporaryFile temp(FolderOf(path), ".spool-", UsualMode());
+	if (temp.Path().empty()) {
 		*error = std::string("cannot create a file next to ") + path + ": " + strerror(errno);
 		return B_ERROR;
 	}
 	BPrintJob job("print-server job");
 	job.SetSettings(new BMessage(*fSettings));
-	job.SetOutputPath(temp.c_str());
+	job.SetOutputPath(temp.Path().c_str());
 	status_t status = job.BeginJob();
 	if (status != B_OK) {
-		unlink(temp.c_str());
 		*error = "cannot start the spool file";
 		return status;
 	}
@@ -109,9 +95,8 @@ JobSpooler::Spool(const char* path, std::string* error)
 		*error = "writing the spool file failed";
 		return status;
 	}
-	if (rename(temp.c_str(), path) != 0) {
+	if (!temp.MoveTo(path)) {
 		*error = std::string("cannot rename the spool file into place: ") + strerror(errno);
-		unlink(temp.c_str());
 		return B_ERROR;
 	}
 	return B_OK;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Turns a list of documents into one spool file: every page of every
-// document, in order, recorded with BPrintJob. The file is written under a
-// temporary name in the target's folder and renamed into place only when
+// document, in order, recorded with BPrintJob. The file is written as a
+// TemporaryFile in the target's folder and moved into place only when
 // complete, so a failed job never leaves a half-written spool file.
 
 #include <string>
