@@ -72,6 +72,31 @@ protected:
 } // namespace
 
 
+TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
+{
+	RunResult help = Run({"--help"});
+	EXPECT_EQ(help.status, 0);
+	for (const char* usage : {"  install ", "  add-printer NAME ", "  list-printers ",
+			"  spool [DOCUMENTS...] ", "  print PRINTER "}) {
+		EXPECT_NE(help.out.find(usage), std::string::npos) << usage << help.out;
+	}
+	RunResult bare = Run({});
+	EXPECT_EQ(bare.status, 2);
+	EXPECT_EQ(bare.err, help.out);
+
+	const std::vector<std::string> misuses[] = {
+		{"bogus"}, {"install", "now"}, {"list-printers", "all"}, {"add-printer"},
+		{"spool", "--test-page"}, {"print"}, {"--display", "foo", "list-printers"},
+	};
+	for (const std::vector<std::string>& args : misuses) {
+		SCOPED_TRACE(args[0]);
+		RunResult result = Run(args);
+		EXPECT_EQ(result.status, 2);
+		EXPECT_EQ(CountLines(result.err), 1) << result.err;
+	}
+}
+
+
 TEST_F(HostTest, InstallPutsTheAddOnsInTheRoot)
 {
 	RunResult result = Run({"install"});
