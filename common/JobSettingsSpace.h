@@ -24,7 +24,8 @@ struct JobSettingsKey {
 	type_code type;
 	Parser parser;
 	Default hostDefault;
-	// Exact for every value a key of these types takes here.
+	// The host's value when hostDefault is kValue; a double holds each of
+	// these values exactly, whatever the key's type.
 	double value;
 };
 

@@ -46,8 +46,8 @@ JobRequest::Spool(const BMessage& settings, const char* path, int32* pages,
 	std::string* error) const
 {
 	BRect printable;
-	if (settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable) != B_OK || !printable.IsValid()
-		|| printable.Width() < 1 || printable.Height() < 1) {
+	if (settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable) != B_OK
+		|| !printable.IsValid() || printable.Width() < 1 || printable.Height() < 1) {
 		*error = "the job settings have no usable printable area";
 		return B_BAD_VALUE;
 	}
