@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <Bitmap.h>
 #include <File.h>
 #include <Picture.h>
 
