@@ -35,61 +35,58 @@ SAMPLE_DATA const ModelListRow support_paper_media[] = {
 	{-1, nullptr},
 };
 
-// The two quality tables differ only in rows 1, 2, 15 and 16, where plain
-// and transfer paper print monochrome at other resolutions.
+// The quality rows, 17 in each colour mode. Plain and transfer paper offer
+// rows 0-2 and 14-16, which differ between colour and monochrome; the other
+// media's rows 3-13 are the same in both modes.
+#define SAMPLE_PLAIN_COLOR \
+	{"Economy", 360, 120, 1, 1}, \
+	{"Normal", 360, 360, 1, 1}, \
+	{"Photo", 720, 720, 1, 1}
+
+#define SAMPLE_PLAIN_MONO \
+	{"Economy", 360, 120, 1, 1}, \
+	{"Normal", 480, 240, 1, 1}, \
+	{"Photo", 360, 720, 1, 1}
+
+#define SAMPLE_SPECIAL_MEDIA \
+	{"Normal", 360, 360, 0, 1}, \
+	{"Fine", 360, 720, 1, 1}, \
+	{"Photo", 720, 720, 0, 1}, \
+	{"Fine", 360, 720, 1, 1}, \
+	{"Photo", 720, 720, 0, 1}, \
+	{"Fine", 360, 720, 1, 1}, \
+	{"Photo", 720, 720, 0, 1}, \
+	{"High Quality", 1440, 720, 0, 1}, \
+	{"Photo", 720, 720, 0, 1}, \
+	{"High Quality", 1440, 720, 0, 1}, \
+	{"Normal", 360, 360, 0, 1}
+
 SAMPLE_DATA const ModelQualityRow support_quality_color[] = {
-	{"Economy", 360, 120, 1, 1},
-	{"Normal", 360, 360, 1, 1},
-	{"Photo", 720, 720, 1, 1},
-	{"Normal", 360, 360, 0, 1},
-	{"Fine", 360, 720, 1, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"Fine", 360, 720, 1, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"Fine", 360, 720, 1, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"High Quality", 1440, 720, 0, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"High Quality", 1440, 720, 0, 1},
-	{"Normal", 360, 360, 0, 1},
-	{"Economy", 360, 120, 1, 1},
-	{"Normal", 360, 360, 1, 1},
-	{"Photo", 720, 720, 1, 1},
+	SAMPLE_PLAIN_COLOR, SAMPLE_SPECIAL_MEDIA, SAMPLE_PLAIN_COLOR,
 };
 
 SAMPLE_DATA const ModelQualityRow support_quality_mono[] = {
-	{"Economy", 360, 120, 1, 1},
-	{"Normal", 480, 240, 1, 1},
-	{"Photo", 360, 720, 1, 1},
-	{"Normal", 360, 360, 0, 1},
-	{"Fine", 360, 720, 1, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"Fine", 360, 720, 1, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"Fine", 360, 720, 1, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"High Quality", 1440, 720, 0, 1},
-	{"Photo", 720, 720, 0, 1},
-	{"High Quality", 1440, 720, 0, 1},
-	{"Normal", 360, 360, 0, 1},
-	{"Economy", 360, 120, 1, 1},
-	{"Normal", 480, 240, 1, 1},
-	{"Photo", 360, 720, 1, 1},
+	SAMPLE_PLAIN_MONO, SAMPLE_SPECIAL_MEDIA, SAMPLE_PLAIN_MONO,
 };
+
+static_assert(sizeof(support_quality_color) == 17 * sizeof(ModelQualityRow));
+static_assert(sizeof(support_quality_mono) == 17 * sizeof(ModelQualityRow));
 
 // One row per medium: first quality row, number of rows, default offset.
 // Both colour modes offer the same rows.
 #define SAMPLE_QUALITY_INDEX \
-	{ \
-		{0, 3, 1}, \
-		{3, 1, 0}, \
-		{4, 2, 1}, \
-		{6, 2, 1}, \
-		{8, 3, 1}, \
-		{11, 2, 1}, \
-		{13, 1, 0}, \
-		{14, 3, 1}, \
-	}
+	{0, 3, 1}, \
+	{3, 1, 0}, \
+	{4, 2, 1}, \
+	{6, 2, 1}, \
+	{8, 3, 1}, \
+	{11, 2, 1}, \
+	{13, 1, 0}, \
+	{14, 3, 1}
 
-SAMPLE_DATA const ModelQualityIndexRow support_quality_index_color[] = SAMPLE_QUALITY_INDEX;
-SAMPLE_DATA const ModelQualityIndexRow support_quality_index_mono[] = SAMPLE_QUALITY_INDEX;
+SAMPLE_DATA const ModelQualityIndexRow support_quality_index_color[] = {SAMPLE_QUALITY_INDEX};
+SAMPLE_DATA const ModelQualityIndexRow support_quality_index_mono[] = {SAMPLE_QUALITY_INDEX};
+
+// One index row for each medium before the end mark.
+static_assert(sizeof(support_quality_index_color)
+	== (sizeof(support_paper_media) / sizeof(ModelListRow) - 1) * sizeof(ModelQualityIndexRow));
