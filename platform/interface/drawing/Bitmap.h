@@ -29,7 +29,7 @@ enum {
 	B_BITMAP_UNINITIALIZED_BITS = 0x40000000,
 };
 
-class BBitmap {
+class _EXPORT BBitmap {
 public:
 	BBitmap(BRect bounds, color_space space, bool acceptsViews = false,
 		bool needsContiguousMemory = false);

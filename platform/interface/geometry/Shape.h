@@ -10,7 +10,7 @@
 class BShape;
 
 // Walks a shape's segments in order; override the calls you need.
-class BShapeIterator {
+class _EXPORT BShapeIterator {
 public:
 	virtual ~BShapeIterator() = default;
 
@@ -23,7 +23,7 @@ public:
 	status_t Iterate(BShape* shape);
 };
 
-class BShape {
+class _EXPORT BShape {
 public:
 	enum Op : uint32 {
 		kMoveTo = 1,

@@ -25,7 +25,7 @@ class BMessage;
 class BPicture;
 class BView;
 
-class BPrintJob {
+class _EXPORT BPrintJob {
 public:
 	enum {
 		kSpoolVersion = 1,

@@ -13,7 +13,7 @@ typedef struct _cairo_surface cairo_surface_t;
 class BView;
 class DrawTarget;
 
-class BCairoTarget {
+class _EXPORT BCairoTarget {
 public:
 	// bounds are the device pixels (inclusive) views may draw to; view
 	// frames are in the same coordinates, so bounds.LeftTop() is the

@@ -35,8 +35,8 @@ inline rgb_color make_color(uint8 red, uint8 green, uint8 blue, uint8 alpha = 25
 
 // Pixels of this colour are skipped when a bitmap is drawn in B_OP_OVER, and
 // a view colour of this value means "do not erase".
-extern const rgb_color B_TRANSPARENT_COLOR;
-extern const rgb_color B_TRANSPARENT_32_BIT;
+extern _EXPORT const rgb_color B_TRANSPARENT_COLOR;
+extern _EXPORT const rgb_color B_TRANSPARENT_32_BIT;
 #define B_TRANSPARENT_MAGIC_CMAP8 0xff
 #define B_TRANSPARENT_8_BIT B_TRANSPARENT_MAGIC_CMAP8
 
@@ -54,18 +54,18 @@ enum color_space {
 };
 
 // Bits per pixel of a colour space, 0 for an unknown one.
-int32 bits_per_pixel(color_space space);
+_EXPORT int32 bits_per_pixel(color_space space);
 
-struct pattern {
+struct _EXPORT pattern {
 	uint8 data[8];
 
 	bool operator==(const pattern& other) const;
 	bool operator!=(const pattern& other) const { return !(*this == other); }
 };
 
-extern const pattern B_SOLID_HIGH;
-extern const pattern B_SOLID_LOW;
-extern const pattern B_MIXED_COLORS;
+extern _EXPORT const pattern B_SOLID_HIGH;
+extern _EXPORT const pattern B_SOLID_LOW;
+extern _EXPORT const pattern B_MIXED_COLORS;
 
 enum drawing_mode {
 	B_OP_COPY,
@@ -101,7 +101,7 @@ struct color_map {
 // The fixed system colour map B_CMAP8 bitmaps index: a 6 x 6 x 6 colour
 // cube, then a ramp of greys, with the last entry reserved for
 // B_TRANSPARENT_32_BIT.
-const color_map* system_colors();
+_EXPORT const color_map* system_colors();
 // Index of the map entry nearest to color (by its 15-bit RGB value).
-uint8 index_for_color(rgb_color color);
-uint8 index_for_color(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255);
+_EXPORT uint8 index_for_color(rgb_color color);
+_EXPORT uint8 index_for_color(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255);

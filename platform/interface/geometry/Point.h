@@ -6,7 +6,7 @@
 
 class BRect;
 
-class BPoint {
+class _EXPORT BPoint {
 public:
 	float x = 0;
 	float y = 0;
@@ -28,4 +28,4 @@ public:
 	bool operator!=(const BPoint& p) const { return !(*this == p); }
 };
 
-extern const BPoint B_ORIGIN;
+extern _EXPORT const BPoint B_ORIGIN;

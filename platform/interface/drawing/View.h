@@ -27,7 +27,7 @@ struct Paint;
 class ViewRenderer;
 class ViewStateStack;
 
-class BView : public BHandler {
+class _EXPORT BView : public BHandler {
 public:
 	BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
 	virtual ~BView();

@@ -8,7 +8,7 @@
 
 #include "Point.h"
 
-class BRect {
+class _EXPORT BRect {
 public:
 	float left = 0;
 	float top = 0;

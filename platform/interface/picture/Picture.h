@@ -16,7 +16,7 @@ class PictureOpList;
 class PictureOpRecorder;
 class PictureRecorder;
 
-class BPicture {
+class _EXPORT BPicture {
 public:
 	BPicture();
 	BPicture(const BPicture& other);

@@ -6,7 +6,7 @@
 
 #include <Rect.h>
 
-class BPolygon {
+class _EXPORT BPolygon {
 public:
 	BPolygon() = default;
 	BPolygon(const BPoint* points, int32 count);

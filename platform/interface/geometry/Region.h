@@ -9,7 +9,7 @@
 
 #include <Rect.h>
 
-class BRegion {
+class _EXPORT BRegion {
 public:
 	BRegion() = default;
 	BRegion(const BRegion& region) = default;

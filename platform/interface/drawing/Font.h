@@ -38,7 +38,7 @@ struct escapement_delta {
 
 typedef struct _cairo_font_face cairo_font_face_t;
 
-class BFont {
+class _EXPORT BFont {
 public:
 	BFont() = default;
 	BFont(const BFont& font) = default;
@@ -92,6 +92,6 @@ private:
 	float fRotation = 0.0f;
 };
 
-extern const BFont* be_plain_font;
-extern const BFont* be_bold_font;
-extern const BFont* be_fixed_font;
+extern _EXPORT const BFont* be_plain_font;
+extern _EXPORT const BFont* be_bold_font;
+extern _EXPORT const BFont* be_fixed_font;
