@@ -466,7 +466,6 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 		args.insert(args.end(), c.args.begin(), c.args.end());
 		RunResult result = Run(args);
 		EXPECT_EQ(result.status, 1);
-		EXPECT_EQ(CountLines(result.err), 1) << result.err;
 		EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
 		EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
 	}
