@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include <cairo.h>
-
 #if defined(__SANITIZE_ADDRESS__)
 #define BITMAP_POISON_KEPT_BUFFERS 1
 #elif defined(__has_feature)
@@ -361,11 +359,7 @@ void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 	fBitsLength = (int32)(bpr * rows);
 
 	if ((flags & B_BITMAP_ACCEPTS_VIEWS) != 0 && is_32_bit(space)) {
-		cairo_surface_t* surface = cairo_image_surface_create_for_data(fBits,
-			CAIRO_FORMAT_ARGB32, (int)columns, (int)rows, fBytesPerRow);
-		if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
-			fTarget = new DrawTarget(surface, BRect(0, 0, columns - 1, rows - 1));
-		cairo_surface_destroy(surface);
+		fTarget = DrawTarget::ForPixels(fBits, (int32)columns, (int32)rows, fBytesPerRow);
 		if (fTarget == nullptr) {
 			_FreeBits();
 			fInitStatus = B_NO_MEMORY;

@@ -8,11 +8,11 @@
 #include <Picture.h>
 
 #include "Bitmap.h"
+#include "CairoPainter.h"
 #include "CairoTarget.h"
 #include "DrawTarget.h"
-#include "PictureRecorder.h"
+#include "PictureOpRecorder.h"
 #include "Region.h"
-#include "ViewRenderer.h"
 #include "ViewState.h"
 
 
@@ -22,9 +22,8 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 	fFrame(frame),
 	fResizingMode(resizingMode),
 	fFlags(flags),
-	fClipCache(new BRegion),
 	fStates(new ViewStateStack),
-	fRenderer(new ViewRenderer)
+	fPainter(new CairoPainter(*fStates))
 {
 	if (!isfinite(fFrame.left) || !isfinite(fFrame.top) || !isfinite(fFrame.right)
 		|| !isfinite(fFrame.bottom))
@@ -44,10 +43,10 @@ BView::~BView()
 		RemoveChild(child);
 		delete child;
 	}
+	for (PictureOpRecorder* recorder : fRecorders)
+		delete recorder;
 	delete fLineArray;
-	delete fUpdateClip;
-	delete fClipCache;
-	delete fRenderer;
+	delete fPainter;
 	delete fStates;
 }
 
@@ -79,7 +78,7 @@ void BView::AddChild(BView* child, BView* before)
 	auto at = std::find(fChildren.begin(), fChildren.end(), before);
 	fChildren.insert(at, child);
 	child->fParent = this;
-	child->_SetTarget(fTarget, fDeviceOffset + child->fFrame.LeftTop());
+	child->_SetTarget(_Target(), fPainter->Offset() + child->fFrame.LeftTop());
 	if (fWindow != nullptr)
 		child->_SetWindow(fWindow);
 }
@@ -157,8 +156,8 @@ void BView::MoveTo(BPoint where)
 	if (!isfinite(where.x) || !isfinite(where.y) || where == fFrame.LeftTop())
 		return;
 	fFrame.OffsetTo(where);
-	BPoint parentOffset = fParent != nullptr ? fParent->fDeviceOffset : BPoint();
-	_SetTarget(fTarget, parentOffset + where);
+	BPoint parentOffset = fParent != nullptr ? fParent->fPainter->Offset() : BPoint();
+	_SetTarget(_Target(), parentOffset + where);
 	FrameMoved(where);
 }
 
@@ -177,7 +176,7 @@ void BView::ResizeTo(float width, float height)
 		return;
 	fFrame.right = fFrame.left + width;
 	fFrame.bottom = fFrame.top + height;
-	_SetTarget(fTarget, fDeviceOffset);
+	_SetTarget(_Target(), fPainter->Offset());
 	FrameResized(width, height);
 }
 
@@ -232,15 +231,27 @@ bool BView::IsHidden() const
 	return fHiddenLevel > 0 || (fParent != nullptr && fParent->IsHidden());
 }
 
+// The view's place on target: where its (0, 0) lands, and the pixels it
+// may touch, which are its own and its parents' frames, inclusive.
 void BView::_SetTarget(DrawTarget* target, BPoint deviceOffset)
 {
-	fTarget = target;
-	fDeviceOffset = BPoint(floorf(deviceOffset.x), floorf(deviceOffset.y));
-	if (target == nullptr)
-		fRenderer->Release();
-	_UpdateBaseClip();
+	BPoint offset(floorf(deviceOffset.x), floorf(deviceOffset.y));
+	BRect visible;
+	if (target != nullptr) {
+		BRect own(offset.x, offset.y, offset.x + floorf(fFrame.Width()),
+			offset.y + floorf(fFrame.Height()));
+		visible = own & target->Bounds();
+		if (fParent != nullptr)
+			visible = visible & fParent->fPainter->Visible();
+	}
+	fPainter->SetPlacement(target, offset, visible);
 	for (BView* child : fChildren)
-		child->_SetTarget(target, fDeviceOffset + child->fFrame.LeftTop());
+		child->_SetTarget(target, offset + child->fFrame.LeftTop());
+}
+
+DrawTarget* BView::_Target() const
+{
+	return fPainter->Target();
 }
 
 void BView::_SetWindow(BWindow* window)
@@ -256,62 +267,14 @@ void BView::_SetWindow(BWindow* window)
 		AttachedToWindow();
 }
 
-void BView::_UpdateBaseClip()
-{
-	fBaseClip = BRect();
-	if (fTarget != nullptr) {
-		BRect own(fDeviceOffset.x, fDeviceOffset.y,
-			fDeviceOffset.x + floorf(fFrame.Width()), fDeviceOffset.y + floorf(fFrame.Height()));
-		fBaseClip = own & fTarget->Bounds();
-		if (fParent != nullptr)
-			fBaseClip = fBaseClip & fParent->fBaseClip;
-	}
-	fStates->Touch();
-}
-
 void BView::_SetUpdateRegion(const BRegion* region)
 {
-	delete fUpdateClip;
-	fUpdateClip = nullptr;
-	if (region != nullptr) {
-		std::vector<BRegion::Span> spans;
-		for (const BRegion::Span& s : region->_Spans()) {
-			spans.push_back({ floorf(s.left), floorf(s.top), floorf(s.right - 1) + 1,
-				floorf(s.bottom - 1) + 1 });
-		}
-		fUpdateClip = new BRegion;
-		fUpdateClip->_SetSpans(spans);
-		fUpdateClip->OffsetBy(fDeviceOffset);
-	}
-	fStates->Touch();
+	fPainter->SetUpdateRegion(region);
 }
 
-// The device pixels the current state may touch: the state's clipping moved
-// to the view's place on the target, within the view's visible frame.
-const BRegion* BView::_DeviceClip()
+DrawingSink* BView::_Sink() const
 {
-	uint32 generation = fStates->Generation();
-	if (generation == fClipCacheGeneration)
-		return fClipCache;
-	fClipCache->Set(fBaseClip);
-	if (fUpdateClip != nullptr)
-		fClipCache->IntersectWith(fUpdateClip);
-	const ViewState& state = fStates->Current();
-	if (state.clipped) {
-		BRegion clip = state.clip;
-		clip.OffsetBy(fDeviceOffset);
-		fClipCache->IntersectWith(&clip);
-	}
-	fClipCacheGeneration = generation;
-	return fClipCache;
-}
-
-bool BView::_CanDraw() const
-{
-	return fTarget != nullptr && fBaseClip.IsValid();
-}
-
-PictureRecorder* BView::_Recorder() const
-{
-	return fPictures.empty() ? nullptr : fPictures.back()->_Recorder();
+	if (!fRecorders.empty())
+		return fRecorders.back();
+	return fPainter;
 }
