@@ -20,6 +20,7 @@
 
 #include "DrawTarget.h"
 #include "View.h"
+#include "ViewOwner.h"
 
 namespace {
 
@@ -240,6 +241,21 @@ void give_back(void* bits, size_t capacity)
 	free(evicted);
 }
 
+// The bitmap's side of its views: they draw on its pixels, their frames in
+// the bitmap's own coordinates, whose bounds' top-left corner is the first
+// pixel.
+class BitmapViewOwner : public ViewOwner {
+public:
+	explicit BitmapViewOwner(BBitmap* bitmap) : fBitmap(bitmap) {}
+
+	DrawTarget* Target() const override { return fBitmap->_Target(); }
+	BPoint Origin() const override { return fBitmap->Bounds().LeftTop(); }
+	void RemoveView(BView* view) override { fBitmap->RemoveChild(view); }
+
+private:
+	BBitmap* fBitmap;
+};
+
 enum class Fill { kZero, kByte, kNone };
 
 // Pixel memory of size bytes, zeroed, set to byte or left as it is found.
@@ -296,6 +312,7 @@ BBitmap::~BBitmap()
 		RemoveChild(view);
 		delete view;
 	}
+	delete fViewOwner;
 	delete fTarget;
 	_FreeBits();
 }
@@ -365,6 +382,7 @@ void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 			fInitStatus = B_NO_MEMORY;
 			return;
 		}
+		fViewOwner = new BitmapViewOwner(this);
 	}
 	fInitStatus = B_OK;
 }
@@ -459,14 +477,11 @@ void BBitmap::Unlock()
 
 void BBitmap::AddChild(BView* view)
 {
-	if (view == nullptr || view->Parent() != nullptr || view->fBitmap != nullptr
-		|| view->fCairoTarget != nullptr || fTarget == nullptr)
+	if (view == nullptr || view->Parent() != nullptr || view->_Owner() != nullptr
+		|| fViewOwner == nullptr)
 		return;
 	fChildren.push_back(view);
-	view->fBitmap = this;
-	// Frames are in the bitmap's own coordinates: its bounds' top-left
-	// corner is its first pixel.
-	view->_SetTarget(fTarget, view->Frame().LeftTop() - fBounds.LeftTop());
+	view->_SetOwner(fViewOwner);
 }
 
 bool BBitmap::RemoveChild(BView* view)
@@ -475,8 +490,7 @@ bool BBitmap::RemoveChild(BView* view)
 	if (found == fChildren.end())
 		return false;
 	fChildren.erase(found);
-	view->fBitmap = nullptr;
-	view->_SetTarget(nullptr, BPoint());
+	view->_SetOwner(nullptr);
 	return true;
 }
 

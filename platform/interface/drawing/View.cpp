@@ -7,12 +7,11 @@
 
 #include <Picture.h>
 
-#include "Bitmap.h"
 #include "CairoPainter.h"
-#include "CairoTarget.h"
 #include "DrawTarget.h"
 #include "PictureOpRecorder.h"
 #include "Region.h"
+#include "ViewOwner.h"
 #include "ViewState.h"
 
 
@@ -32,12 +31,7 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 
 BView::~BView()
 {
-	if (fParent != nullptr)
-		fParent->RemoveChild(this);
-	if (fBitmap != nullptr)
-		fBitmap->RemoveChild(this);
-	if (fCairoTarget != nullptr)
-		fCairoTarget->RemoveChild(this);
+	RemoveSelf();
 	while (!fChildren.empty()) {
 		BView* child = fChildren.back();
 		RemoveChild(child);
@@ -73,14 +67,14 @@ void BView::MakeFocus(bool focus)
 void BView::AddChild(BView* child, BView* before)
 {
 	if (child == nullptr || child == this || child->fParent != nullptr
-		|| child->fBitmap != nullptr || child->fCairoTarget != nullptr)
+		|| child->fOwner != nullptr)
 		return;
 	auto at = std::find(fChildren.begin(), fChildren.end(), before);
 	fChildren.insert(at, child);
 	child->fParent = this;
-	child->_SetTarget(_Target(), fPainter->Offset() + child->fFrame.LeftTop());
-	if (fWindow != nullptr)
-		child->_SetWindow(fWindow);
+	child->_SetOwnerOfTree(fOwner);
+	child->_Place();
+	child->_SetWindow(fWindow);
 }
 
 bool BView::RemoveChild(BView* child)
@@ -89,10 +83,10 @@ bool BView::RemoveChild(BView* child)
 	if (child == nullptr || found == fChildren.end())
 		return false;
 	fChildren.erase(found);
-	if (child->fWindow != nullptr)
-		child->_SetWindow(nullptr);
+	child->_SetWindow(nullptr);
 	child->fParent = nullptr;
-	child->_SetTarget(nullptr, BPoint());
+	child->_SetOwnerOfTree(nullptr);
+	child->_Place();
 	return true;
 }
 
@@ -100,13 +94,10 @@ bool BView::RemoveSelf()
 {
 	if (fParent != nullptr)
 		return fParent->RemoveChild(this);
-	if (fBitmap != nullptr)
-		return fBitmap->RemoveChild(this);
-	if (fCairoTarget != nullptr) {
-		fCairoTarget->RemoveChild(this);
-		return true;
-	}
-	return false;
+	if (fOwner == nullptr)
+		return false;
+	fOwner->RemoveView(this);
+	return true;
 }
 
 BView* BView::ChildAt(int32 index) const
@@ -156,8 +147,7 @@ void BView::MoveTo(BPoint where)
 	if (!isfinite(where.x) || !isfinite(where.y) || where == fFrame.LeftTop())
 		return;
 	fFrame.OffsetTo(where);
-	BPoint parentOffset = fParent != nullptr ? fParent->fPainter->Offset() : BPoint();
-	_SetTarget(_Target(), parentOffset + where);
+	_Place();
 	FrameMoved(where);
 }
 
@@ -176,7 +166,7 @@ void BView::ResizeTo(float width, float height)
 		return;
 	fFrame.right = fFrame.left + width;
 	fFrame.bottom = fFrame.top + height;
-	_SetTarget(_Target(), fPainter->Offset());
+	_Place();
 	FrameResized(width, height);
 }
 
@@ -231,11 +221,32 @@ bool BView::IsHidden() const
 	return fHiddenLevel > 0 || (fParent != nullptr && fParent->IsHidden());
 }
 
-// The view's place on target: where its (0, 0) lands, and the pixels it
-// may touch, which are its own and its parents' frames, inclusive.
-void BView::_SetTarget(DrawTarget* target, BPoint deviceOffset)
+void BView::_SetOwner(ViewOwner* owner)
 {
-	BPoint offset(floorf(deviceOffset.x), floorf(deviceOffset.y));
+	_SetOwnerOfTree(owner);
+	_Place();
+	_SetWindow(owner != nullptr ? owner->Window() : nullptr);
+}
+
+void BView::_SetOwnerOfTree(ViewOwner* owner)
+{
+	fOwner = owner;
+	for (BView* child : fChildren)
+		child->_SetOwnerOfTree(owner);
+}
+
+// The view's place on its owner's target, and its children's: where its
+// (0, 0) lands, and the pixels it may touch, which are its own and its
+// parents' frames within the target, inclusive.
+void BView::_Place()
+{
+	DrawTarget* target = fOwner != nullptr ? fOwner->Target() : nullptr;
+	BPoint corner = fFrame.LeftTop();
+	if (fParent != nullptr)
+		corner += fParent->fPainter->Offset();
+	else if (fOwner != nullptr)
+		corner -= fOwner->Origin();
+	BPoint offset(floorf(corner.x), floorf(corner.y));
 	BRect visible;
 	if (target != nullptr) {
 		BRect own(offset.x, offset.y, offset.x + floorf(fFrame.Width()),
@@ -246,12 +257,7 @@ void BView::_SetTarget(DrawTarget* target, BPoint deviceOffset)
 	}
 	fPainter->SetPlacement(target, offset, visible);
 	for (BView* child : fChildren)
-		child->_SetTarget(target, offset + child->fFrame.LeftTop());
-}
-
-DrawTarget* BView::_Target() const
-{
-	return fPainter->Target();
+		child->_Place();
 }
 
 void BView::_SetWindow(BWindow* window)

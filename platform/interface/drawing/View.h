@@ -15,7 +15,6 @@
 #include <Rect.h>
 
 class BBitmap;
-class BCairoTarget;
 class BMessage;
 class BPicture;
 class BPolygon;
@@ -26,6 +25,7 @@ class CairoPainter;
 class DrawTarget;
 class DrawingSink;
 class PictureOpRecorder;
+class ViewOwner;
 class ViewStateStack;
 
 class _EXPORT BView : public BHandler {
@@ -195,11 +195,10 @@ public:
 	void Sync() const;
 	void Flush() const;
 
-	// Platform-private: attach the view tree to a drawing target at a device
-	// offset (used by BBitmap, BCairoTarget and windows).
-	void _SetTarget(DrawTarget* target, BPoint deviceOffset);
-	DrawTarget* _Target() const;
-	void _SetWindow(BWindow* window);
+	// Platform-private, for owners (see ViewOwner.h): attaches a top view
+	// and its tree to owner, or detaches it with null.
+	void _SetOwner(ViewOwner* owner);
+	ViewOwner* _Owner() const { return fOwner; }
 	// Limits drawing further to region, in the view's own coordinates
 	// (ignoring origin and scale), while a window updates the view; null
 	// lifts the limit.
@@ -211,11 +210,12 @@ public:
 	DrawingSink* _Sink() const;
 
 private:
-	friend class BBitmap;
-	friend class BCairoTarget;
-
 	BView(const BView&) = delete;
 	BView& operator=(const BView&) = delete;
+
+	void _SetOwnerOfTree(ViewOwner* owner);
+	void _Place();
+	void _SetWindow(BWindow* window);
 
 	BRect fFrame;
 	uint32 fResizingMode = 0;
@@ -227,10 +227,9 @@ private:
 	BWindow* fWindow = nullptr;
 	BView* fParent = nullptr;
 	std::vector<BView*> fChildren;
+	// What the tree is attached to, the same for every view of it.
+	ViewOwner* fOwner = nullptr;
 
-	// At most one of these holds a top view.
-	BBitmap* fBitmap = nullptr;
-	BCairoTarget* fCairoTarget = nullptr;
 	ViewStateStack* fStates = nullptr;
 	// Knows the view's place on its target and draws there.
 	CairoPainter* fPainter = nullptr;
