@@ -1,0 +1,71 @@
+#include "CairoTarget.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include <cairo.h>
+
+#include "DrawTarget.h"
+#include "View.h"
+#include "ViewOwner.h"
+
+namespace {
+
+// The target's side of its views: they draw on the foreign surface.
+class CairoTargetViewOwner : public ViewOwner {
+public:
+	explicit CairoTargetViewOwner(BCairoTarget* target) : fTarget(target) {}
+
+	DrawTarget* Target() const override { return fTarget->_Target(); }
+	BPoint Origin() const override { return fTarget->_Origin(); }
+	void RemoveView(BView* view) override { fTarget->RemoveChild(view); }
+
+private:
+	BCairoTarget* fTarget;
+};
+
+}	// namespace
+
+BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds)
+{
+	if (surface != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
+		&& bounds.IsValid() && isfinite(bounds.Width()) && isfinite(bounds.Height())
+		&& isfinite(bounds.left) && isfinite(bounds.top))
+		fTarget = new DrawTarget(surface, bounds.OffsetToCopy(0, 0));
+	fOrigin = bounds.LeftTop();
+	fViewOwner = new CairoTargetViewOwner(this);
+}
+
+BCairoTarget::~BCairoTarget()
+{
+	while (!fViews.empty())
+		RemoveChild(fViews.back());
+	delete fViewOwner;
+	delete fTarget;
+}
+
+status_t BCairoTarget::InitCheck() const
+{
+	return fTarget != nullptr ? B_OK : B_BAD_VALUE;
+}
+
+status_t BCairoTarget::AddChild(BView* view)
+{
+	if (fTarget == nullptr)
+		return B_NO_INIT;
+	if (view == nullptr || view->Parent() != nullptr || view->_Owner() != nullptr)
+		return B_BAD_VALUE;
+	fViews.push_back(view);
+	view->_SetOwner(fViewOwner);
+	return B_OK;
+}
+
+void BCairoTarget::RemoveChild(BView* view)
+{
+	auto found = std::find(fViews.begin(), fViews.end(), view);
+	if (found == fViews.end())
+		return;
+	fViews.erase(found);
+	view->_SetOwner(nullptr);
+}
