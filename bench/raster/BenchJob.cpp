@@ -2,10 +2,14 @@
 
 #include <stdio.h>
 
-#include <Message.h>
+#include <memory>
+#include <vector>
 
+#include <Message.h>
+#include <PrintJob.h>
+
+#include "DocumentView.h"
 #include "JobSettingsSpec.h"
-#include "JobSpooler.h"
 #include "PaperGeometry.h"
 #include "TestPageDocument.h"
 #include "TextDocument.h"
@@ -72,18 +76,40 @@ TextPages(int32 pages)
 }
 
 
+// The documents' pages spooled one after another, as the host's print
+// command spools them.
+static bool
+SpoolDocuments(const BenchCase& c, const std::vector<std::unique_ptr<Document>>& documents,
+	const char* path)
+{
+	BPrintJob job("raster bench");
+	job.SetSettings(new BMessage(Settings(c)));
+	job.SetOutputPath(path);
+	if (job.BeginJob() != B_OK)
+		return false;
+	DocumentView view(job.PrintableRect());
+	for (const std::unique_ptr<Document>& document : documents) {
+		for (int32 page = 0; page < document->CountPages() && job.CanContinue(); page++) {
+			view.SetPage(document.get(), page);
+			job.DrawView(&view, view.Bounds(), BPoint(0, 0));
+			job.SpoolPage();
+		}
+	}
+	return job.CanContinue() && job.CommitJob() == B_OK;
+}
+
+
 bool
 WriteBenchSpool(const BenchCase& c, const char* path)
 {
-	JobSpooler spooler(Settings(c));
+	std::vector<std::unique_ptr<Document>> documents;
 	if (c.content == BenchContent::kText) {
 		std::string text = TextPages(c.pages);
-		BRect printable = LetterPrintable(c.landscape);
-		spooler.AddDocument(new TextDocument(text.data(), text.size(), printable));
+		documents.emplace_back(new TextDocument(text.data(), text.size(),
+			LetterPrintable(c.landscape)));
 	} else {
 		for (int32 page = 1; page <= c.pages; page++)
-			spooler.AddDocument(new TestPageDocument(page));
+			documents.emplace_back(new TestPageDocument(page));
 	}
-	std::string error;
-	return spooler.Spool(path, &error) == B_OK;
+	return SpoolDocuments(c, documents, path);
 }

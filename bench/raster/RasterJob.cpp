@@ -22,11 +22,10 @@
 
 #include "DeviceImage.h"
 #include "RasterSpool.h"
+#include "SampleSpace.h"
 #include "SpoolFile.h"
 
 namespace {
-
-const int32 kBandHeight = 600;
 
 double
 Now()
@@ -65,7 +64,7 @@ void
 RasterizeJob(SpoolFile* spool, DeviceImage* image, int32 shrink, JobRun& run)
 {
 	RasterSpool raster;
-	raster.Init(spool, kBandHeight);
+	raster.Init(spool, SampleSpace::kBandHeight);
 	int32 count = spool->CountPages();
 	for (int32 i = 1; i <= count; i++) {
 		int32 page = spool->ReverseOrder() ? spool->ReversePageNumber(i) : i;
