@@ -1,7 +1,9 @@
 #include "PicturePlayer.h"
 
+#include <math.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,19 @@ pattern PatternOf(const PictureOp& op)
 	pattern p;
 	memcpy(p.data, op.Bytes(), sizeof(p.data));
 	return p;
+}
+
+// The rectangle around the points in floats first ... first + count - 1.
+BRect Bounds(const PictureOp& op, size_t first, size_t count)
+{
+	BRect bounds(op.Float(first), op.Float(first + 1), op.Float(first), op.Float(first + 1));
+	for (size_t i = first + 2; i + 1 < first + count; i += 2) {
+		bounds.left = std::min(bounds.left, op.Float(i));
+		bounds.right = std::max(bounds.right, op.Float(i));
+		bounds.top = std::min(bounds.top, op.Float(i + 1));
+		bounds.bottom = std::max(bounds.bottom, op.Float(i + 1));
+	}
+	return bounds;
 }
 
 std::vector<BPoint> PointsOf(const PictureOp& op)
@@ -109,8 +124,66 @@ void PicturePlayer::PlayOp(const PictureOp& op)
 	// Unknown calls, and calls without what they need, are skipped.
 	if (!PictureFormat::IsWellFormed(op))
 		return;
-	if (!PlayState(op) && !PlayShape(op) && !PlayOutline(op))
+	if (PlayState(op) || !MayTouch(op))
+		return;
+	if (!PlayShape(op) && !PlayOutline(op))
 		PlayOther(op);
+}
+
+
+// Whether a drawing call can reach the sink's pixels, from bounds that
+// hold everything it draws; a band of a page skips the rest of the page's
+// calls here, before any of their work. Skipping only what is drawn is
+// safe: every recorded call carries its own position, and the pen a call
+// would have moved is put back when the picture ends.
+bool PicturePlayer::MayTouch(const PictureOp& op)
+{
+	// Strokes reach past their path by half the pen, or by the miter
+	// limit's ten halves at a sharp corner.
+	const float kStroke = 5;
+	switch (op.code) {
+		case kPicFillRect:
+		case kPicFillRoundRect:
+		case kPicFillEllipse:
+		case kPicFillArc:
+			return fSink.MayTouch(Bounds(op, 0, 4), 0);
+		case kPicStrokeRect:
+		case kPicStrokeRoundRect:
+		case kPicStrokeEllipse:
+		case kPicStrokeArc:
+		case kPicStrokeLine:
+			return fSink.MayTouch(Bounds(op, 0, 4), kStroke);
+		case kPicFillPolygon:
+		case kPicFillShape:
+			return op.floatCount < 2 || fSink.MayTouch(Bounds(op, 0, op.floatCount), 0);
+		case kPicStrokePolygon:
+		case kPicStrokeShape:
+		case kPicStrokeLineArray:
+			return op.floatCount < 2
+				|| fSink.MayTouch(Bounds(op, 0, op.floatCount), kStroke);
+		case kPicDrawBitmap:
+			return fSink.MayTouch(Bounds(op, 4, 4), 0);
+		case kPicDrawString:
+			return MayTouchString(op);
+		default:
+			return true;
+	}
+}
+
+
+// A string reaches no further from its baseline than twice its size (its
+// length, escapements and slant move it along the baseline only), unless
+// the font is turned.
+bool PicturePlayer::MayTouchString(const PictureOp& op)
+{
+	const BFont& font = fSink.CurrentState().font;
+	float reach = 2 * font.Size();
+	BPoint where = PointAt(op, 0);
+	if (font.Rotation() != 0 || !(reach > 0) || !isfinite(reach) || !isfinite(where.x))
+		return true;
+	const float kAlongBaseline = 1e6f;
+	return fSink.MayTouch(BRect(where.x - kAlongBaseline, where.y - reach,
+		where.x + kAlongBaseline, where.y + reach), 0);
 }
 
 
