@@ -357,9 +357,18 @@ void PicturePlayer::PlayFont(const PictureOp& op)
 	const char* family = (const char*)op.Bytes();
 	const char* style = family + strlen(family) + 1;
 	BFont font(fSink.CurrentState().font);
-	// An uninstalled family keeps the current face, as a direct call would.
-	font.SetFamilyAndStyle(family, style);
 	font.SetSize(op.Float(0));
+	// A page sets its few faces over and over; the current one needs no
+	// lookup. An uninstalled family keeps the current face, as a direct
+	// call would.
+	font_family currentFamily;
+	font_style currentStyle;
+	font.GetFamilyAndStyle(&currentFamily, &currentStyle);
+	if (strcmp(family, currentFamily) == 0 && strcmp(style, currentStyle) == 0) {
+		fSink.SetFont(font, B_FONT_SIZE);
+		return;
+	}
+	font.SetFamilyAndStyle(family, style);
 	fSink.SetFont(font, B_FONT_FAMILY_AND_STYLE | B_FONT_SIZE);
 }
 
