@@ -18,7 +18,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,15 +33,6 @@
 
 namespace {
 
-double
-Now()
-{
-	timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
-	return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
-
-
 // What raster_job reports about its job, and how long it took as a whole.
 struct JobFigures {
 	ProcessRun process;
@@ -53,6 +43,7 @@ struct JobFigures {
 	double parseSeconds = 0;
 	double bandSeconds = 0;
 	int64 pixels = 0;
+	double floorSeconds = 0;    // memset of the bands' bytes
 };
 
 
@@ -238,6 +229,7 @@ RasterBench::RunJob(const BenchCase& c, int runs, JobFigures& figures)
 		printf("case=%s failed to rasterize\n", c.Name().c_str());
 		return false;
 	}
+	figures.floorSeconds = FloorSeconds(figures.bytes, figures.largestBand, runs);
 	SavePng(c, spool);
 	return true;
 }
@@ -305,7 +297,7 @@ RasterBench::PrintPageCase(const BenchCase& c)
 		return;
 	}
 	double time = job.process.seconds;
-	double floor = FloorSeconds(job.bytes, job.largestBand, fOptions.runs);
+	double floor = job.floorSeconds;
 	double gs = PeerSeconds(Peer::kGhostscript, c);
 	double gsBest = PeerSeconds(Peer::kGhostscriptBest, c);
 	double gsStart = PeerSeconds(Peer::kGhostscriptStart, c);
@@ -331,7 +323,7 @@ RasterBench::PrintLongCase(const BenchCase& c)
 		return;
 	}
 	double time = job.process.seconds;
-	double floor = FloorSeconds(job.bytes, job.largestBand, fOptions.longRuns);
+	double floor = job.floorSeconds;
 	double peak = job.process.peakMiB;
 	if (c.pages == 1)
 		fOnePagePeak = peak;

@@ -13,7 +13,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 #include <string>
 
@@ -24,17 +23,9 @@
 #include "RasterSpool.h"
 #include "SampleSpace.h"
 #include "SpoolFile.h"
+#include "WholeProcess.h"
 
 namespace {
-
-double
-Now()
-{
-	timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
-	return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
-
 
 struct JobRun {
 	int32 pages = 0;

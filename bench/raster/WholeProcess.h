@@ -4,8 +4,19 @@
 // user would see it: wall time from fork to exit, and the peak resident set
 // the kernel accounted for it.
 
+#include <time.h>
+
 #include <string>
 #include <vector>
+
+// Seconds on the monotonic clock.
+inline double
+Now()
+{
+	timespec ts;
+	clock_gettime(CLOCK_MONOTONIC, &ts);
+	return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
 
 struct ProcessRun {
 	bool ok = false;         // started, and exited with status 0
