@@ -1,9 +1,11 @@
 #pragma once
 
-// Reads little-endian values from a flattened picture held in memory. Every
-// read is checked against the bytes left, and counts are checked before
-// anything is allocated for them, so hostile data can neither make it read
-// past the end nor allocate more than the data could fill.
+// Reads the little-endian values of a serialised form held in memory (a
+// flattened message or picture, a node attribute's type code). Every read
+// is checked against the bytes left, and counts are checked before anything
+// is allocated for them, so hostile data can neither make it read past the
+// end nor allocate more than the data could fill. LittleEndianWriter writes
+// the same forms.
 
 #include <string.h>
 
@@ -11,9 +13,10 @@
 
 #include <SupportDefs.h>
 
-class PictureReader {
+class LittleEndianReader {
 public:
-	PictureReader(const uint8* data, size_t size) : fData(data), fLeft(size) {}
+	LittleEndianReader(const void* data, size_t size)
+		: fData((const uint8*)data), fLeft(size) {}
 
 	size_t Left() const { return fLeft; }
 	const uint8* Current() const { return fData; }
@@ -27,6 +30,13 @@ public:
 		return true;
 	}
 
+	// The next size bytes where they are.
+	bool ReadSpan(size_t size, const uint8** bytes)
+	{
+		*bytes = fData;
+		return Skip(size);
+	}
+
 	bool ReadBytes(void* out, size_t size)
 	{
 		if (size > fLeft)
@@ -37,11 +47,11 @@ public:
 
 	bool ReadUInt32(uint32& value)
 	{
-		uint8 b[4];
-		if (!ReadBytes(b, 4))
+		if (fLeft < 4)
 			return false;
-		value = (uint32)b[0] | (uint32)b[1] << 8 | (uint32)b[2] << 16 | (uint32)b[3] << 24;
-		return true;
+		value = (uint32)fData[0] | (uint32)fData[1] << 8 | (uint32)fData[2] << 16
+			| (uint32)fData[3] << 24;
+		return Skip(4);
 	}
 
 	bool ReadInt32(int32& value)
@@ -56,7 +66,7 @@ public:
 	bool ReadUInt64(uint64& value)
 	{
 		uint32 low, high;
-		if (!ReadUInt32(low) || !ReadUInt32(high))
+		if (fLeft < 8 || !ReadUInt32(low) || !ReadUInt32(high))
 			return false;
 		value = (uint64)high << 32 | low;
 		return true;
