@@ -10,10 +10,10 @@
 #include <File.h>
 #include <Node.h>
 #include <Picture.h>
+#include <PngCodec.h>
 #include <PrintJob.h>
 
 #include "HostFixture.h"
-#include "PngWriter.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ WritePng(const std::string& path)
 			p[3] = 255;
 		}
 	}
-	ASSERT_EQ(PngWriter::Write(&bitmap, path.c_str()), B_OK);
+	ASSERT_EQ(BPngCodec::Write(&bitmap, path.c_str()), B_OK);
 }
 
 class PrintTest : public HostTest {
