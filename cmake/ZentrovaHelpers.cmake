@@ -91,5 +91,11 @@ function(zentrova_add_test_program name)
     set(_platform platform)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${_platform} GTest::gtest GTest::gtest_main Threads::Threads)
+  # Reference images of the area (tests/reference/<folder>) and where a
+  # mismatch leaves its images.
+  get_filename_component(_area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  target_compile_definitions(${name} PRIVATE
+    TEST_REFERENCE_FOLDER="${PROJECT_SOURCE_DIR}/tests/reference/${_area}"
+    TEST_OUTPUT_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/output")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

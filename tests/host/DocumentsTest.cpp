@@ -14,6 +14,7 @@
 
 #include "HostFixture.h"
 #include "ImageDocument.h"
+#include "SameRect.h"
 #include "TestPage.h"
 #include "TestPageView.h"
 #include "TextLayout.h"
@@ -90,10 +91,7 @@ TEST(ImageDocumentTest, FitKeepsAspectAndCentres)
 	};
 	for (const Case& c : cases) {
 		BRect fit = ImageDocument::FitRect(c.image, c.printable);
-		EXPECT_FLOAT_EQ(fit.left, c.expected.left);
-		EXPECT_FLOAT_EQ(fit.top, c.expected.top);
-		EXPECT_FLOAT_EQ(fit.right, c.expected.right);
-		EXPECT_FLOAT_EQ(fit.bottom, c.expected.bottom);
+		EXPECT_TRUE(SameRect(c.expected, fit));
 	}
 }
 

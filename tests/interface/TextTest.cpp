@@ -1,6 +1,6 @@
 #include <Font.h>
 
-#include "Canvas.h"
+#include "PixelCanvas.h"
 
 namespace {
 

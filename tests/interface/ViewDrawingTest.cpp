@@ -11,7 +11,7 @@
 #include <Region.h>
 #include <Shape.h>
 
-#include "Canvas.h"
+#include "PixelCanvas.h"
 
 namespace {
 
