@@ -36,8 +36,37 @@ function(zentrova_glob out)
   set(${out} ${_files} PARENT_SCOPE)
 endfunction()
 
+# The images that carry resources; tools/resources/ImageResources.cpp says
+# what each one carries.
+set(ZENTROVA_IMAGES_WITH_RESOURCES "Zentrova" "Tanager T7")
+
+# Puts the resources of the image file_name, written by make-resources, into
+# the linked target's ".resources" section, which is not loaded with the
+# image. The target is recorded in the global property
+# ZENTROVA_IMAGE_<file name as a C identifier> for the tests.
+function(zentrova_add_resources target file_name)
+  string(MAKE_C_IDENTIFIER "${file_name}" _id)
+  set(_file ${CMAKE_BINARY_DIR}/resources/${_id}.rsrc)
+  add_custom_command(OUTPUT ${_file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+    COMMAND make-resources "${file_name}" ${_file}
+    DEPENDS make-resources
+    COMMENT "Writing the resources of ${file_name}" VERBATIM)
+  add_custom_target(${target}_resources DEPENDS ${_file})
+  add_dependencies(${target} ${target}_resources)
+  # New resources relink the image, which adds them afresh.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_file})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --remove-section .resources
+      --add-section .resources=${_file} --set-section-flags .resources=readonly
+      $<TARGET_FILE:${target}>
+    VERBATIM)
+  set_property(GLOBAL PROPERTY ZENTROVA_IMAGE_${_id} ${target})
+endfunction()
+
 # An add-on image: a module with an exact file name (spaces allowed), hidden
-# visibility, linked against the platform library only.
+# visibility, linked against the platform library only, with its resources
+# when it has any.
 function(zentrova_add_addon target file_name)
   add_library(${target} MODULE ${ARGN})
   set_target_properties(${target} PROPERTIES
@@ -49,6 +78,9 @@ function(zentrova_add_addon target file_name)
   # add-on leaves the runtime's symbols for the host to provide.
   if(NOT ZENTROVA_SANITIZE)
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+  if(file_name IN_LIST ZENTROVA_IMAGES_WITH_RESOURCES)
+    zentrova_add_resources(${target} "${file_name}")
   endif()
 endfunction()
 
