@@ -36,6 +36,33 @@ function(zentrova_glob out)
   set(${out} ${_files} PARENT_SCOPE)
 endfunction()
 
+# The folders of the platform's kits, each kit with its concern folders:
+# private/ folders go to private_out, every other folder to public_out.
+function(zentrova_platform_folders public_out private_out)
+  set(_public)
+  set(_private)
+  foreach(kit IN LISTS ARGN)
+    set(_root ${CMAKE_CURRENT_SOURCE_DIR}/${kit})
+    if(NOT IS_DIRECTORY ${_root})
+      continue()
+    endif()
+    file(GLOB_RECURSE _found LIST_DIRECTORIES true CONFIGURE_DEPENDS ${_root}/*)
+    foreach(dir IN ITEMS ${_root} ${_found})
+      if(NOT IS_DIRECTORY ${dir})
+        continue()
+      endif()
+      get_filename_component(_name ${dir} NAME)
+      if(_name STREQUAL "private")
+        list(APPEND _private ${dir})
+      else()
+        list(APPEND _public ${dir})
+      endif()
+    endforeach()
+  endforeach()
+  set(${public_out} ${_public} PARENT_SCOPE)
+  set(${private_out} ${_private} PARENT_SCOPE)
+endfunction()
+
 # The images that carry resources; tools/resources/ImageResources.cpp says
 # what each one carries.
 set(ZENTROVA_IMAGES_WITH_RESOURCES "Zentrova" "Tanager T7")
@@ -84,10 +111,17 @@ function(zentrova_add_addon target file_name)
   endif()
 endfunction()
 
-# A GoogleTest program registered with CTest, one per area.
+# A GoogleTest program registered with CTest, one per area. INTERNAL links
+# the platform's internal target (its private headers) in place of the
+# shared library.
 function(zentrova_add_test_program name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "INTERNAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} platform GTest::gtest GTest::gtest_main Threads::Threads)
+  if(T_INTERNAL)
+    set(_platform platform_internal)
+  else()
+    set(_platform platform)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${_platform} GTest::gtest GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

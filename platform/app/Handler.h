@@ -8,7 +8,7 @@
 class BLooper;
 class BMessage;
 
-class BHandler {
+class _EXPORT BHandler {
 public:
 	BHandler(const char* name = nullptr);
 	virtual ~BHandler();

@@ -32,7 +32,7 @@ enum {
 	B_LOOPER_PORT_DEFAULT_CAPACITY = 200,
 };
 
-class BLooper : public BHandler {
+class _EXPORT BLooper : public BHandler {
 public:
 	BLooper(const char* name = nullptr, int32 priority = B_NORMAL_PRIORITY,
 		int32 portCapacity = B_LOOPER_PORT_DEFAULT_CAPACITY);

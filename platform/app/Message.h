@@ -24,7 +24,7 @@ class BRect;
 class BString;
 class MessageField;
 
-class BMessage {
+class _EXPORT BMessage {
 public:
 	uint32 what = 0;
 

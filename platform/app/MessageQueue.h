@@ -11,7 +11,7 @@
 
 class BMessage;
 
-class BMessageQueue {
+class _EXPORT BMessageQueue {
 public:
 	BMessageQueue();
 	virtual ~BMessageQueue();

@@ -12,7 +12,7 @@ class BHandler;
 class BLooper;
 class BMessage;
 
-class BMessenger {
+class _EXPORT BMessenger {
 public:
 	BMessenger();
 	// With a handler, the handler (which must belong to a looper, and to

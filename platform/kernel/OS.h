@@ -31,26 +31,26 @@ enum {
 	B_REAL_TIME_PRIORITY = 120,
 };
 
-sem_id create_sem(int32 count, const char* name);
-status_t delete_sem(sem_id sem);
-status_t acquire_sem(sem_id sem);
-status_t acquire_sem_etc(sem_id sem, int32 count, uint32 flags, bigtime_t timeout);
-status_t release_sem(sem_id sem);
-status_t release_sem_etc(sem_id sem, int32 count, uint32 flags);
-status_t get_sem_count(sem_id sem, int32* threadCount);
+_EXPORT sem_id create_sem(int32 count, const char* name);
+_EXPORT status_t delete_sem(sem_id sem);
+_EXPORT status_t acquire_sem(sem_id sem);
+_EXPORT status_t acquire_sem_etc(sem_id sem, int32 count, uint32 flags, bigtime_t timeout);
+_EXPORT status_t release_sem(sem_id sem);
+_EXPORT status_t release_sem_etc(sem_id sem, int32 count, uint32 flags);
+_EXPORT status_t get_sem_count(sem_id sem, int32* threadCount);
 
-thread_id spawn_thread(thread_func function, const char* name, int32 priority, void* data);
-status_t resume_thread(thread_id thread);
-status_t wait_for_thread(thread_id thread, status_t* returnValue);
+_EXPORT thread_id spawn_thread(thread_func function, const char* name, int32 priority, void* data);
+_EXPORT status_t resume_thread(thread_id thread);
+_EXPORT status_t wait_for_thread(thread_id thread, status_t* returnValue);
 // With a null name, the calling thread's id; otherwise the id of the thread
 // spawned under that name, or B_NAME_NOT_FOUND.
-thread_id find_thread(const char* name);
+_EXPORT thread_id find_thread(const char* name);
 // Ends the calling thread; wait_for_thread then returns this value.
-void exit_thread(status_t returnValue);
-status_t rename_thread(thread_id thread, const char* newName);
+_EXPORT void exit_thread(status_t returnValue);
+_EXPORT status_t rename_thread(thread_id thread, const char* newName);
 // Priorities are recorded only; returns the previous one or an error.
-status_t set_thread_priority(thread_id thread, int32 newPriority);
+_EXPORT status_t set_thread_priority(thread_id thread, int32 newPriority);
 
-status_t snooze(bigtime_t microseconds);
+_EXPORT status_t snooze(bigtime_t microseconds);
 // Microseconds since an arbitrary start, monotonic.
-bigtime_t system_time();
+_EXPORT bigtime_t system_time();

@@ -13,9 +13,9 @@ enum {
 };
 
 // Returns a positive image id, or a negative error.
-image_id load_add_on(const char* path);
-status_t unload_add_on(image_id image);
+_EXPORT image_id load_add_on(const char* path);
+_EXPORT status_t unload_add_on(image_id image);
 // Finds a symbol defined in the image itself (not in the libraries it
 // depends on) and of the kind asked for: data symbols are objects, text
 // symbols are functions.
-status_t get_image_symbol(image_id image, const char* name, int32 symbolType, void** location);
+_EXPORT status_t get_image_symbol(image_id image, const char* name, int32 symbolType, void** location);

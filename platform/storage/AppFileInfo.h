@@ -41,7 +41,7 @@ struct version_info {
 	char long_info[256] = {};
 };
 
-class BAppFileInfo {
+class _EXPORT BAppFileInfo {
 public:
 	BAppFileInfo() = default;
 	explicit BAppFileInfo(BResources* resources);

@@ -13,7 +13,7 @@
 class BEntry;
 class BFile;
 
-class BDirectory : public BNode {
+class _EXPORT BDirectory : public BNode {
 public:
 	BDirectory();
 	explicit BDirectory(const char* path);
@@ -58,4 +58,4 @@ private:
 
 // Creates path and every missing folder above it (like mkdir -p). B_OK when
 // the folder already exists.
-status_t create_directory(const char* path, mode_t mode);
+_EXPORT status_t create_directory(const char* path, mode_t mode);

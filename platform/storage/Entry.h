@@ -12,7 +12,7 @@ class BDirectory;
 class BPath;
 struct stat;
 
-class BEntry {
+class _EXPORT BEntry {
 public:
 	BEntry();
 	explicit BEntry(const char* path, bool traverse = false);

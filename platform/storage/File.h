@@ -11,7 +11,7 @@
 class BDirectory;
 class BEntry;
 
-class BFile : public BNode, public BPositionIO {
+class _EXPORT BFile : public BNode, public BPositionIO {
 public:
 	BFile();
 	BFile(const char* path, uint32 openMode);

@@ -18,7 +18,7 @@
 class BEntry;
 struct stat;
 
-class BNode {
+class _EXPORT BNode {
 public:
 	BNode();
 	explicit BNode(const char* path);

@@ -13,7 +13,7 @@
 class BDirectory;
 class BEntry;
 
-class BPath {
+class _EXPORT BPath {
 public:
 	BPath();
 	BPath(const char* dir, const char* leaf = nullptr, bool normalize = false);

@@ -27,7 +27,7 @@
 class BDataIO;
 class BPositionIO;
 
-class BResources {
+class _EXPORT BResources {
 public:
 	static constexpr uint32 kMagic = 'ZRsc';
 	// Bumped with every change of the form above.

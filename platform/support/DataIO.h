@@ -5,7 +5,7 @@
 
 #include "SupportDefs.h"
 
-class BDataIO {
+class _EXPORT BDataIO {
 public:
 	virtual ~BDataIO();
 
@@ -14,7 +14,7 @@ public:
 	virtual ssize_t Write(const void* buffer, size_t size) = 0;
 };
 
-class BPositionIO : public BDataIO {
+class _EXPORT BPositionIO : public BDataIO {
 public:
 	~BPositionIO() override;
 
@@ -38,7 +38,7 @@ protected:
 		off_t end, off_t limit);
 };
 
-class BMallocIO : public BPositionIO {
+class _EXPORT BMallocIO : public BPositionIO {
 public:
 	BMallocIO();
 	~BMallocIO() override;
@@ -64,7 +64,7 @@ private:
 	off_t fPosition = 0;
 };
 
-class BMemoryIO : public BPositionIO {
+class _EXPORT BMemoryIO : public BPositionIO {
 public:
 	BMemoryIO(void* data, size_t length);
 	BMemoryIO(const void* data, size_t length);

@@ -117,11 +117,11 @@ private:
 	int32 fLockedCapacity = 0;
 };
 
-bool operator==(const char* string, const BString& other);
-bool operator!=(const char* string, const BString& other);
-bool operator<(const char* string, const BString& other);
-bool operator<=(const char* string, const BString& other);
-bool operator>(const char* string, const BString& other);
-bool operator>=(const char* string, const BString& other);
-int Compare(const BString& a, const BString& b);
-int ICompare(const BString& a, const BString& b);
+_EXPORT bool operator==(const char* string, const BString& other);
+_EXPORT bool operator!=(const char* string, const BString& other);
+_EXPORT bool operator<(const char* string, const BString& other);
+_EXPORT bool operator<=(const char* string, const BString& other);
+_EXPORT bool operator>(const char* string, const BString& other);
+_EXPORT bool operator>=(const char* string, const BString& other);
+_EXPORT int Compare(const BString& a, const BString& b);
+_EXPORT int ICompare(const BString& a, const BString& b);

@@ -1,0 +1,272 @@
+#pragma once
+
+// A rectangular area of a window or of an offscreen bitmap that draws
+// itself. The view keeps a stack of drawing states (colours, pen, font,
+// origin, scale, clipping); drawing goes through cairo into the bitmap or
+// surface the view is attached to, or into the picture being recorded.
+
+#include <vector>
+
+#include <Handler.h>
+#include <Font.h>
+#include <GraphicsDefs.h>
+#include <InterfaceDefs.h>
+#include <Rect.h>
+
+class BBitmap;
+class BCairoTarget;
+class BMessage;
+class BPicture;
+class BPolygon;
+class BRegion;
+class BShape;
+class BWindow;
+class DrawTarget;
+class PictureRecorder;
+struct Paint;
+class ViewRenderer;
+class ViewStateStack;
+
+class _EXPORT BView : public BHandler {
+public:
+	BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+	virtual ~BView();
+
+	// Hooks.
+	virtual void Draw(BRect updateRect);
+	virtual void AttachedToWindow();
+	virtual void AllAttached();
+	virtual void DetachedFromWindow();
+	virtual void AllDetached();
+	virtual void FrameMoved(BPoint newPosition);
+	virtual void FrameResized(float newWidth, float newHeight);
+	virtual void MouseDown(BPoint where);
+	virtual void MouseUp(BPoint where);
+	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+	virtual void KeyDown(const char* bytes, int32 numBytes);
+	virtual void KeyUp(const char* bytes, int32 numBytes);
+	virtual void MakeFocus(bool focus = true);
+	virtual void Pulse();
+
+	// The tree.
+	BWindow* Window() const { return fWindow; }
+	BView* Parent() const { return fParent; }
+	void AddChild(BView* child, BView* before = nullptr);
+	bool RemoveChild(BView* child);
+	bool RemoveSelf();
+	int32 CountChildren() const { return (int32)fChildren.size(); }
+	BView* ChildAt(int32 index) const;
+	BView* FindView(const char* name) const;
+	BView* NextSibling() const;
+	BView* PreviousSibling() const;
+
+	// Geometry.
+	BRect Frame() const { return fFrame; }
+	BRect Bounds() const;
+	void MoveTo(BPoint where);
+	void MoveTo(float x, float y) { MoveTo(BPoint(x, y)); }
+	void MoveBy(float dx, float dy);
+	void ResizeTo(float width, float height);
+	void ResizeBy(float dx, float dy);
+	BPoint ConvertToParent(BPoint point) const;
+	BRect ConvertToParent(BRect rect) const;
+	BPoint ConvertFromParent(BPoint point) const;
+	BRect ConvertFromParent(BRect rect) const;
+
+	void Invalidate();
+	void Invalidate(BRect rect);
+	void Show();
+	void Hide();
+	bool IsHidden() const;
+	bool IsFocus() const { return fIsFocus; }
+	uint32 Flags() const { return fFlags; }
+	void SetFlags(uint32 flags) { fFlags = flags; }
+	uint32 ResizingMode() const { return fResizingMode; }
+	void SetResizingMode(uint32 mode) { fResizingMode = mode; }
+
+	// Colours.
+	void SetHighColor(rgb_color color);
+	void SetHighColor(uint8 r, uint8 g, uint8 b, uint8 a = 255)
+		{ SetHighColor(make_color(r, g, b, a)); }
+	rgb_color HighColor() const;
+	void SetLowColor(rgb_color color);
+	void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255)
+		{ SetLowColor(make_color(r, g, b, a)); }
+	rgb_color LowColor() const;
+	void SetViewColor(rgb_color color) { fViewColor = color; }
+	void SetViewColor(uint8 r, uint8 g, uint8 b, uint8 a = 255)
+		{ SetViewColor(make_color(r, g, b, a)); }
+	rgb_color ViewColor() const { return fViewColor; }
+
+	// Pen, modes and font.
+	void SetPenSize(float size);
+	float PenSize() const;
+	void MovePenTo(BPoint where);
+	void MovePenTo(float x, float y) { MovePenTo(BPoint(x, y)); }
+	void MovePenBy(float dx, float dy);
+	BPoint PenLocation() const;
+	void SetDrawingMode(drawing_mode mode);
+	drawing_mode DrawingMode() const;
+	void SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc);
+	void GetBlendingMode(source_alpha* srcAlpha, alpha_function* alphaFunc) const;
+	void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
+	void GetFont(BFont* font) const;
+	void SetFontSize(float size);
+	float StringWidth(const char* string) const;
+	float StringWidth(const char* string, int32 length) const;
+	void GetFontHeight(font_height* height) const;
+
+	// Coordinate system and clipping. Each state's origin and scale act in
+	// the system the previous states leave: device = outer(scale * (p + origin)).
+	void SetOrigin(BPoint origin);
+	void SetOrigin(float x, float y) { SetOrigin(BPoint(x, y)); }
+	BPoint Origin() const;
+	void SetScale(float scale);
+	float Scale() const;
+	// Clips the current state to region (in the current coordinates), on top
+	// of the clipping of previous states; null removes this state's own clip.
+	void ConstrainClippingRegion(BRegion* region);
+	void GetClippingRegion(BRegion* region) const;
+	void PushState();
+	void PopState();
+
+	// Lines.
+	void StrokeLine(BPoint end, const pattern& p = B_SOLID_HIGH);
+	void StrokeLine(BPoint start, BPoint end, const pattern& p = B_SOLID_HIGH);
+	void BeginLineArray(int32 count);
+	void AddLine(BPoint start, BPoint end, rgb_color color);
+	void EndLineArray();
+
+	// Rectangles, ellipses, arcs.
+	void StrokeRect(BRect rect, const pattern& p = B_SOLID_HIGH);
+	void FillRect(BRect rect, const pattern& p = B_SOLID_HIGH);
+	void FillRegion(BRegion* region, const pattern& p = B_SOLID_HIGH);
+	void StrokeRoundRect(BRect rect, float xRadius, float yRadius,
+		const pattern& p = B_SOLID_HIGH);
+	void FillRoundRect(BRect rect, float xRadius, float yRadius,
+		const pattern& p = B_SOLID_HIGH);
+	void StrokeEllipse(BRect rect, const pattern& p = B_SOLID_HIGH);
+	void StrokeEllipse(BPoint center, float xRadius, float yRadius,
+		const pattern& p = B_SOLID_HIGH);
+	void FillEllipse(BRect rect, const pattern& p = B_SOLID_HIGH);
+	void FillEllipse(BPoint center, float xRadius, float yRadius,
+		const pattern& p = B_SOLID_HIGH);
+	// Angles in degrees, counter-clockwise from three o'clock.
+	void StrokeArc(BRect rect, float startAngle, float arcAngle,
+		const pattern& p = B_SOLID_HIGH);
+	void StrokeArc(BPoint center, float xRadius, float yRadius, float startAngle,
+		float arcAngle, const pattern& p = B_SOLID_HIGH);
+	void FillArc(BRect rect, float startAngle, float arcAngle,
+		const pattern& p = B_SOLID_HIGH);
+	void FillArc(BPoint center, float xRadius, float yRadius, float startAngle,
+		float arcAngle, const pattern& p = B_SOLID_HIGH);
+
+	// Polygons and shapes.
+	void StrokePolygon(const BPolygon* polygon, bool closed = true,
+		const pattern& p = B_SOLID_HIGH);
+	void StrokePolygon(const BPoint* points, int32 count, bool closed = true,
+		const pattern& p = B_SOLID_HIGH);
+	void FillPolygon(const BPolygon* polygon, const pattern& p = B_SOLID_HIGH);
+	void FillPolygon(const BPoint* points, int32 count, const pattern& p = B_SOLID_HIGH);
+	void StrokeShape(BShape* shape, const pattern& p = B_SOLID_HIGH);
+	void FillShape(BShape* shape, const pattern& p = B_SOLID_HIGH);
+
+	// Text: the baseline starts at the pen (or at where); the pen advances by
+	// the string's width.
+	void DrawString(const char* string, const escapement_delta* delta = nullptr);
+	void DrawString(const char* string, int32 length,
+		const escapement_delta* delta = nullptr);
+	void DrawString(const char* string, BPoint where,
+		const escapement_delta* delta = nullptr);
+	void DrawString(const char* string, int32 length, BPoint where,
+		const escapement_delta* delta = nullptr);
+
+	// Bitmaps and pictures.
+	void DrawBitmap(const BBitmap* bitmap);
+	void DrawBitmap(const BBitmap* bitmap, BPoint where);
+	void DrawBitmap(const BBitmap* bitmap, BRect dst);
+	void DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst);
+	void DrawPicture(const BPicture* picture);
+	void DrawPicture(const BPicture* picture, BPoint where);
+	void BeginPicture(BPicture* picture);
+	BPicture* EndPicture();
+
+	void Sync() const;
+	void Flush() const;
+
+	// Platform-private: attach the view tree to a drawing target at a device
+	// offset (used by BBitmap, BCairoTarget and windows).
+	void _SetTarget(DrawTarget* target, BPoint deviceOffset);
+	DrawTarget* _Target() const { return fTarget; }
+	void _SetWindow(BWindow* window);
+	// Limits drawing further to region, in the view's own coordinates
+	// (ignoring origin and scale), while a window updates the view; null
+	// lifts the limit.
+	void _SetUpdateRegion(const BRegion* region);
+	void _SetFocus(bool focus) { fIsFocus = focus; }
+	bool _IsRecording() const { return !fPictures.empty(); }
+
+private:
+	friend class BBitmap;
+	friend class BCairoTarget;
+
+	BView(const BView&) = delete;
+	BView& operator=(const BView&) = delete;
+
+	PictureRecorder* _Recorder() const;
+	bool _CanDraw() const;
+	void _UpdateBaseClip();
+	const BRegion* _DeviceClip();
+	void _RecordFont();
+	void _DrawStringAt(const char* string, int32 length, BPoint where,
+		const escapement_delta* delta);
+	// Drawing helpers (ViewDrawing.cpp); _Begin readies the renderer and
+	// fails when nothing can be drawn.
+	bool _Begin();
+	bool _Device(BPoint point, BPoint* device) const;
+	bool _DevicePixels(BRect rect, BRect* pixels) const;
+	float _DevicePenWidth() const;
+	void _DrawLine(BPoint start, BPoint end, const Paint& paint);
+	void _RectPath(BRect rect, bool stroke, float xRadius, float yRadius);
+	void _EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle, bool pie);
+	bool _PolygonPath(const BPoint* points, int32 count, bool closed);
+	bool _ShapePath(const BShape* shape);
+
+	BRect fFrame;
+	uint32 fResizingMode = 0;
+	uint32 fFlags = 0;
+	int32 fHiddenLevel = 0;
+	bool fIsFocus = false;
+	rgb_color fViewColor = { 255, 255, 255, 255 };
+
+	BWindow* fWindow = nullptr;
+	BView* fParent = nullptr;
+	std::vector<BView*> fChildren;
+
+	// At most one of these holds a top view.
+	BBitmap* fBitmap = nullptr;
+	BCairoTarget* fCairoTarget = nullptr;
+	DrawTarget* fTarget = nullptr;
+	// Where the view's (0, 0) lands on the target, and the target pixels the
+	// view may touch (its own and its parents' frames, inclusive).
+	BPoint fDeviceOffset;
+	BRect fBaseClip;
+	// The window's update area in target pixels, or null outside updates.
+	BRegion* fUpdateClip = nullptr;
+	// Device clipping of the last drawing call and what it was computed from.
+	BRegion* fClipCache = nullptr;
+	uint32 fClipCacheGeneration = 0;
+	int32 fPlayDepth = 0;
+	ViewStateStack* fStates = nullptr;
+	ViewRenderer* fRenderer = nullptr;
+
+	struct LineArrayEntry {
+		BPoint start;
+		BPoint end;
+		rgb_color color;
+	};
+	std::vector<LineArrayEntry>* fLineArray = nullptr;
+	int32 fLineArrayLimit = 0;
+	// Pictures being recorded, innermost last.
+	std::vector<BPicture*> fPictures;
+};
