@@ -63,14 +63,9 @@ function(zentrova_platform_folders public_out private_out)
   set(${private_out} ${_private} PARENT_SCOPE)
 endfunction()
 
-# The images that carry resources; tools/resources/ImageResources.cpp says
-# what each one carries.
-set(ZENTROVA_IMAGES_WITH_RESOURCES "Zentrova" "Tanager T7")
-
-# Puts the resources of the image file_name, written by make-resources, into
-# the linked target's ".resources" section, which is not loaded with the
-# image. The target is recorded in the global property
-# ZENTROVA_IMAGE_<file name as a C identifier> for the tests.
+# Puts the resources of the image file_name, as make-resources writes them
+# (tools/resources/ImageResources.cpp says what each image carries), into the
+# linked target's ".resources" section, which is not loaded with the image.
 function(zentrova_add_resources target file_name)
   string(MAKE_C_IDENTIFIER "${file_name}" _id)
   set(_file ${CMAKE_BINARY_DIR}/resources/${_id}.rsrc)
@@ -88,12 +83,10 @@ function(zentrova_add_resources target file_name)
       --add-section .resources=${_file} --set-section-flags .resources=readonly
       $<TARGET_FILE:${target}>
     VERBATIM)
-  set_property(GLOBAL PROPERTY ZENTROVA_IMAGE_${_id} ${target})
 endfunction()
 
 # An add-on image: a module with an exact file name (spaces allowed), hidden
-# visibility, linked against the platform library only, with its resources
-# when it has any.
+# visibility, linked against the platform library only.
 function(zentrova_add_addon target file_name)
   add_library(${target} MODULE ${ARGN})
   set_target_properties(${target} PROPERTIES
@@ -105,9 +98,6 @@ function(zentrova_add_addon target file_name)
   # add-on leaves the runtime's symbols for the host to provide.
   if(NOT ZENTROVA_SANITIZE)
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
-  endif()
-  if(file_name IN_LIST ZENTROVA_IMAGES_WITH_RESOURCES)
-    zentrova_add_resources(${target} "${file_name}")
   endif()
 endfunction()
 

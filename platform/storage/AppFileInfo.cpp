@@ -129,7 +129,7 @@ BAppFileInfo::_GetMimeString(int32 id, char* text) const
 	if (stored == nullptr)
 		return B_ENTRY_NOT_FOUND;
 	// The string, its NUL last and alone.
-	if (length < 2 || length > B_MIME_TYPE_LENGTH || stored[length - 1] != '\0'
+	if (length < 2 || length > B_MIME_TYPE_LENGTH || strnlen(stored, length) != length - 1
 		|| !IsValidMimeString(stored))
 		return B_BAD_DATA;
 	memcpy(text, stored, length);

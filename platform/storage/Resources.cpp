@@ -14,37 +14,44 @@ BResources::BResources(BPositionIO* file)
 status_t
 BResources::SetTo(BPositionIO* file)
 {
+	// The items are replaced only when all of them were read.
 	fItems.clear();
-	fInitStatus = B_BAD_VALUE;
+	fInitStatus = _Read(file);
+	return fInitStatus;
+}
+
+
+status_t
+BResources::_Read(BPositionIO* file)
+{
 	if (file == nullptr)
-		return fInitStatus;
+		return B_BAD_VALUE;
 	off_t fileSize;
+	if (file->GetSize(&fileSize) != B_OK)
+		return B_IO_ERROR;
 	uint8 start[4];
-	fInitStatus = file->GetSize(&fileSize) != B_OK ? B_IO_ERROR
-		: fileSize < (off_t)sizeof(start) ? B_BAD_TYPE
-		: read_exactly(file, 0, start, sizeof(start));
-	if (fInitStatus != B_OK)
-		return fInitStatus;
+	if (fileSize < (off_t)sizeof(start))
+		return B_BAD_TYPE;
+	status_t status = read_exactly(file, 0, start, sizeof(start));
+	if (status != B_OK)
+		return status;
 
 	off_t offset = 0;
 	uint64 size = (uint64)fileSize;
 	if (!_IsResourceFile(start)) {
-		fInitStatus = find_elf_section(file, fileSize, kSectionName, &offset, &size);
-		if (fInitStatus == B_NAME_NOT_FOUND)
-			fInitStatus = B_OK;
-		if (fInitStatus != B_OK || size == 0)
-			return fInitStatus;
+		status = find_elf_section(file, fileSize, kSectionName, &offset, &size);
+		// An image without the section has no resources, which is fine.
+		if (status != B_OK)
+			return status == B_NAME_NOT_FOUND ? B_OK : status;
 	}
 	// The size is checked before anything is allocated for it.
-	if (size > kMaxSize) {
-		fInitStatus = B_BAD_DATA;
-		return fInitStatus;
-	}
+	if (size > kMaxSize)
+		return B_BAD_DATA;
 	std::vector<uint8> bytes((size_t)size);
-	fInitStatus = read_exactly(file, offset, bytes.data(), bytes.size());
-	if (fInitStatus == B_OK)
-		fInitStatus = _Parse(bytes.data(), bytes.size(), &fItems);
-	return fInitStatus;
+	status = read_exactly(file, offset, bytes.data(), bytes.size());
+	if (status != B_OK)
+		return status;
+	return _Parse(bytes.data(), bytes.size(), &fItems);
 }
 
 
@@ -93,7 +100,9 @@ BResources::LoadResource(type_code type, int32 id, size_t* length) const
 		return nullptr;
 	if (length != nullptr)
 		*length = item->data.size();
-	return item->data.data();
+	// Empty data is still there.
+	static const uint8 kEmpty = 0;
+	return item->data.empty() ? &kEmpty : item->data.data();
 }
 
 

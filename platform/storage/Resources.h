@@ -84,6 +84,7 @@ private:
 		std::vector<uint8> data;
 	};
 
+	status_t _Read(BPositionIO* file);
 	const Item* _Find(type_code type, int32 id) const;
 	// The form above (ResourcesFormat.cpp).
 	static constexpr size_t kHeaderSize = 16;
