@@ -1,6 +1,7 @@
 // Writes the snapshot sheet of the setting pictures for a person to look
-// at: every picture at its size and four times as large, then every picture
-// view in every state, each with its name.
+// at: every picture (and the driver's icons, drawn with them) at its size and
+// four times as large, then every picture view in every state, each with its
+// name.
 
 #include <stdio.h>
 #include <sys/stat.h>
@@ -21,6 +22,8 @@
 #include "PrintingModeView.h"
 #include "PrintingQualityView.h"
 #include "SettingPictures.h"
+#include "ZentrovaLargeIcon.h"
+#include "ZentrovaMiniIcon.h"
 
 namespace {
 
@@ -70,7 +73,10 @@ public:
 		char label[64];
 		snprintf(label, sizeof(label), "%s%s", picture.name, scale > 1 ? " x4" : "");
 		BPoint at = Place(width, height, label);
+		// Over the sheet, so that an icon's transparent pixels show it.
+		fRoot->SetDrawingMode(B_OP_OVER);
 		fRoot->DrawBitmap(&bitmap, BRect(at.x, at.y, at.x + width - 1, at.y + height - 1));
+		fRoot->SetDrawingMode(B_OP_COPY);
 	}
 
 	// A picture view as a dialog holds it, drawn in place.
@@ -107,8 +113,14 @@ TEST(SnapshotSheet, ShowsEveryPictureAndEveryViewState)
 		&kLandscapeStandard, &kLandscapeCentered, &kCollateNormal, &kCollateReverse,
 		&kNoCollateNormal, &kNoCollateReverse, &kQualityPoor, &kQualityNormal, &kQualityBest,
 		&kModeColor, &kModeMono };
+	const SettingPicture icons[] = {
+		SettingPicture::Of<ZentrovaLargeIconSpace>("large icon"),
+		SettingPicture::Of<ZentrovaMiniIconSpace>("mini icon"),
+	};
 	for (const SettingPicture* picture : all)
 		sheet.Picture(*picture, 1);
+	for (const SettingPicture& icon : icons)
+		sheet.Picture(icon, 1);
 	sheet.NextRow();
 	for (size_t i = 0; i < 13; i++) {
 		sheet.Picture(*all[i], 4);
@@ -134,6 +146,8 @@ TEST(SnapshotSheet, ShowsEveryPictureAndEveryViewState)
 	}
 	sheet.View(new PrintingModeView(BRect(0, 0, 32, 32), true), "colour");
 	sheet.View(new PrintingModeView(BRect(0, 0, 32, 32), false), "mono");
+	for (const SettingPicture& icon : icons)
+		sheet.Picture(icon, 4);
 	sheet.NextRow();
 	const uint8 qualities[][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 2, 0 }, { 2, 1 }, { 2, 2 },
 		{ 3, 3 }, { 4, 0 }, { 4, 1 }, { 4, 2 }, { 4, 3 }, { 4, 4 } };
