@@ -21,9 +21,6 @@ struct Artwork {
 	// The colour the picture is drawn on; B_TRANSPARENT_32_BIT for icons,
 	// whose background stays transparent.
 	rgb_color background;
-	// Ordered dithering for pictures with soft shading; flat artwork maps
-	// every pixel to its nearest colour.
-	bool dither;
 	// Draws the picture into a view of its size over the background.
 	void (*draw)(BView* view);
 };

@@ -58,8 +58,7 @@ RenderArtwork(const Artwork& art)
 			rgb_color colour = Straight(pixels[y * stride + x]);
 			if (transparent && colour.alpha < 128)
 				continue;
-			indexes[(size_t)y * bytesPerRow + x] = art.dither
-				? mapper.Dithered(colour, x, y) : mapper.Nearest(colour);
+			indexes[(size_t)y * bytesPerRow + x] = mapper.Nearest(colour);
 		}
 	}
 	return indexes;
