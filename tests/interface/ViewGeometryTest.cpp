@@ -2,7 +2,13 @@
 // states, clipping and one-pixel lines.
 
 #include <math.h>
+#include <string.h>
 
+#include <memory>
+
+#include <cairo.h>
+
+#include <CairoTarget.h>
 #include <Region.h>
 
 #include "Canvas.h"
@@ -232,6 +238,52 @@ TEST(Band, ViewFramedLikeItsBitmapCoversIt)
 	EXPECT_EQ(pixels[2 * 100 + 20], 0xff000000u);
 	bitmap.RemoveChild(view);
 	delete view;
+}
+
+// Every owner places its views alike: a top view's frame is in the owner's
+// coordinates, which need not start at zero, wherever the view moves, and
+// its children follow it.
+TEST(ViewOwner, TopViewsKeepTheOwnersCoordinatesWhenTheyMove)
+{
+	const BRect bounds(10, 20, 29, 39);
+	for (bool foreign : { false, true }) {
+		SCOPED_TRACE(foreign ? "cairo target" : "bitmap");
+		// The cairo target draws on the pixels of a bitmap of its own, so
+		// that both cases are read the same way.
+		BBitmap bitmap(bounds, B_RGBA32, !foreign);
+		memset(bitmap.Bits(), 0xff, (size_t)bitmap.BitsLength());
+		cairo_surface_t* surface = cairo_image_surface_create_for_data(
+			(unsigned char*)bitmap.Bits(), CAIRO_FORMAT_ARGB32, 20, 20, bitmap.BytesPerRow());
+		BCairoTarget target(surface, bounds);
+		BView* view = new BView(BRect(13, 24, 16, 27), "top", B_FOLLOW_NONE, 0);
+		if (foreign)
+			ASSERT_EQ(target.AddChild(view), B_OK);
+		else
+			bitmap.AddChild(view);
+		view->SetHighColor(0, 0, 0);
+		view->FillRect(BRect(0, 0, 0, 0));
+		view->MoveTo(15, 25);
+		view->FillRect(BRect(0, 0, 0, 0));
+		BView* child = new BView(BRect(1, 2, 2, 3), "child", B_FOLLOW_NONE, 0);
+		view->AddChild(child);
+		child->SetHighColor(0, 0, 0);
+		child->FillRect(BRect(0, 0, 0, 0));
+		view->Sync();
+
+		std::vector<BPoint> inked;
+		const uint32* pixels = (const uint32*)bitmap.Bits();
+		for (int y = 0; y < 20; y++) {
+			for (int x = 0; x < 20; x++) {
+				if (pixels[y * bitmap.BytesPerRow() / 4 + x] != 0xffffffffu)
+					inked.push_back(BPoint(x, y));
+			}
+		}
+		EXPECT_EQ(inked, (std::vector<BPoint>{ BPoint(3, 4), BPoint(5, 5), BPoint(6, 7) }));
+		EXPECT_TRUE(view->RemoveSelf());
+		EXPECT_EQ(view->_Owner(), nullptr);
+		delete view;
+		cairo_surface_destroy(surface);
+	}
 }
 
 }	// namespace

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include <cairo.h>
-
 #if defined(__SANITIZE_ADDRESS__)
 #define BITMAP_POISON_KEPT_BUFFERS 1
 #elif defined(__has_feature)
@@ -22,6 +20,7 @@
 
 #include "DrawTarget.h"
 #include "View.h"
+#include "ViewOwner.h"
 
 namespace {
 
@@ -242,6 +241,21 @@ void give_back(void* bits, size_t capacity)
 	free(evicted);
 }
 
+// The bitmap's side of its views: they draw on its pixels, their frames in
+// the bitmap's own coordinates, whose bounds' top-left corner is the first
+// pixel.
+class BitmapViewOwner : public ViewOwner {
+public:
+	explicit BitmapViewOwner(BBitmap* bitmap) : fBitmap(bitmap) {}
+
+	DrawTarget* Target() const override { return fBitmap->_Target(); }
+	BPoint Origin() const override { return fBitmap->Bounds().LeftTop(); }
+	void RemoveView(BView* view) override { fBitmap->RemoveChild(view); }
+
+private:
+	BBitmap* fBitmap;
+};
+
 enum class Fill { kZero, kByte, kNone };
 
 // Pixel memory of size bytes, zeroed, set to byte or left as it is found.
@@ -298,6 +312,7 @@ BBitmap::~BBitmap()
 		RemoveChild(view);
 		delete view;
 	}
+	delete fViewOwner;
 	delete fTarget;
 	_FreeBits();
 }
@@ -361,16 +376,13 @@ void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 	fBitsLength = (int32)(bpr * rows);
 
 	if ((flags & B_BITMAP_ACCEPTS_VIEWS) != 0 && is_32_bit(space)) {
-		cairo_surface_t* surface = cairo_image_surface_create_for_data(fBits,
-			CAIRO_FORMAT_ARGB32, (int)columns, (int)rows, fBytesPerRow);
-		if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
-			fTarget = new DrawTarget(surface, BRect(0, 0, columns - 1, rows - 1));
-		cairo_surface_destroy(surface);
+		fTarget = DrawTarget::ForPixels(fBits, (int32)columns, (int32)rows, fBytesPerRow);
 		if (fTarget == nullptr) {
 			_FreeBits();
 			fInitStatus = B_NO_MEMORY;
 			return;
 		}
+		fViewOwner = new BitmapViewOwner(this);
 	}
 	fInitStatus = B_OK;
 }
@@ -465,14 +477,11 @@ void BBitmap::Unlock()
 
 void BBitmap::AddChild(BView* view)
 {
-	if (view == nullptr || view->Parent() != nullptr || view->fBitmap != nullptr
-		|| view->fCairoTarget != nullptr || fTarget == nullptr)
+	if (view == nullptr || view->Parent() != nullptr || view->_Owner() != nullptr
+		|| fViewOwner == nullptr)
 		return;
 	fChildren.push_back(view);
-	view->fBitmap = this;
-	// Frames are in the bitmap's own coordinates: its bounds' top-left
-	// corner is its first pixel.
-	view->_SetTarget(fTarget, view->Frame().LeftTop() - fBounds.LeftTop());
+	view->_SetOwner(fViewOwner);
 }
 
 bool BBitmap::RemoveChild(BView* view)
@@ -481,8 +490,7 @@ bool BBitmap::RemoveChild(BView* view)
 	if (found == fChildren.end())
 		return false;
 	fChildren.erase(found);
-	view->fBitmap = nullptr;
-	view->_SetTarget(nullptr, BPoint());
+	view->_SetOwner(nullptr);
 	return true;
 }
 

@@ -11,6 +11,7 @@
 
 class BView;
 class DrawTarget;
+class ViewOwner;
 
 enum {
 	B_BITMAP_CLEAR_TO_WHITE = 0x00000001,
@@ -99,5 +100,7 @@ private:
 	int32 fBytesPerRow = 0;
 	int32 fLockCount = 0;
 	DrawTarget* fTarget = nullptr;
+	// Stands for the bitmap towards its views; set when it accepts them.
+	ViewOwner* fViewOwner = nullptr;
 	std::vector<BView*> fChildren;
 };

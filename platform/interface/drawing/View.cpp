@@ -7,12 +7,11 @@
 
 #include <Picture.h>
 
-#include "Bitmap.h"
-#include "CairoTarget.h"
+#include "CairoPainter.h"
 #include "DrawTarget.h"
-#include "PictureRecorder.h"
+#include "PictureOpRecorder.h"
 #include "Region.h"
-#include "ViewRenderer.h"
+#include "ViewOwner.h"
 #include "ViewState.h"
 
 
@@ -22,9 +21,8 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 	fFrame(frame),
 	fResizingMode(resizingMode),
 	fFlags(flags),
-	fClipCache(new BRegion),
 	fStates(new ViewStateStack),
-	fRenderer(new ViewRenderer)
+	fPainter(new CairoPainter(*fStates))
 {
 	if (!isfinite(fFrame.left) || !isfinite(fFrame.top) || !isfinite(fFrame.right)
 		|| !isfinite(fFrame.bottom))
@@ -33,21 +31,16 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 
 BView::~BView()
 {
-	if (fParent != nullptr)
-		fParent->RemoveChild(this);
-	if (fBitmap != nullptr)
-		fBitmap->RemoveChild(this);
-	if (fCairoTarget != nullptr)
-		fCairoTarget->RemoveChild(this);
+	RemoveSelf();
 	while (!fChildren.empty()) {
 		BView* child = fChildren.back();
 		RemoveChild(child);
 		delete child;
 	}
+	for (PictureOpRecorder* recorder : fRecorders)
+		delete recorder;
 	delete fLineArray;
-	delete fUpdateClip;
-	delete fClipCache;
-	delete fRenderer;
+	delete fPainter;
 	delete fStates;
 }
 
@@ -74,14 +67,14 @@ void BView::MakeFocus(bool focus)
 void BView::AddChild(BView* child, BView* before)
 {
 	if (child == nullptr || child == this || child->fParent != nullptr
-		|| child->fBitmap != nullptr || child->fCairoTarget != nullptr)
+		|| child->fOwner != nullptr)
 		return;
 	auto at = std::find(fChildren.begin(), fChildren.end(), before);
 	fChildren.insert(at, child);
 	child->fParent = this;
-	child->_SetTarget(fTarget, fDeviceOffset + child->fFrame.LeftTop());
-	if (fWindow != nullptr)
-		child->_SetWindow(fWindow);
+	child->_SetOwnerOfTree(fOwner);
+	child->_Place();
+	child->_SetWindow(fWindow);
 }
 
 bool BView::RemoveChild(BView* child)
@@ -90,10 +83,10 @@ bool BView::RemoveChild(BView* child)
 	if (child == nullptr || found == fChildren.end())
 		return false;
 	fChildren.erase(found);
-	if (child->fWindow != nullptr)
-		child->_SetWindow(nullptr);
+	child->_SetWindow(nullptr);
 	child->fParent = nullptr;
-	child->_SetTarget(nullptr, BPoint());
+	child->_SetOwnerOfTree(nullptr);
+	child->_Place();
 	return true;
 }
 
@@ -101,13 +94,10 @@ bool BView::RemoveSelf()
 {
 	if (fParent != nullptr)
 		return fParent->RemoveChild(this);
-	if (fBitmap != nullptr)
-		return fBitmap->RemoveChild(this);
-	if (fCairoTarget != nullptr) {
-		fCairoTarget->RemoveChild(this);
-		return true;
-	}
-	return false;
+	if (fOwner == nullptr)
+		return false;
+	fOwner->RemoveView(this);
+	return true;
 }
 
 BView* BView::ChildAt(int32 index) const
@@ -157,8 +147,7 @@ void BView::MoveTo(BPoint where)
 	if (!isfinite(where.x) || !isfinite(where.y) || where == fFrame.LeftTop())
 		return;
 	fFrame.OffsetTo(where);
-	BPoint parentOffset = fParent != nullptr ? fParent->fDeviceOffset : BPoint();
-	_SetTarget(fTarget, parentOffset + where);
+	_Place();
 	FrameMoved(where);
 }
 
@@ -177,7 +166,7 @@ void BView::ResizeTo(float width, float height)
 		return;
 	fFrame.right = fFrame.left + width;
 	fFrame.bottom = fFrame.top + height;
-	_SetTarget(fTarget, fDeviceOffset);
+	_Place();
 	FrameResized(width, height);
 }
 
@@ -232,15 +221,43 @@ bool BView::IsHidden() const
 	return fHiddenLevel > 0 || (fParent != nullptr && fParent->IsHidden());
 }
 
-void BView::_SetTarget(DrawTarget* target, BPoint deviceOffset)
+void BView::_SetOwner(ViewOwner* owner)
 {
-	fTarget = target;
-	fDeviceOffset = BPoint(floorf(deviceOffset.x), floorf(deviceOffset.y));
-	if (target == nullptr)
-		fRenderer->Release();
-	_UpdateBaseClip();
+	_SetOwnerOfTree(owner);
+	_Place();
+	_SetWindow(owner != nullptr ? owner->Window() : nullptr);
+}
+
+void BView::_SetOwnerOfTree(ViewOwner* owner)
+{
+	fOwner = owner;
 	for (BView* child : fChildren)
-		child->_SetTarget(target, fDeviceOffset + child->fFrame.LeftTop());
+		child->_SetOwnerOfTree(owner);
+}
+
+// The view's place on its owner's target, and its children's: where its
+// (0, 0) lands, and the pixels it may touch, which are its own and its
+// parents' frames within the target, inclusive.
+void BView::_Place()
+{
+	DrawTarget* target = fOwner != nullptr ? fOwner->Target() : nullptr;
+	BPoint corner = fFrame.LeftTop();
+	if (fParent != nullptr)
+		corner += fParent->fPainter->Offset();
+	else if (fOwner != nullptr)
+		corner -= fOwner->Origin();
+	BPoint offset(floorf(corner.x), floorf(corner.y));
+	BRect visible;
+	if (target != nullptr) {
+		BRect own(offset.x, offset.y, offset.x + floorf(fFrame.Width()),
+			offset.y + floorf(fFrame.Height()));
+		visible = own & target->Bounds();
+		if (fParent != nullptr)
+			visible = visible & fParent->fPainter->Visible();
+	}
+	fPainter->SetPlacement(target, offset, visible);
+	for (BView* child : fChildren)
+		child->_Place();
 }
 
 void BView::_SetWindow(BWindow* window)
@@ -256,62 +273,14 @@ void BView::_SetWindow(BWindow* window)
 		AttachedToWindow();
 }
 
-void BView::_UpdateBaseClip()
-{
-	fBaseClip = BRect();
-	if (fTarget != nullptr) {
-		BRect own(fDeviceOffset.x, fDeviceOffset.y,
-			fDeviceOffset.x + floorf(fFrame.Width()), fDeviceOffset.y + floorf(fFrame.Height()));
-		fBaseClip = own & fTarget->Bounds();
-		if (fParent != nullptr)
-			fBaseClip = fBaseClip & fParent->fBaseClip;
-	}
-	fStates->Touch();
-}
-
 void BView::_SetUpdateRegion(const BRegion* region)
 {
-	delete fUpdateClip;
-	fUpdateClip = nullptr;
-	if (region != nullptr) {
-		std::vector<BRegion::Span> spans;
-		for (const BRegion::Span& s : region->_Spans()) {
-			spans.push_back({ floorf(s.left), floorf(s.top), floorf(s.right - 1) + 1,
-				floorf(s.bottom - 1) + 1 });
-		}
-		fUpdateClip = new BRegion;
-		fUpdateClip->_SetSpans(spans);
-		fUpdateClip->OffsetBy(fDeviceOffset);
-	}
-	fStates->Touch();
+	fPainter->SetUpdateRegion(region);
 }
 
-// The device pixels the current state may touch: the state's clipping moved
-// to the view's place on the target, within the view's visible frame.
-const BRegion* BView::_DeviceClip()
+DrawingSink* BView::_Sink() const
 {
-	uint32 generation = fStates->Generation();
-	if (generation == fClipCacheGeneration)
-		return fClipCache;
-	fClipCache->Set(fBaseClip);
-	if (fUpdateClip != nullptr)
-		fClipCache->IntersectWith(fUpdateClip);
-	const ViewState& state = fStates->Current();
-	if (state.clipped) {
-		BRegion clip = state.clip;
-		clip.OffsetBy(fDeviceOffset);
-		fClipCache->IntersectWith(&clip);
-	}
-	fClipCacheGeneration = generation;
-	return fClipCache;
-}
-
-bool BView::_CanDraw() const
-{
-	return fTarget != nullptr && fBaseClip.IsValid();
-}
-
-PictureRecorder* BView::_Recorder() const
-{
-	return fPictures.empty() ? nullptr : fPictures.back()->_Recorder();
+	if (!fRecorders.empty())
+		return fRecorders.back();
+	return fPainter;
 }

@@ -2,8 +2,9 @@
 
 // A rectangular area of a window or of an offscreen bitmap that draws
 // itself. The view keeps a stack of drawing states (colours, pen, font,
-// origin, scale, clipping); drawing goes through cairo into the bitmap or
-// surface the view is attached to, or into the picture being recorded.
+// origin, scale, clipping) and hands every state and drawing call to its
+// current sink: the picture being recorded, or else its painter, which
+// draws into the bitmap or surface the view is attached to.
 
 #include <vector>
 
@@ -14,17 +15,17 @@
 #include <Rect.h>
 
 class BBitmap;
-class BCairoTarget;
 class BMessage;
 class BPicture;
 class BPolygon;
 class BRegion;
 class BShape;
 class BWindow;
+class CairoPainter;
 class DrawTarget;
-class PictureRecorder;
-struct Paint;
-class ViewRenderer;
+class DrawingSink;
+class PictureOpRecorder;
+class ViewOwner;
 class ViewStateStack;
 
 class _EXPORT BView : public BHandler {
@@ -194,43 +195,27 @@ public:
 	void Sync() const;
 	void Flush() const;
 
-	// Platform-private: attach the view tree to a drawing target at a device
-	// offset (used by BBitmap, BCairoTarget and windows).
-	void _SetTarget(DrawTarget* target, BPoint deviceOffset);
-	DrawTarget* _Target() const { return fTarget; }
-	void _SetWindow(BWindow* window);
+	// Platform-private, for owners (see ViewOwner.h): attaches a top view
+	// and its tree to owner, or detaches it with null.
+	void _SetOwner(ViewOwner* owner);
+	ViewOwner* _Owner() const { return fOwner; }
 	// Limits drawing further to region, in the view's own coordinates
 	// (ignoring origin and scale), while a window updates the view; null
 	// lifts the limit.
 	void _SetUpdateRegion(const BRegion* region);
 	void _SetFocus(bool focus) { fIsFocus = focus; }
-	bool _IsRecording() const { return !fPictures.empty(); }
+	bool _IsRecording() const { return !fRecorders.empty(); }
+	// Where the view's calls go now: the innermost picture being recorded,
+	// else the painter.
+	DrawingSink* _Sink() const;
 
 private:
-	friend class BBitmap;
-	friend class BCairoTarget;
-
 	BView(const BView&) = delete;
 	BView& operator=(const BView&) = delete;
 
-	PictureRecorder* _Recorder() const;
-	bool _CanDraw() const;
-	void _UpdateBaseClip();
-	const BRegion* _DeviceClip();
-	void _RecordFont();
-	void _DrawStringAt(const char* string, int32 length, BPoint where,
-		const escapement_delta* delta);
-	// Drawing helpers (ViewDrawing.cpp); _Begin readies the renderer and
-	// fails when nothing can be drawn.
-	bool _Begin();
-	bool _Device(BPoint point, BPoint* device) const;
-	bool _DevicePixels(BRect rect, BRect* pixels) const;
-	float _DevicePenWidth() const;
-	void _DrawLine(BPoint start, BPoint end, const Paint& paint);
-	void _RectPath(BRect rect, bool stroke, float xRadius, float yRadius);
-	void _EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle, bool pie);
-	bool _PolygonPath(const BPoint* points, int32 count, bool closed);
-	bool _ShapePath(const BShape* shape);
+	void _SetOwnerOfTree(ViewOwner* owner);
+	void _Place();
+	void _SetWindow(BWindow* window);
 
 	BRect fFrame;
 	uint32 fResizingMode = 0;
@@ -242,23 +227,14 @@ private:
 	BWindow* fWindow = nullptr;
 	BView* fParent = nullptr;
 	std::vector<BView*> fChildren;
+	// What the tree is attached to, the same for every view of it.
+	ViewOwner* fOwner = nullptr;
 
-	// At most one of these holds a top view.
-	BBitmap* fBitmap = nullptr;
-	BCairoTarget* fCairoTarget = nullptr;
-	DrawTarget* fTarget = nullptr;
-	// Where the view's (0, 0) lands on the target, and the target pixels the
-	// view may touch (its own and its parents' frames, inclusive).
-	BPoint fDeviceOffset;
-	BRect fBaseClip;
-	// The window's update area in target pixels, or null outside updates.
-	BRegion* fUpdateClip = nullptr;
-	// Device clipping of the last drawing call and what it was computed from.
-	BRegion* fClipCache = nullptr;
-	uint32 fClipCacheGeneration = 0;
-	int32 fPlayDepth = 0;
 	ViewStateStack* fStates = nullptr;
-	ViewRenderer* fRenderer = nullptr;
+	// Knows the view's place on its target and draws there.
+	CairoPainter* fPainter = nullptr;
+	// Recorders of the pictures being recorded, innermost last.
+	std::vector<PictureOpRecorder*> fRecorders;
 
 	struct LineArrayEntry {
 		BPoint start;
@@ -267,6 +243,4 @@ private:
 	};
 	std::vector<LineArrayEntry>* fLineArray = nullptr;
 	int32 fLineArrayLimit = 0;
-	// Pictures being recorded, innermost last.
-	std::vector<BPicture*> fPictures;
 };

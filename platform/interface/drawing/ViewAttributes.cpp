@@ -1,5 +1,7 @@
 // BView's drawing state: colours, pen, modes, font, coordinate system,
-// clipping, the state stack and picture recording.
+// clipping, the state stack and picture recording. Changes go to the
+// view's current sink, which applies them to the state stack; the getters
+// read the stack.
 
 #include "View.h"
 
@@ -7,23 +9,14 @@
 
 #include <Picture.h>
 
-#include "PictureRecorder.h"
+#include "CairoPainter.h"
+#include "PictureOpRecorder.h"
 #include "Region.h"
-#include "ViewRenderer.h"
 #include "ViewState.h"
-
-namespace {
-
-// Pictures that draw themselves (directly or through each other) stop here.
-const int32 kMaxPictureDepth = 64;
-
-}	// namespace
 
 void BView::SetHighColor(rgb_color color)
 {
-	fStates->Current().high = color;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->SetHighColor(color);
+	_Sink()->SetHighColor(color);
 }
 
 rgb_color BView::HighColor() const
@@ -33,9 +26,7 @@ rgb_color BView::HighColor() const
 
 void BView::SetLowColor(rgb_color color)
 {
-	fStates->Current().low = color;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->SetLowColor(color);
+	_Sink()->SetLowColor(color);
 }
 
 rgb_color BView::LowColor() const
@@ -45,11 +36,7 @@ rgb_color BView::LowColor() const
 
 void BView::SetPenSize(float size)
 {
-	if (!isfinite(size) || size < 0)
-		return;
-	fStates->Current().penSize = size;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->SetPenSize(size);
+	_Sink()->SetPenSize(size);
 }
 
 float BView::PenSize() const
@@ -59,11 +46,7 @@ float BView::PenSize() const
 
 void BView::MovePenTo(BPoint where)
 {
-	if (!isfinite(where.x) || !isfinite(where.y))
-		return;
-	fStates->Current().pen = where;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->MovePenTo(where);
+	_Sink()->MovePenTo(where);
 }
 
 void BView::MovePenBy(float dx, float dy)
@@ -79,11 +62,7 @@ BPoint BView::PenLocation() const
 
 void BView::SetDrawingMode(drawing_mode mode)
 {
-	if (mode < B_OP_COPY || mode > B_OP_ALPHA)
-		return;
-	fStates->Current().mode = mode;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->SetDrawingMode(mode);
+	_Sink()->SetDrawingMode(mode);
 }
 
 drawing_mode BView::DrawingMode() const
@@ -93,11 +72,7 @@ drawing_mode BView::DrawingMode() const
 
 void BView::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
 {
-	ViewState& state = fStates->Current();
-	state.srcAlpha = srcAlpha == B_CONSTANT_ALPHA ? B_CONSTANT_ALPHA : B_PIXEL_ALPHA;
-	state.alphaFunc = alphaFunc == B_ALPHA_COMPOSITE ? B_ALPHA_COMPOSITE : B_ALPHA_OVERLAY;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->SetBlendingMode(state.srcAlpha, state.alphaFunc);
+	_Sink()->SetBlendingMode(srcAlpha, alphaFunc);
 }
 
 void BView::GetBlendingMode(source_alpha* srcAlpha, alpha_function* alphaFunc) const
@@ -110,34 +85,8 @@ void BView::GetBlendingMode(source_alpha* srcAlpha, alpha_function* alphaFunc) c
 
 void BView::SetFont(const BFont* font, uint32 mask)
 {
-	if (font == nullptr)
-		return;
-	BFont& current = fStates->Current().font;
-	if ((mask & B_FONT_FAMILY_AND_STYLE) != 0) {
-		font_family family;
-		font_style style;
-		font->GetFamilyAndStyle(&family, &style);
-		current.SetFamilyAndStyle(family, style);
-	}
-	if ((mask & B_FONT_SIZE) != 0)
-		current.SetSize(font->Size());
-	if ((mask & B_FONT_SHEAR) != 0)
-		current.SetShear(font->Shear());
-	if ((mask & B_FONT_ROTATION) != 0)
-		current.SetRotation(font->Rotation());
-	_RecordFont();
-}
-
-void BView::_RecordFont()
-{
-	PictureRecorder* recorder = _Recorder();
-	if (recorder == nullptr)
-		return;
-	font_family family;
-	font_style style;
-	const BFont& font = fStates->Current().font;
-	font.GetFamilyAndStyle(&family, &style);
-	recorder->SetFont(family, style, font.Size());
+	if (font != nullptr)
+		_Sink()->SetFont(*font, mask);
 }
 
 void BView::GetFont(BFont* font) const
@@ -148,8 +97,9 @@ void BView::GetFont(BFont* font) const
 
 void BView::SetFontSize(float size)
 {
-	fStates->Current().font.SetSize(size);
-	_RecordFont();
+	BFont font(fStates->Current().font);
+	font.SetSize(size);
+	SetFont(&font, B_FONT_SIZE);
 }
 
 float BView::StringWidth(const char* string) const
@@ -169,10 +119,7 @@ void BView::GetFontHeight(font_height* height) const
 
 void BView::SetOrigin(BPoint origin)
 {
-	if (!fStates->SetOrigin(origin))
-		return;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->SetOrigin(origin);
+	_Sink()->SetOrigin(origin);
 }
 
 BPoint BView::Origin() const
@@ -182,10 +129,7 @@ BPoint BView::Origin() const
 
 void BView::SetScale(float scale)
 {
-	if (!fStates->SetScale(scale))
-		return;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->SetScale(scale);
+	_Sink()->SetScale(scale);
 }
 
 float BView::Scale() const
@@ -195,9 +139,7 @@ float BView::Scale() const
 
 void BView::ConstrainClippingRegion(BRegion* region)
 {
-	fStates->Constrain(region);
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->ConstrainClippingRegion(region);
+	_Sink()->ConstrainClippingRegion(region);
 }
 
 // The area drawing may touch, in the current coordinates: the clipping of
@@ -208,8 +150,9 @@ void BView::GetClippingRegion(BRegion* region) const
 		return;
 	const ViewState& state = fStates->Current();
 	BRegion device;
-	if (fTarget != nullptr) {
-		device.Set(fBaseClip.OffsetByCopy(-fDeviceOffset.x, -fDeviceOffset.y));
+	if (fPainter->Target() != nullptr) {
+		BPoint offset = fPainter->Offset();
+		device.Set(fPainter->Visible().OffsetByCopy(-offset.x, -offset.y));
 		if (state.clipped)
 			device.IntersectWith(&state.clip);
 	} else if (state.clipped) {
@@ -222,71 +165,41 @@ void BView::GetClippingRegion(BRegion* region) const
 
 void BView::PushState()
 {
-	fStates->Push();
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->PushState();
+	_Sink()->PushState();
 }
 
 void BView::PopState()
 {
-	if (!fStates->Pop())
-		return;
-	if (PictureRecorder* recorder = _Recorder())
-		recorder->PopState();
+	_Sink()->PopState();
 }
 
 void BView::BeginPicture(BPicture* picture)
 {
-	if (picture == nullptr || picture->_Recorder() == nullptr)
-		return;
-	fPictures.push_back(picture);
+	if (picture != nullptr)
+		fRecorders.push_back(new PictureOpRecorder(picture, *fStates));
 }
 
+// A picture recorded inside another is recorded there as drawn at the
+// origin.
 BPicture* BView::EndPicture()
 {
-	if (fPictures.empty())
+	if (fRecorders.empty())
 		return nullptr;
-	BPicture* picture = fPictures.back();
-	fPictures.pop_back();
-	if (PictureRecorder* outer = _Recorder())
-		outer->DrawPicture(picture, B_ORIGIN);
+	PictureOpRecorder* recorder = fRecorders.back();
+	fRecorders.pop_back();
+	BPicture* picture = recorder->Picture();
+	delete recorder;
+	if (!fRecorders.empty())
+		fRecorders.back()->DrawPicture(picture, B_ORIGIN);
 	return picture;
-}
-
-void BView::DrawPicture(const BPicture* picture)
-{
-	DrawPicture(picture, PenLocation());
-}
-
-void BView::DrawPicture(const BPicture* picture, BPoint where)
-{
-	if (picture == nullptr || !isfinite(where.x) || !isfinite(where.y))
-		return;
-	if (PictureRecorder* recorder = _Recorder()) {
-		recorder->DrawPicture(picture, where);
-		return;
-	}
-	if (fPlayDepth >= kMaxPictureDepth)
-		return;
-	// The picture's own pops must not reach the caller's states.
-	fPlayDepth++;
-	PushState();
-	int32 floor = fStates->SetFloor(fStates->Depth());
-	SetOrigin(where);
-	picture->_Play(this);
-	while (fStates->Depth() > fStates->Floor())
-		PopState();
-	fStates->SetFloor(floor);
-	PopState();
-	fPlayDepth--;
 }
 
 void BView::Sync() const
 {
-	fRenderer->Flush();
+	fPainter->Flush();
 }
 
 void BView::Flush() const
 {
-	fRenderer->Flush();
+	fPainter->Flush();
 }

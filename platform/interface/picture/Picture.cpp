@@ -6,8 +6,8 @@
 #include "DataIO.h"
 #include "PictureFormat.h"
 #include "PictureOpList.h"
-#include "PictureOpRecorder.h"
 #include "PicturePlayer.h"
+#include "View.h"
 
 namespace {
 
@@ -111,21 +111,19 @@ status_t BPicture::Unflatten(BDataIO* stream)
 }
 
 
-PictureRecorder* BPicture::_Recorder()
-{
-	if (!fRecorder)
-		fRecorder.reset(new PictureOpRecorder(this));
-	return fRecorder.get();
-}
-
-
 status_t BPicture::_Play(BView* view) const
 {
 	if (view == nullptr)
 		return B_BAD_VALUE;
+	return _Play(*view->_Sink());
+}
+
+
+status_t BPicture::_Play(DrawingSink& sink) const
+{
 	if (!fOps)
 		return B_OK;
-	return PicturePlayer::Play(*fOps, view);
+	return PicturePlayer::Play(*fOps, sink);
 }
 
 

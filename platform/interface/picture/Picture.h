@@ -12,9 +12,8 @@
 
 class BDataIO;
 class BView;
+class DrawingSink;
 class PictureOpList;
-class PictureOpRecorder;
-class PictureRecorder;
 
 class _EXPORT BPicture {
 public:
@@ -32,11 +31,10 @@ public:
 	// left empty.
 	status_t Unflatten(BDataIO* stream);
 
-	// Platform-private: the sink a recording view sends its calls to.
-	PictureRecorder* _Recorder();
-	// Platform-private: replays the recorded calls through the view's
-	// public drawing calls, leaving the view's state as it was.
+	// Platform-private: replays the recorded calls into a drawing sink (the
+	// view's current one), leaving the state as it was.
 	status_t _Play(BView* view) const;
+	status_t _Play(DrawingSink& sink) const;
 
 	// Platform-private: number of calls at the top level (a nested picture
 	// counts one), the content (null when empty), and a picture made of a
@@ -48,5 +46,4 @@ public:
 
 private:
 	std::shared_ptr<PictureOpList> fOps;
-	std::unique_ptr<PictureOpRecorder> fRecorder;
 };

@@ -1,7 +1,9 @@
 #include "PictureOpRecorder.h"
 
+#include <math.h>
 #include <string.h>
 
+#include "Bitmap.h"
 #include "Font.h"
 #include "Picture.h"
 #include "PictureBitmapCodec.h"
@@ -9,6 +11,7 @@
 #include "PictureOpList.h"
 #include "Region.h"
 #include "Shape.h"
+#include "ViewState.h"
 
 namespace {
 
@@ -59,92 +62,130 @@ PictureOp& PictureOpRecorder::AppendShaped(uint32 code, BRect rect, const patter
 }
 
 
-void PictureOpRecorder::SetHighColor(rgb_color color)
+bool PictureOpRecorder::SetHighColor(rgb_color color)
 {
+	DrawingSink::SetHighColor(color);
 	AppendColor(kPicSetHighColor, color);
+	return true;
 }
 
 
-void PictureOpRecorder::SetLowColor(rgb_color color)
+bool PictureOpRecorder::SetLowColor(rgb_color color)
 {
+	DrawingSink::SetLowColor(color);
 	AppendColor(kPicSetLowColor, color);
+	return true;
 }
 
 
-void PictureOpRecorder::SetPenSize(float size)
+bool PictureOpRecorder::SetPenSize(float size)
 {
+	if (!DrawingSink::SetPenSize(size))
+		return false;
 	Append(kPicSetPenSize).floats.push_back(size);
+	return true;
 }
 
 
-void PictureOpRecorder::MovePenTo(BPoint where)
+bool PictureOpRecorder::MovePenTo(BPoint where)
 {
+	if (!DrawingSink::MovePenTo(where))
+		return false;
 	AddPoint(Append(kPicMovePenTo), where);
+	return true;
 }
 
 
-void PictureOpRecorder::SetDrawingMode(drawing_mode mode)
+bool PictureOpRecorder::SetDrawingMode(drawing_mode mode)
 {
+	if (!DrawingSink::SetDrawingMode(mode))
+		return false;
 	Append(kPicSetDrawingMode).ints.push_back((int32)mode);
+	return true;
 }
 
 
-void PictureOpRecorder::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
+bool PictureOpRecorder::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
 {
+	DrawingSink::SetBlendingMode(srcAlpha, alphaFunc);
+	const ViewState& state = CurrentState();
 	PictureOp& op = Append(kPicSetBlendingMode);
-	op.ints = {(int32)srcAlpha, (int32)alphaFunc};
+	op.ints = {(int32)state.srcAlpha, (int32)state.alphaFunc};
+	return true;
 }
 
 
-void PictureOpRecorder::SetFont(const char* family, const char* style, float size)
+// The font is stored as the view holds it afterwards, by family, style and
+// size; a font without names cannot be found again when played.
+bool PictureOpRecorder::SetFont(const BFont& font, uint32 mask)
 {
-	// An unnamed family or style cannot be found again when played.
-	if (family == nullptr || family[0] == '\0' || style == nullptr || style[0] == '\0')
-		return;
+	DrawingSink::SetFont(font, mask);
+	font_family family;
+	font_style style;
+	const BFont& current = CurrentState().font;
+	current.GetFamilyAndStyle(&family, &style);
+	if (family[0] == '\0' || style[0] == '\0')
+		return true;
 	PictureOp& op = Append(kPicSetFont);
-	op.floats.push_back(size);
+	op.floats.push_back(current.Size());
 	AddName(op, family, B_FONT_FAMILY_LENGTH);
 	AddName(op, style, B_FONT_STYLE_LENGTH);
+	return true;
 }
 
 
-void PictureOpRecorder::SetOrigin(BPoint origin)
+bool PictureOpRecorder::SetOrigin(BPoint origin)
 {
+	if (!DrawingSink::SetOrigin(origin))
+		return false;
 	AddPoint(Append(kPicSetOrigin), origin);
+	return true;
 }
 
 
-void PictureOpRecorder::SetScale(float scale)
+bool PictureOpRecorder::SetScale(float scale)
 {
+	if (!DrawingSink::SetScale(scale))
+		return false;
 	Append(kPicSetScale).floats.push_back(scale);
+	return true;
 }
 
 
-void PictureOpRecorder::PushState()
+bool PictureOpRecorder::PushState()
 {
+	DrawingSink::PushState();
 	Append(kPicPushState);
+	return true;
 }
 
 
-void PictureOpRecorder::PopState()
+bool PictureOpRecorder::PopState()
 {
+	if (!DrawingSink::PopState())
+		return false;
 	Append(kPicPopState);
+	return true;
 }
 
 
-void PictureOpRecorder::ConstrainClippingRegion(const BRegion* region)
+bool PictureOpRecorder::ConstrainClippingRegion(const BRegion* region)
 {
+	DrawingSink::ConstrainClippingRegion(region);
 	PictureOp& op = Append(kPicClipToRects);
 	op.ints.push_back(region != nullptr ? 1 : 0);
 	if (region == nullptr)
-		return;
+		return true;
 	for (int32 i = 0; i < region->CountRects(); i++)
 		AddRect(op, region->RectAt(i));
+	return true;
 }
 
 
 void PictureOpRecorder::StrokeLine(BPoint start, BPoint end, const pattern& p)
 {
+	if (!StartLine(start, end))
+		return;
 	PictureOp& op = Append(kPicStrokeLine);
 	AddPoint(op, start);
 	AddPoint(op, end);
@@ -170,19 +211,23 @@ void PictureOpRecorder::StrokeLineArray(int32 count, const BPoint* starts,
 
 void PictureOpRecorder::StrokeRect(BRect rect, const pattern& p)
 {
-	AppendShaped(kPicStrokeRect, rect, p);
+	if (IsFinite(rect))
+		AppendShaped(kPicStrokeRect, rect, p);
 }
 
 
 void PictureOpRecorder::FillRect(BRect rect, const pattern& p)
 {
-	AppendShaped(kPicFillRect, rect, p);
+	if (IsFinite(rect))
+		AppendShaped(kPicFillRect, rect, p);
 }
 
 
 void PictureOpRecorder::StrokeRoundRect(BRect rect, float xRadius, float yRadius,
 	const pattern& p)
 {
+	if (!IsFinite(rect))
+		return;
 	PictureOp& op = AppendShaped(kPicStrokeRoundRect, rect, p);
 	op.floats.insert(op.floats.end(), {xRadius, yRadius});
 }
@@ -191,26 +236,41 @@ void PictureOpRecorder::StrokeRoundRect(BRect rect, float xRadius, float yRadius
 void PictureOpRecorder::FillRoundRect(BRect rect, float xRadius, float yRadius,
 	const pattern& p)
 {
+	if (!IsFinite(rect))
+		return;
 	PictureOp& op = AppendShaped(kPicFillRoundRect, rect, p);
 	op.floats.insert(op.floats.end(), {xRadius, yRadius});
 }
 
 
+bool PictureOpRecorder::IsRecordable(BRect rect, float startAngle, float arcAngle) const
+{
+	return IsFinite(rect) && isfinite(startAngle) && isfinite(arcAngle);
+}
+
+
 void PictureOpRecorder::StrokeEllipse(BRect rect, const pattern& p)
 {
-	AppendShaped(kPicStrokeEllipse, rect, p);
+	StrokeArc(rect, 0, 360, p);
 }
 
 
 void PictureOpRecorder::FillEllipse(BRect rect, const pattern& p)
 {
-	AppendShaped(kPicFillEllipse, rect, p);
+	FillArc(rect, 0, 360, p);
 }
 
 
+// A whole turn from three o'clock is stored as the ellipse.
 void PictureOpRecorder::StrokeArc(BRect rect, float startAngle, float arcAngle,
 	const pattern& p)
 {
+	if (!IsRecordable(rect, startAngle, arcAngle))
+		return;
+	if (startAngle == 0 && arcAngle == 360) {
+		AppendShaped(kPicStrokeEllipse, rect, p);
+		return;
+	}
 	PictureOp& op = AppendShaped(kPicStrokeArc, rect, p);
 	op.floats.insert(op.floats.end(), {startAngle, arcAngle});
 }
@@ -219,6 +279,12 @@ void PictureOpRecorder::StrokeArc(BRect rect, float startAngle, float arcAngle,
 void PictureOpRecorder::FillArc(BRect rect, float startAngle, float arcAngle,
 	const pattern& p)
 {
+	if (!IsRecordable(rect, startAngle, arcAngle))
+		return;
+	if (startAngle == 0 && arcAngle == 360) {
+		AppendShaped(kPicFillEllipse, rect, p);
+		return;
+	}
 	PictureOp& op = AppendShaped(kPicFillArc, rect, p);
 	op.floats.insert(op.floats.end(), {startAngle, arcAngle});
 }
@@ -229,8 +295,6 @@ PictureOp& PictureOpRecorder::AppendPoints(uint32 code, const BPoint* points,
 {
 	PictureOp& op = Append(code);
 	AddPattern(op, p);
-	if (points == nullptr || count <= 0)
-		return op;
 	op.floats.reserve((size_t)count * 2);
 	for (int32 i = 0; i < count; i++)
 		AddPoint(op, points[i]);
@@ -241,22 +305,24 @@ PictureOp& PictureOpRecorder::AppendPoints(uint32 code, const BPoint* points,
 void PictureOpRecorder::StrokePolygon(const BPoint* points, int32 count, bool closed,
 	const pattern& p)
 {
-	AppendPoints(kPicStrokePolygon, points, count, p).ints.push_back(closed ? 1 : 0);
+	if (points != nullptr && count >= 2)
+		AppendPoints(kPicStrokePolygon, points, count, p).ints.push_back(closed ? 1 : 0);
 }
 
 
 void PictureOpRecorder::FillPolygon(const BPoint* points, int32 count, const pattern& p)
 {
-	AppendPoints(kPicFillPolygon, points, count, p);
+	if (points != nullptr && count >= 2)
+		AppendPoints(kPicFillPolygon, points, count, p);
 }
 
 
 void PictureOpRecorder::AppendShape(uint32 code, const BShape* shape, const pattern& p)
 {
+	if (shape == nullptr || shape->CountOps() == 0)
+		return;
 	PictureOp& op = Append(code);
 	AddPattern(op, p);
-	if (shape == nullptr)
-		return;
 	op.ints.assign(shape->Ops(), shape->Ops() + shape->CountOps());
 	for (int32 i = 0; i < shape->CountPoints(); i++)
 		AddPoint(op, shape->Points()[i]);
@@ -278,21 +344,21 @@ void PictureOpRecorder::FillShape(const BShape* shape, const pattern& p)
 void PictureOpRecorder::DrawString(const char* text, int32 length, BPoint where,
 	const escapement_delta* delta)
 {
-	if (text == nullptr)
+	escapement_delta extra;
+	std::string valid = StartString(text, length, where, delta, &extra);
+	if (valid.empty())
 		return;
-	// The string ends at its NUL even when the caller claims more bytes.
-	size_t size = length < 0 ? strlen(text) : strnlen(text, (size_t)length);
 	PictureOp& op = Append(kPicDrawString);
 	AddPoint(op, where);
 	if (delta != nullptr)
-		op.floats.insert(op.floats.end(), {delta->nonspace, delta->space});
-	op.bytes.assign(text, text + size);
+		op.floats.insert(op.floats.end(), {extra.nonspace, extra.space});
+	op.bytes.assign(valid.begin(), valid.end());
 }
 
 
 void PictureOpRecorder::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 {
-	if (bitmap == nullptr)
+	if (!IsDrawable(bitmap, src, dst))
 		return;
 	std::shared_ptr<const BBitmap> copy = PictureBitmapCodec::Copy(*bitmap);
 	if (!copy)
@@ -306,7 +372,7 @@ void PictureOpRecorder::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 
 void PictureOpRecorder::DrawPicture(const BPicture* picture, BPoint where)
 {
-	if (picture == nullptr)
+	if (picture == nullptr || !IsFinite(where))
 		return;
 	PictureOp& op = Append(kPicDrawPicture);
 	AddPoint(op, where);

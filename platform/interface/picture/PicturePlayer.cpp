@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "DrawingSink.h"
 #include "Font.h"
 #include "Picture.h"
 #include "PictureColor.h"
@@ -14,7 +15,7 @@
 #include "Polygon.h"
 #include "Region.h"
 #include "Shape.h"
-#include "View.h"
+#include "ViewState.h"
 
 thread_local PicturePlayer::Session* PicturePlayer::sSession = nullptr;
 
@@ -49,11 +50,8 @@ std::vector<BPoint> PointsOf(const PictureOp& op)
 }	// namespace
 
 
-status_t PicturePlayer::Play(const PictureOpList& list, BView* view)
+status_t PicturePlayer::Play(const PictureOpList& list, DrawingSink& sink)
 {
-	if (view == nullptr)
-		return B_BAD_VALUE;
-
 	Session topLevel;
 	bool isTopLevel = sSession == nullptr;
 	if (isTopLevel)
@@ -64,7 +62,7 @@ status_t PicturePlayer::Play(const PictureOpList& list, BView* view)
 		session.cutShort = true;
 	} else {
 		session.depth++;
-		PicturePlayer player(view, session);
+		PicturePlayer player(sink, session);
 		player.PlayList(list);
 		session.depth--;
 	}
@@ -79,15 +77,15 @@ status_t PicturePlayer::Play(const PictureOpList& list, BView* view)
 void PicturePlayer::PlayList(const PictureOpList& list)
 {
 	// The picture leaves the view's state as it found it.
-	fView->PushState();
+	fSink.PushState();
 	for (const PictureOp& op : list.Ops()) {
 		if (!Charge(op))
 			break;
 		PlayOp(op);
 	}
 	for (; fPushes > 0; fPushes--)
-		fView->PopState();
-	fView->PopState();
+		fSink.PopState();
+	fSink.PopState();
 }
 
 
@@ -120,42 +118,42 @@ bool PicturePlayer::PlayState(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicSetHighColor:
-			fView->SetHighColor(PictureColor::Unpack(op.ints[0]));
+			fSink.SetHighColor(PictureColor::Unpack(op.ints[0]));
 			return true;
 		case kPicSetLowColor:
-			fView->SetLowColor(PictureColor::Unpack(op.ints[0]));
+			fSink.SetLowColor(PictureColor::Unpack(op.ints[0]));
 			return true;
 		case kPicSetPenSize:
-			fView->SetPenSize(op.floats[0]);
+			fSink.SetPenSize(op.floats[0]);
 			return true;
 		case kPicMovePenTo:
-			fView->MovePenTo(PointAt(op, 0));
+			fSink.MovePenTo(PointAt(op, 0));
 			return true;
 		case kPicSetDrawingMode:
 			if (op.ints[0] >= B_OP_COPY && op.ints[0] <= B_OP_ALPHA)
-				fView->SetDrawingMode((drawing_mode)op.ints[0]);
+				fSink.SetDrawingMode((drawing_mode)op.ints[0]);
 			return true;
 		case kPicSetBlendingMode:
 			if (op.ints[0] >= B_PIXEL_ALPHA && op.ints[0] <= B_CONSTANT_ALPHA
 				&& op.ints[1] >= B_ALPHA_OVERLAY && op.ints[1] <= B_ALPHA_COMPOSITE)
-				fView->SetBlendingMode((source_alpha)op.ints[0], (alpha_function)op.ints[1]);
+				fSink.SetBlendingMode((source_alpha)op.ints[0], (alpha_function)op.ints[1]);
 			return true;
 		case kPicSetFont:
 			PlayFont(op);
 			return true;
 		case kPicSetOrigin:
-			fView->SetOrigin(PointAt(op, 0));
+			fSink.SetOrigin(PointAt(op, 0));
 			return true;
 		case kPicSetScale:
-			fView->SetScale(op.floats[0]);
+			fSink.SetScale(op.floats[0]);
 			return true;
 		case kPicPushState:
-			fView->PushState();
+			fSink.PushState();
 			fPushes++;
 			return true;
 		case kPicPopState:
 			if (fPushes > 0) {
-				fView->PopState();
+				fSink.PopState();
 				fPushes--;
 			}
 			return true;
@@ -172,28 +170,28 @@ bool PicturePlayer::PlayShape(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicStrokeRect:
-			fView->StrokeRect(RectAt(op, 0), PatternOf(op));
+			fSink.StrokeRect(RectAt(op, 0), PatternOf(op));
 			return true;
 		case kPicFillRect:
-			fView->FillRect(RectAt(op, 0), PatternOf(op));
+			fSink.FillRect(RectAt(op, 0), PatternOf(op));
 			return true;
 		case kPicStrokeRoundRect:
-			fView->StrokeRoundRect(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.StrokeRoundRect(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
 			return true;
 		case kPicFillRoundRect:
-			fView->FillRoundRect(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.FillRoundRect(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
 			return true;
 		case kPicStrokeEllipse:
-			fView->StrokeEllipse(RectAt(op, 0), PatternOf(op));
+			fSink.StrokeEllipse(RectAt(op, 0), PatternOf(op));
 			return true;
 		case kPicFillEllipse:
-			fView->FillEllipse(RectAt(op, 0), PatternOf(op));
+			fSink.FillEllipse(RectAt(op, 0), PatternOf(op));
 			return true;
 		case kPicStrokeArc:
-			fView->StrokeArc(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.StrokeArc(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
 			return true;
 		case kPicFillArc:
-			fView->FillArc(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.FillArc(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
 			return true;
 		default:
 			return false;
@@ -205,17 +203,17 @@ bool PicturePlayer::PlayOutline(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicStrokeLine:
-			fView->StrokeLine(PointAt(op, 0), PointAt(op, 2), PatternOf(op));
+			fSink.StrokeLine(PointAt(op, 0), PointAt(op, 2), PatternOf(op));
 			return true;
 		case kPicStrokePolygon: {
 			std::vector<BPoint> points = PointsOf(op);
-			fView->StrokePolygon(points.data(), (int32)points.size(), op.ints[0] != 0,
+			fSink.StrokePolygon(points.data(), (int32)points.size(), op.ints[0] != 0,
 				PatternOf(op));
 			return true;
 		}
 		case kPicFillPolygon: {
 			std::vector<BPoint> points = PointsOf(op);
-			fView->FillPolygon(points.data(), (int32)points.size(), PatternOf(op));
+			fSink.FillPolygon(points.data(), (int32)points.size(), PatternOf(op));
 			return true;
 		}
 		case kPicStrokeShape:
@@ -235,9 +233,9 @@ bool PicturePlayer::PlayOutline(const PictureOp& op)
 					shape.Close();
 			}
 			if (op.code == kPicStrokeShape)
-				fView->StrokeShape(&shape, PatternOf(op));
+				fSink.StrokeShape(&shape, PatternOf(op));
 			else
-				fView->FillShape(&shape, PatternOf(op));
+				fSink.FillShape(&shape, PatternOf(op));
 			return true;
 		}
 		default:
@@ -256,10 +254,10 @@ void PicturePlayer::PlayOther(const PictureOp& op)
 			PlayString(op);
 			break;
 		case kPicDrawBitmap:
-			fView->DrawBitmap(op.bitmap.get(), RectAt(op, 0), RectAt(op, 4));
+			fSink.DrawBitmap(op.bitmap.get(), RectAt(op, 0), RectAt(op, 4));
 			break;
 		case kPicDrawPicture:
-			fView->DrawPicture(op.picture.get(), PointAt(op, 0));
+			fSink.DrawPicture(op.picture.get(), PointAt(op, 0));
 			break;
 		default:
 			break;
@@ -270,13 +268,13 @@ void PicturePlayer::PlayOther(const PictureOp& op)
 void PicturePlayer::PlayClipping(const PictureOp& op)
 {
 	if (op.ints[0] == 0) {
-		fView->ConstrainClippingRegion(nullptr);
+		fSink.ConstrainClippingRegion(nullptr);
 		return;
 	}
 	BRegion region;
 	for (size_t i = 0; i < op.floats.size(); i += 4)
 		region.Include(RectAt(op, i));
-	fView->ConstrainClippingRegion(&region);
+	fSink.ConstrainClippingRegion(&region);
 }
 
 
@@ -284,23 +282,25 @@ void PicturePlayer::PlayFont(const PictureOp& op)
 {
 	const char* family = (const char*)op.bytes.data();
 	const char* style = family + strlen(family) + 1;
-	BFont font;
-	fView->GetFont(&font);
+	BFont font(fSink.CurrentState().font);
 	// An uninstalled family keeps the current face, as a direct call would.
 	font.SetFamilyAndStyle(family, style);
 	font.SetSize(op.floats[0]);
-	fView->SetFont(&font, B_FONT_FAMILY_AND_STYLE | B_FONT_SIZE);
+	fSink.SetFont(font, B_FONT_FAMILY_AND_STYLE | B_FONT_SIZE);
 }
 
 
 void PicturePlayer::PlayLineArray(const PictureOp& op)
 {
-	fView->BeginLineArray((int32)op.ints.size());
+	std::vector<BPoint> starts;
+	std::vector<BPoint> ends;
+	std::vector<rgb_color> colors;
 	for (size_t i = 0; i < op.ints.size(); i++) {
-		fView->AddLine(PointAt(op, i * 4), PointAt(op, i * 4 + 2),
-			PictureColor::Unpack(op.ints[i]));
+		starts.push_back(PointAt(op, i * 4));
+		ends.push_back(PointAt(op, i * 4 + 2));
+		colors.push_back(PictureColor::Unpack(op.ints[i]));
 	}
-	fView->EndLineArray();
+	fSink.StrokeLineArray((int32)starts.size(), starts.data(), ends.data(), colors.data());
 }
 
 
@@ -314,6 +314,6 @@ void PicturePlayer::PlayString(const PictureOp& op)
 		delta.nonspace = op.floats[2];
 		delta.space = op.floats[3];
 	}
-	fView->DrawString(text.c_str(), (int32)text.size(), PointAt(op, 0),
+	fSink.DrawString(text.c_str(), (int32)text.size(), PointAt(op, 0),
 		hasDelta ? &delta : nullptr);
 }

@@ -8,6 +8,24 @@
 
 #include "DrawTarget.h"
 #include "View.h"
+#include "ViewOwner.h"
+
+namespace {
+
+// The target's side of its views: they draw on the foreign surface.
+class CairoTargetViewOwner : public ViewOwner {
+public:
+	explicit CairoTargetViewOwner(BCairoTarget* target) : fTarget(target) {}
+
+	DrawTarget* Target() const override { return fTarget->_Target(); }
+	BPoint Origin() const override { return fTarget->_Origin(); }
+	void RemoveView(BView* view) override { fTarget->RemoveChild(view); }
+
+private:
+	BCairoTarget* fTarget;
+};
+
+}	// namespace
 
 BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds)
 {
@@ -16,12 +34,14 @@ BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds)
 		&& isfinite(bounds.left) && isfinite(bounds.top))
 		fTarget = new DrawTarget(surface, bounds.OffsetToCopy(0, 0));
 	fOrigin = bounds.LeftTop();
+	fViewOwner = new CairoTargetViewOwner(this);
 }
 
 BCairoTarget::~BCairoTarget()
 {
 	while (!fViews.empty())
 		RemoveChild(fViews.back());
+	delete fViewOwner;
 	delete fTarget;
 }
 
@@ -34,11 +54,10 @@ status_t BCairoTarget::AddChild(BView* view)
 {
 	if (fTarget == nullptr)
 		return B_NO_INIT;
-	if (view == nullptr || view->Parent() != nullptr || view->_Target() != nullptr)
+	if (view == nullptr || view->Parent() != nullptr || view->_Owner() != nullptr)
 		return B_BAD_VALUE;
 	fViews.push_back(view);
-	view->fCairoTarget = this;
-	view->_SetTarget(fTarget, view->Frame().LeftTop() - fOrigin);
+	view->_SetOwner(fViewOwner);
 	return B_OK;
 }
 
@@ -48,6 +67,5 @@ void BCairoTarget::RemoveChild(BView* view)
 	if (found == fViews.end())
 		return;
 	fViews.erase(found);
-	view->fCairoTarget = nullptr;
-	view->_SetTarget(nullptr, BPoint());
+	view->_SetOwner(nullptr);
 }

@@ -12,6 +12,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 class BView;
 class DrawTarget;
+class ViewOwner;
 
 class _EXPORT BCairoTarget {
 public:
@@ -23,6 +24,9 @@ public:
 	~BCairoTarget();
 
 	status_t InitCheck() const;
+	// Platform-private: what the views draw on, and where bounds start.
+	DrawTarget* _Target() const { return fTarget; }
+	BPoint _Origin() const { return fOrigin; }
 	// B_BAD_VALUE for a null view or one that already has a place.
 	status_t AddChild(BView* view);
 	void RemoveChild(BView* view);
@@ -33,5 +37,7 @@ private:
 
 	DrawTarget* fTarget = nullptr;
 	BPoint fOrigin;
+	// Stands for the target towards its views.
+	ViewOwner* fViewOwner = nullptr;
 	std::vector<BView*> fViews;
 };

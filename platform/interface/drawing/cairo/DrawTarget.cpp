@@ -18,3 +18,14 @@ DrawTarget::~DrawTarget()
 {
 	cairo_surface_destroy(fSurface);
 }
+
+DrawTarget* DrawTarget::ForPixels(void* bits, int32 columns, int32 rows, int32 bytesPerRow)
+{
+	cairo_surface_t* surface = cairo_image_surface_create_for_data((unsigned char*)bits,
+		CAIRO_FORMAT_ARGB32, (int)columns, (int)rows, bytesPerRow);
+	DrawTarget* target = nullptr;
+	if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+		target = new DrawTarget(surface, BRect(0, 0, columns - 1, rows - 1));
+	cairo_surface_destroy(surface);
+	return target;
+}

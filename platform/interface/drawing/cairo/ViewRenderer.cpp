@@ -11,7 +11,7 @@
 
 #include "Bitmap.h"
 #include "DrawTarget.h"
-#include "FontPrivate.h"
+#include "FontFaces.h"
 #include "Region.h"
 
 static_assert(sizeof(wchar_t) == sizeof(uint32), "wmemset fills 32-bit pixels");
@@ -254,7 +254,7 @@ void ViewRenderer::ShowText(const Paint& paint, cairo_font_face_t* face, float s
 	_SetPaint(paint);
 	cairo_set_font_face(fCairo, face);
 	cairo_set_font_size(fCairo, size);
-	cairo_set_font_options(fCairo, font_options());
+	cairo_set_font_options(fCairo, FontFaces::Options());
 	cairo_scaled_font_t* font = cairo_get_scaled_font(fCairo);
 	cairo_glyph_t* glyphs = nullptr;
 	int count = 0;

@@ -1,15 +1,11 @@
 #pragma once
 
-// Platform-private text helpers shared by BFont and the view renderer, so
-// that measured and drawn text use the same font options.
+// Platform-private text helper shared by BFont and the drawing sinks, so
+// that measured and drawn text are the same characters.
 
 #include <string>
 
-#include <cairo.h>
-
-// Options for every scaled font: no hinting of metrics or outlines, so
-// advances scale linearly and StringWidth matches what a view draws.
-cairo_font_options_t* font_options();
+#include <SupportDefs.h>
 
 // string's first length bytes (up to a NUL) as valid UTF-8: broken
 // sequences become U+FFFD.

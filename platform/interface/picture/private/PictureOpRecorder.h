@@ -1,31 +1,35 @@
 #pragma once
 
-// Stores the calls of a recording view into its BPicture's op list. Each
+// The sink of a view while it records a picture: it keeps the view's state
+// and stores every call that takes effect into the picture's op list. Each
 // call copies what it needs (points, text, bitmap pixels, the nested
-// picture), so the caller may change or delete its objects afterwards.
+// picture), so the caller may change or delete its objects afterwards. One
+// recorder serves one view between its BeginPicture and EndPicture.
 
-#include "PictureRecorder.h"
+#include "DrawingSink.h"
 
 class BPicture;
-class PictureOpList;
 struct PictureOp;
 
-class PictureOpRecorder : public PictureRecorder {
+class PictureOpRecorder : public DrawingSink {
 public:
-	explicit PictureOpRecorder(BPicture* picture) : fPicture(picture) {}
+	PictureOpRecorder(BPicture* picture, ViewStateStack& states)
+		: DrawingSink(states), fPicture(picture) {}
 
-	void SetHighColor(rgb_color color) override;
-	void SetLowColor(rgb_color color) override;
-	void SetPenSize(float size) override;
-	void MovePenTo(BPoint where) override;
-	void SetDrawingMode(drawing_mode mode) override;
-	void SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc) override;
-	void SetFont(const char* family, const char* style, float size) override;
-	void SetOrigin(BPoint origin) override;
-	void SetScale(float scale) override;
-	void PushState() override;
-	void PopState() override;
-	void ConstrainClippingRegion(const BRegion* region) override;
+	BPicture* Picture() const { return fPicture; }
+
+	bool SetHighColor(rgb_color color) override;
+	bool SetLowColor(rgb_color color) override;
+	bool SetPenSize(float size) override;
+	bool MovePenTo(BPoint where) override;
+	bool SetDrawingMode(drawing_mode mode) override;
+	bool SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc) override;
+	bool SetFont(const BFont& font, uint32 mask) override;
+	bool SetOrigin(BPoint origin) override;
+	bool SetScale(float scale) override;
+	bool PushState() override;
+	bool PopState() override;
+	bool ConstrainClippingRegion(const BRegion* region) override;
 
 	void StrokeLine(BPoint start, BPoint end, const pattern& p) override;
 	void StrokeLineArray(int32 count, const BPoint* starts, const BPoint* ends,
@@ -59,6 +63,8 @@ private:
 	PictureOp& AppendPoints(uint32 code, const BPoint* points, int32 count,
 		const pattern& p);
 	void AppendShape(uint32 code, const BShape* shape, const pattern& p);
+	// Arcs, ellipses and their fills are stored only with finite values.
+	bool IsRecordable(BRect rect, float startAngle, float arcAngle) const;
 
 	BPicture* fPicture;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
-// Replays a picture's calls through a view's public drawing calls, so that
-// playing draws exactly what the original calls drew. Nested pictures are
-// played through BView::DrawPicture and come back here; one top-level play
+// Replays a picture's calls into a drawing sink, the same calls a view hands
+// it, so that playing draws exactly what the original calls drew. Nested
+// pictures are played through the sink's DrawPicture and come back here;
+// one top-level play
 // and everything nested in it share a work budget and a depth limit, so a
 // hostile picture that nests itself many times over ends in bounded time.
 
 #include <SupportDefs.h>
 
-class BView;
+class DrawingSink;
 class PictureOpList;
 struct PictureOp;
 
@@ -20,7 +21,7 @@ public:
 
 	// B_OK, or B_NOT_ALLOWED when the budget ran out or the nesting was too
 	// deep and some calls were skipped.
-	static status_t Play(const PictureOpList& list, BView* view);
+	static status_t Play(const PictureOpList& list, DrawingSink& sink);
 
 private:
 	struct Session {
@@ -29,7 +30,7 @@ private:
 		bool cutShort = false;
 	};
 
-	PicturePlayer(BView* view, Session& session) : fView(view), fSession(session) {}
+	PicturePlayer(DrawingSink& sink, Session& session) : fSink(sink), fSession(session) {}
 
 	void PlayList(const PictureOpList& list);
 	bool Charge(const PictureOp& op);
@@ -45,7 +46,7 @@ private:
 
 	static thread_local Session* sSession;
 
-	BView* fView;
+	DrawingSink& fSink;
 	Session& fSession;
 	// States this play pushed and has not popped; a picture never pops a
 	// state it did not push itself.

@@ -15,6 +15,9 @@ public:
 	// touch, inclusive (0, 0, width - 1, height - 1 for an image).
 	DrawTarget(cairo_surface_t* surface, BRect bounds);
 	~DrawTarget();
+	// A target over B_RGBA32 pixels the caller keeps alive; null when cairo
+	// refuses them.
+	static DrawTarget* ForPixels(void* bits, int32 columns, int32 rows, int32 bytesPerRow);
 
 	cairo_surface_t* Surface() const { return fSurface; }
 	BRect Bounds() const { return fBounds; }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The cairo side of a BView: one cached cairo context per target, the
-// clipping applied to it, and the primitive operations the view's drawing
-// calls reduce to. Everything here works in device pixels.
+// The cairo context of a view's painter: one cached context per target, the
+// clipping applied to it, and the primitive operations the painter's calls
+// reduce to. Everything here works in device pixels.
 
 #include <GraphicsDefs.h>
 #include <Rect.h>
