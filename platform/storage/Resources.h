@@ -11,8 +11,8 @@
 //   uint32 magic 'ZRsc', uint32 version, uint32 total size (header
 //   included), uint32 item count, then per item 24 bytes: uint32 type
 //   code, int32 id, uint32 name offset, uint32 name size, uint32 data
-//   offset, uint32 data size. Offsets count from the magic; names (UTF-8,
-//   without NUL, at most 255 bytes) and data lie after the item table
+//   offset, uint32 data size. Offsets count from the magic; names (without
+//   a NUL, at most 255 bytes) and data lie after the item table
 //   within the total size. No two items share a type and an id.
 //
 // A file is outside input: reading checks every size and offset, refuses

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -23,8 +24,8 @@ SampleVersion()
 	version.minor = 7;
 	version.variety = B_BETA_VERSION;
 	version.internal = 3;
-	strcpy(version.short_info, "Short");
-	strcpy(version.long_info, "A longer description");
+	snprintf(version.short_info, sizeof(version.short_info), "Short");
+	snprintf(version.long_info, sizeof(version.long_info), "A longer description");
 	return version;
 }
 

@@ -78,14 +78,12 @@ BoldFont(float size)
 	return font;
 }
 
-// Where the baseline of text starts so that its ink box, as far as the
-// font's metrics tell, is centred on centre.
+// Where the baseline of text starts so that its ink box is centred on
+// centre: the text's width across, and up the height capitals and figures
+// rise above the baseline, about 0.73 em in the system fonts.
 BPoint
 CentredBaseline(const BFont& font, const char* text, BPoint centre)
 {
-	font_height height;
-	font.GetHeight(&height);
-	// Capitals and figures rise about 0.73 em above the baseline.
 	float rise = font.Size() * 0.73f;
 	return BPoint(centre.x - font.StringWidth(text) / 2, centre.y + rise / 2);
 }

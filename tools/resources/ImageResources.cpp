@@ -1,5 +1,6 @@
 #include "ImageResources.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <Resources.h>
@@ -20,8 +21,8 @@ DriverVersion()
 	version.minor = 1;
 	version.variety = B_DEVELOPMENT_VERSION;
 	version.internal = 1;
-	strcpy(version.short_info, "Zentrova");
-	strcpy(version.long_info, "Zentrova");
+	snprintf(version.short_info, sizeof(version.short_info), "Zentrova");
+	snprintf(version.long_info, sizeof(version.long_info), "Zentrova");
 	return version;
 }
 
