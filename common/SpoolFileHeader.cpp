@@ -6,6 +6,45 @@
 #include <File.h>
 #include <Message.h>
 
+#include "JobSettingsSpace.h"
+
+namespace {
+
+// Each field is read with the typed find of its key's type in the table; a
+// key of any other type counts as missing.
+bool
+Find(const BMessage& settings, const JobSettingsKey& key, BRect* value)
+{
+	return key.type == B_RECT_TYPE && settings.FindRect(key.name, value) == B_OK;
+}
+
+bool
+Find(const BMessage& settings, const JobSettingsKey& key, int32* value)
+{
+	return key.type == B_INT32_TYPE && settings.FindInt32(key.name, value) == B_OK;
+}
+
+bool
+Find(const BMessage& settings, const JobSettingsKey& key, int64* value)
+{
+	return key.type == B_INT64_TYPE && settings.FindInt64(key.name, value) == B_OK;
+}
+
+bool
+Find(const BMessage& settings, const JobSettingsKey& key, float* value)
+{
+	return key.type == B_FLOAT_TYPE && settings.FindFloat(key.name, value) == B_OK;
+}
+
+bool
+Find(const BMessage& settings, const JobSettingsKey& key, bool* value)
+{
+	return key.type == B_BOOL_TYPE && settings.FindBool(key.name, value) == B_OK;
+}
+
+}	// namespace
+
+
 bool
 SpoolFileHeader::SetTo(BFile* file)
 {
@@ -35,23 +74,24 @@ SpoolFileHeader::ReadSettings(const BMessage& settings)
 {
 	// The lookup order is fixed: fields found before a missing key keep the
 	// values read.
-	return settings.FindRect("paper_rect", &fPaperRect) == B_OK
-		&& settings.FindRect("printable_rect", &fPrintableRect) == B_OK
-		&& settings.FindInt32("internal_copies", &fCopies) == B_OK
-		&& settings.FindFloat("scaling", &fScaling) == B_OK
-		&& settings.FindInt64("xres", &fXResolution) == B_OK
-		&& settings.FindInt64("yres", &fYResolution) == B_OK
-		&& settings.FindInt32("internal_paper_kind", &fMedia) == B_OK
-		&& settings.FindInt32("internal_paper_feeder", &fFeeder) == B_OK
-		&& settings.FindBool("internal_collate_order", &fCollate) == B_OK
-		&& settings.FindBool("internal_reverse_order", &fReverseOrder) == B_OK
-		&& settings.FindBool("internal_rotate_180", &fRotate180) == B_OK
-		&& settings.FindBool("internal_printing_color", &fColor) == B_OK
-		&& settings.FindBool("internal_preview", &fPreview) == B_OK
-		&& settings.FindInt32("first_page", &fFirstPage) == B_OK
-		&& settings.FindInt32("last_page", &fLastPage) == B_OK
-		&& settings.FindBool("internal_printable_style", &fPrintableStyle) == B_OK
-		&& settings.FindInt32("internal_orientation", &fOrientation) == B_OK;
+	using namespace JobSettingsSpace;
+	return Find(settings, kPaperRect, &fPaperRect)
+		&& Find(settings, kPrintableRect, &fPrintableRect)
+		&& Find(settings, kCopies, &fCopies)
+		&& Find(settings, kScaling, &fScaling)
+		&& Find(settings, kXRes, &fXResolution)
+		&& Find(settings, kYRes, &fYResolution)
+		&& Find(settings, kPaperKind, &fMedia)
+		&& Find(settings, kPaperFeeder, &fFeeder)
+		&& Find(settings, kCollateOrder, &fCollate)
+		&& Find(settings, kReverseOrder, &fReverseOrder)
+		&& Find(settings, kRotate180, &fRotate180)
+		&& Find(settings, kPrintingColor, &fColor)
+		&& Find(settings, kPreview, &fPreview)
+		&& Find(settings, kFirstPage, &fFirstPage)
+		&& Find(settings, kLastPage, &fLastPage)
+		&& Find(settings, kPrintableStyle, &fPrintableStyle)
+		&& Find(settings, kOrientation, &fOrientation);
 }
 
 void

@@ -3,16 +3,15 @@
 #include <File.h>
 #include <Message.h>
 #include <Node.h>
+#include <PrintJob.h>
 
+#include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
 
 namespace {
-
-const uint32 kJobDone = 'okok';
-const char* const kSpoolStatusAttr = "_spool/Status";
 
 // Asks the user to accept the preview of a parsed job; true means print.
 bool
@@ -39,10 +38,10 @@ void
 FinishJob(BFile* spool, BMessage* job)
 {
 	if (job != nullptr)
-		job->what = kJobDone;
+		job->what = BPrintJob::kJobDone;
 	if (spool == nullptr)
 		return;
-	spool->RemoveAttr(kSpoolStatusAttr);
+	spool->RemoveAttr(BPrintJob::kStatusAttr);
 	spool->Sync();
 	spool->Unlock();
 }
@@ -60,7 +59,7 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 	if (spool->SetTo(spoolFile)) {
 		bool print = true;
 		if (spool->Preview())
-			print = AcceptPreview(*spool, info.Unit() == PrinterInfoSpace::kUnitInch);
+			print = AcceptPreview(*spool, info.Unit() == PrinterRecordSpace::kUnitInch);
 		if (print)
 			PrintWithModel(info, addon, *spool);
 	}

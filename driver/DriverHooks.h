@@ -12,7 +12,8 @@ class BNode;
 extern "C" {
 
 // Prints a spooled job. Always returns null; the job message's what becomes
-// 'okok' and the spool's "_spool/Status" attribute is removed in every case.
+// BPrintJob::kJobDone and the spool's status attribute is removed in every
+// case.
 _EXPORT BMessage* take_job(BFile* spool, BNode* printer, BMessage* job);
 // Page and job setup: a new settings message (owned by the caller) when the
 // user confirmed, or null.

@@ -3,14 +3,17 @@
 #include <string.h>
 
 #include <Node.h>
-#include <TypeConstants.h>
+
+#include <PrinterRecordSpace.h>
+
+using namespace PrinterRecordSpace;
 
 std::string
-PrinterInfo::ReadText(BNode* node, const char* name)
+PrinterInfo::ReadText(BNode* node, const PrinterAttribute& attribute)
 {
 	// One byte more than is read, so the text always ends in a NUL.
 	char buffer[PrinterInfoSpace::kMaxTextAttrSize + 1] = {};
-	ssize_t size = node->ReadAttr(name, B_STRING_TYPE, 0, buffer,
+	ssize_t size = node->ReadAttr(attribute.name, attribute.type, 0, buffer,
 		PrinterInfoSpace::kMaxTextAttrSize);
 	if (size <= 0)
 		return std::string();
@@ -29,17 +32,15 @@ PrinterInfo::Read(BNode* node)
 	if (node == nullptr)
 		return;
 
-	fPrinterName = ReadText(node, PrinterInfoSpace::kPrinterNameAttr);
-	fModelPath = ReadText(node, PrinterInfoSpace::kModelPathAttr);
+	fPrinterName = ReadText(node, kPrinterName);
+	fModelPath = ReadText(node, kModelPath);
 
 	uint8 unit = 0;
-	if (node->ReadAttr(PrinterInfoSpace::kUnitAttr, B_UINT8_TYPE, 0, &unit,
-			sizeof(unit)) > 0) {
+	if (node->ReadAttr(kUnit.name, kUnit.type, 0, &unit, sizeof(unit)) > 0)
 		fUnit = unit;
-	}
 	uint32 memory = 0;
-	if (node->ReadAttr(PrinterInfoSpace::kMemoryAttr, B_INT32_TYPE, 0, &memory,
-			sizeof(memory)) == (ssize_t)sizeof(memory)) {
+	if (node->ReadAttr(kMemory.name, kMemory.type, 0, &memory, sizeof(memory))
+			== (ssize_t)sizeof(memory)) {
 		fMemory = memory;
 	}
 }
@@ -50,16 +51,14 @@ PrinterInfo::Write(BNode* node) const
 	if (node == nullptr)
 		return B_BAD_VALUE;
 	// The path is stored without its terminating NUL.
-	ssize_t written = node->WriteAttr(PrinterInfoSpace::kModelPathAttr,
-		B_STRING_TYPE, 0, fModelPath.c_str(), fModelPath.size());
+	ssize_t written = node->WriteAttr(kModelPath.name, kModelPath.type, 0,
+		fModelPath.c_str(), fModelPath.size());
 	if (written < 0)
 		return (status_t)written;
-	written = node->WriteAttr(PrinterInfoSpace::kUnitAttr, B_UINT8_TYPE, 0,
-		&fUnit, sizeof(fUnit));
+	written = node->WriteAttr(kUnit.name, kUnit.type, 0, &fUnit, sizeof(fUnit));
 	if (written < 0)
 		return (status_t)written;
-	written = node->WriteAttr(PrinterInfoSpace::kMemoryAttr, B_INT32_TYPE, 0,
-		&fMemory, sizeof(fMemory));
+	written = node->WriteAttr(kMemory.name, kMemory.type, 0, &fMemory, sizeof(fMemory));
 	return written < 0 ? (status_t)written : B_OK;
 }
 

@@ -1,23 +1,19 @@
 #pragma once
 
 // The printer record: which model add-on a printer uses and its settings,
-// kept as attributes of the printer's node. Lives for one hook call.
+// kept as attributes of the printer's node (named in PrinterRecordSpace).
+// Lives for one hook call.
 
 #include <string>
 
 #include <SupportDefs.h>
 
 class BNode;
+struct PrinterAttribute;
 
 struct PrinterInfoSpace {
-	static constexpr const char* kPrinterNameAttr = "Printer Name";
-	static constexpr const char* kModelPathAttr = "qvor:add-on_path";
-	static constexpr const char* kUnitAttr = "unit_name";
-	static constexpr const char* kMemoryAttr = "memory";
 	// At most this many bytes of a text attribute are read.
 	static constexpr size_t kMaxTextAttrSize = 256;
-	static constexpr uint8 kUnitInch = 0;
-	static constexpr uint8 kUnitCentimetre = 1;
 };
 
 class PrinterInfo {
@@ -42,7 +38,7 @@ public:
 	void Memory(uint32 memory) { fMemory = memory; }
 
 private:
-	static std::string ReadText(BNode* node, const char* name);
+	static std::string ReadText(BNode* node, const PrinterAttribute& attribute);
 
 	std::string fModelPath;
 	std::string fPrinterName;

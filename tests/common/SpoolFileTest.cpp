@@ -7,6 +7,7 @@
 #include <File.h>
 #include <Picture.h>
 
+#include <JobSettingsSpace.h>
 #include <PictureSpool.h>
 #include <SpoolFile.h>
 
@@ -96,24 +97,35 @@ TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 	EXPECT_EQ(nullptr, spool.GetPicture(3));
 }
 
-TEST_F(SpoolFileTest, LacksAnyRequiredKey)
+// The table's required keys are exactly those the parser fails without,
+// and its types those the parser reads; the table's own check agrees.
+TEST_F(SpoolFileTest, ParserRequiresTheTablesKeysWithTheirTypes)
 {
-	for (const char* key : kRequiredSpoolKeys) {
-		SCOPED_TRACE(key);
+	for (const JobSettingsKey* key : JobSettingsSpace::kKeys) {
+		SCOPED_TRACE(key->name);
+		const bool required = key->parser == JobSettingsKey::kRequired;
 		BMessage settings = DistinctJobSettings();
-		ASSERT_EQ(B_OK, settings.RemoveName(key));
-		SpoolFile spool;
-		EXPECT_FALSE(Parse(SpoolBytes(settings, fPages, 3), spool));
-		EXPECT_FALSE(spool.InitOK());
-		EXPECT_EQ(0, spool.CountPictures());
+		if (required) {
+			ASSERT_EQ(B_OK, settings.RemoveName(key->name));
+		}
+		for (const char* state : {"missing", "of another type"}) {
+			SCOPED_TRACE(state);
+			SpoolFile spool;
+			EXPECT_EQ(!required, Parse(SpoolBytes(settings, fPages, 3), spool));
+			EXPECT_EQ(!required, spool.InitOK());
+			EXPECT_EQ(required ? 0 : 3, spool.CountPictures());
+			EXPECT_EQ(!required, JobSettingsSpace::HasRequiredKeys(settings));
+			settings.AddString(key->name, "wrong type");
+		}
 	}
 }
 
 TEST_F(SpoolFileTest, RequiredKeyOfAnotherTypeFails)
 {
+	const char* xres = JobSettingsSpace::kXRes.name;
 	BMessage settings = DistinctJobSettings();
-	settings.RemoveName("xres");
-	settings.AddInt32("xres", 720);
+	settings.RemoveName(xres);
+	settings.AddInt32(xres, 720);
 	SpoolFile spool;
 	EXPECT_FALSE(Parse(SpoolBytes(settings, fPages, 3), spool));
 }
@@ -122,14 +134,15 @@ TEST_F(SpoolFileTest, OptionalKeysAndOrientationValues)
 {
 	// The dialogs' own keys (quality, paper size, internal scaling) are not
 	// needed, and any orientation but 0 is landscape to the parser.
+	using namespace JobSettingsSpace;
 	BMessage settings = DistinctJobSettings();
-	settings.RemoveName("internal_orientation");
-	settings.AddInt32("internal_orientation", 2);
+	settings.RemoveName(kOrientation.name);
+	settings.AddInt32(kOrientation.name, 2);
 	SpoolFile spool;
 	ASSERT_TRUE(Parse(SpoolBytes(settings, fPages, 3), spool));
 	EXPECT_TRUE(spool.Landscape());
 	int32 quality;
-	EXPECT_NE(B_OK, settings.FindInt32("internal_quality", &quality));
+	EXPECT_NE(B_OK, settings.FindInt32(kQuality.name, &quality));
 }
 
 TEST_F(SpoolFileTest, DamagedFilesFailOrKeepCompletePages)

@@ -9,6 +9,7 @@
 #include <TypeConstants.h>
 
 #include <PrinterInfo.h>
+#include <PrinterRecordSpace.h>
 
 #include "TempFolder.h"
 
@@ -24,10 +25,10 @@ protected:
 		ASSERT_EQ(B_OK, fNode.SetTo(fPath.c_str()));
 	}
 
-	void Set(const char* name, type_code type, const std::string& bytes)
+	void Set(const PrinterAttribute& attribute, const std::string& bytes)
 	{
-		ASSERT_EQ((ssize_t)bytes.size(),
-			fNode.WriteAttr(name, type, 0, bytes.data(), bytes.size()));
+		ASSERT_EQ((ssize_t)bytes.size(), fNode.WriteAttr(attribute.name, attribute.type, 0,
+			bytes.data(), bytes.size()));
 	}
 
 	TempFolder fFolder;
@@ -36,8 +37,7 @@ protected:
 };
 
 struct Attr {
-	const char* name;
-	type_code type;
+	const PrinterAttribute& attribute;
 	std::string bytes;
 };
 
@@ -61,6 +61,7 @@ TEST_F(PrinterInfoTest, MissingAttributesGiveDefaults)
 
 TEST_F(PrinterInfoTest, ReadAppliesTheAttributeLimits)
 {
+	using namespace PrinterRecordSpace;
 	const std::string longName(300, 'n');
 	const std::string longPath = "/" + std::string(299, 'p');
 	struct Case {
@@ -71,27 +72,24 @@ TEST_F(PrinterInfoTest, ReadAppliesTheAttributeLimits)
 		uint8 unit;
 		uint32 memory;
 	} cases[] = {
-		{"plain record", {{"Printer Name", B_STRING_TYPE, "Office"},
-			{"qvor:add-on_path", B_STRING_TYPE, "/add-ons/Model"},
-			{"unit_name", B_UINT8_TYPE, Bytes(1, 1)},
-			{"memory", B_INT32_TYPE, Bytes(4096, 4)}},
+		{"plain record", {{kPrinterName, "Office"}, {kModelPath, "/add-ons/Model"},
+			{kUnit, Bytes(1, 1)}, {kMemory, Bytes(4096, 4)}},
 			"Office", "/add-ons/Model", 1, 4096},
-		{"longer than 256 bytes", {{"Printer Name", B_STRING_TYPE, longName},
-			{"qvor:add-on_path", B_STRING_TYPE, longPath}},
+		{"longer than 256 bytes", {{kPrinterName, longName}, {kModelPath, longPath}},
 			longName.substr(0, 256), longPath.substr(0, 256), 0, 0},
-		{"embedded NUL", {{"Printer Name", B_STRING_TYPE, std::string("Desk\0Hidden", 11)},
-			{"qvor:add-on_path", B_STRING_TYPE, std::string("/m\0/x", 5)}},
+		{"embedded NUL", {{kPrinterName, std::string("Desk\0Hidden", 11)},
+			{kModelPath, std::string("/m\0/x", 5)}},
 			"Desk", "/m", 0, 0},
-		{"short memory", {{"memory", B_INT32_TYPE, Bytes(4096, 2)}}, "", "", 0, 0},
-		{"empty unit", {{"unit_name", B_UINT8_TYPE, ""}}, "", "", 0, 0},
-		{"empty path", {{"qvor:add-on_path", B_STRING_TYPE, ""}}, "", "", 0, 0},
+		{"short memory", {{kMemory, Bytes(4096, 2)}}, "", "", 0, 0},
+		{"empty unit", {{kUnit, ""}}, "", "", 0, 0},
+		{"empty path", {{kModelPath, ""}}, "", "", 0, 0},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
-		for (const char* name : {"Printer Name", "qvor:add-on_path", "unit_name", "memory"})
-			fNode.RemoveAttr(name);
+		for (const PrinterAttribute* attribute : {&kPrinterName, &kModelPath, &kUnit, &kMemory})
+			fNode.RemoveAttr(attribute->name);
 		for (const Attr& attr : c.attrs)
-			Set(attr.name, attr.type, attr.bytes);
+			Set(attr.attribute, attr.bytes);
 
 		PrinterInfo info;
 		info.Read(&fNode);
@@ -107,7 +105,8 @@ TEST_F(PrinterInfoTest, ReadAppliesTheAttributeLimits)
 
 TEST_F(PrinterInfoTest, WriteThenReadRestoresTheRecord)
 {
-	Set("Printer Name", B_STRING_TYPE, "Lab");
+	using namespace PrinterRecordSpace;
+	Set(kPrinterName, "Lab");
 	PrinterInfo written;
 	written.PrinterModel("/opt/add-ons/Zentrova Addon/Model");
 	written.Unit(1);
@@ -123,12 +122,12 @@ TEST_F(PrinterInfoTest, WriteThenReadRestoresTheRecord)
 
 	// The path is stored without a NUL, the unit as one byte, memory as four.
 	char buffer[64];
-	EXPECT_EQ(33, fNode.ReadAttr("qvor:add-on_path", B_STRING_TYPE, 0, buffer, sizeof(buffer)));
+	EXPECT_EQ(33, fNode.ReadAttr(kModelPath.name, B_STRING_TYPE, 0, buffer, sizeof(buffer)));
 	attr_info info;
-	ASSERT_EQ(B_OK, fNode.GetAttrInfo("unit_name", &info));
+	ASSERT_EQ(B_OK, fNode.GetAttrInfo(kUnit.name, &info));
 	EXPECT_EQ((type_code)B_UINT8_TYPE, info.type);
 	EXPECT_EQ(1, info.size);
-	ASSERT_EQ(B_OK, fNode.GetAttrInfo("memory", &info));
+	ASSERT_EQ(B_OK, fNode.GetAttrInfo(kMemory.name, &info));
 	EXPECT_EQ((type_code)B_INT32_TYPE, info.type);
 	EXPECT_EQ(4, info.size);
 }

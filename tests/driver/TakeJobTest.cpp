@@ -13,8 +13,12 @@
 #include <Message.h>
 #include <Node.h>
 #include <Picture.h>
+#include <PrintJob.h>
 #include <TypeConstants.h>
 #include <image.h>
+
+#include <JobSettingsSpace.h>
+#include <PrinterRecordSpace.h>
 
 #include "FileBytes.h"
 #include "SpoolWriter.h"
@@ -24,11 +28,9 @@ namespace {
 
 typedef BMessage* (*take_job_func)(BFile*, BNode*, BMessage*);
 
-const char* const kSpoolStatus = "_spool/Status";
-
 // Runs take_job of the built driver image the way the print server does:
 // a printer folder with the driver's attributes and a spool file that
-// carries "_spool/Status" and is locked before the call.
+// carries its status attribute and is locked before the call.
 class TakeJobTest : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -59,11 +61,12 @@ protected:
 
 	void SetPrinter(const char* model, uint8 unit)
 	{
+		using namespace PrinterRecordSpace;
 		BNode printer(fPrinterPath.c_str());
-		printer.WriteAttr("Printer Name", B_STRING_TYPE, 0, "Test Printer", 13);
+		printer.WriteAttr(kPrinterName.name, kPrinterName.type, 0, "Test Printer", 13);
 		if (model != nullptr)
-			printer.WriteAttr("qvor:add-on_path", B_STRING_TYPE, 0, model, strlen(model));
-		printer.WriteAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1);
+			printer.WriteAttr(kModelPath.name, kModelPath.type, 0, model, strlen(model));
+		printer.WriteAttr(kUnit.name, kUnit.type, 0, &unit, 1);
 	}
 
 	// Calls take_job on the given spool bytes and checks what the print
@@ -74,16 +77,19 @@ protected:
 		ASSERT_TRUE(WriteFile(spoolPath, spoolBytes));
 		BFile spool(spoolPath.c_str(), B_READ_WRITE);
 		ASSERT_EQ(B_OK, spool.InitCheck());
-		ASSERT_GT(spool.WriteAttr(kSpoolStatus, B_STRING_TYPE, 0, "Processing", 11), 0);
+		const char* processing = BPrintJob::kStatusProcessing;
+		ASSERT_GT(spool.WriteAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, processing,
+			strlen(processing) + 1), 0);
 		ASSERT_EQ(B_OK, spool.Lock());
 		BNode printer(fPrinterPath.c_str());
 		BMessage job('PRNT');
 
 		EXPECT_EQ(nullptr, fTakeJob(&spool, &printer, &job));
 
-		EXPECT_EQ((uint32)'okok', job.what);
+		EXPECT_EQ(BPrintJob::kJobDone, job.what);
 		char status[32];
-		EXPECT_LT(spool.ReadAttr(kSpoolStatus, B_STRING_TYPE, 0, status, sizeof(status)), 0);
+		EXPECT_LT(spool.ReadAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, status,
+			sizeof(status)), 0);
 		// take_job unlocked the spool file: another node can lock it now.
 		BNode other(spoolPath.c_str());
 		EXPECT_EQ(B_OK, other.Lock());
@@ -126,7 +132,7 @@ TEST_F(TakeJobTest, PrintdocReceivesTheRecordAndTheParsedSpool)
 TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 {
 	BMessage noPreviewKey = DistinctJobSettings();
-	noPreviewKey.RemoveName("internal_preview");
+	noPreviewKey.RemoveName(JobSettingsSpace::kPreview.name);
 	std::string good = SpoolBytes(DistinctJobSettings(), fPages, 2);
 	struct Case {
 		const char* what;
@@ -148,7 +154,7 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 		SCOPED_TRACE(c.what);
 		remove(fRecordPath.c_str());
 		BNode printer(fPrinterPath.c_str());
-		printer.RemoveAttr("qvor:add-on_path");
+		printer.RemoveAttr(PrinterRecordSpace::kModelPath.name);
 		SetPrinter(c.model, 0);
 		RunJob(c.spool);
 		EXPECT_EQ(c.printed, Printed());

@@ -119,7 +119,7 @@ TEST(TestPageTest, UsesEveryRecordedCallAndPlaysBack)
 	TempFolder folder("host-test");
 	BMessage* settings = new BMessage;
 	const BRect printable(0, 0, 578, 793);
-	settings->AddRect("printable_rect", printable);
+	settings->AddRect(BPrintJob::kPrintableRectKey, printable);
 	BPrintJob job("test page");
 	job.SetSettings(settings);
 	std::string path = folder / "page.spool";

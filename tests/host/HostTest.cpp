@@ -8,6 +8,8 @@
 
 #include <Bitmap.h>
 #include <File.h>
+#include <JobSettingsSpace.h>
+#include <PrinterRecordSpace.h>
 #include <Node.h>
 #include <Picture.h>
 #include <PngCodec.h>
@@ -16,6 +18,9 @@
 #include "HostFixture.h"
 
 namespace {
+
+// What the host says once the driver has cleared the spool file's status.
+const std::string kStatusRemoved = std::string("\"") + BPrintJob::kStatusAttr + "\" removed";
 
 int
 CountLines(const std::string& text)
@@ -67,6 +72,32 @@ protected:
 } // namespace
 
 
+TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
+{
+	RunResult help = Run({"--help"});
+	EXPECT_EQ(help.status, 0);
+	for (const char* usage : {"  install ", "  add-printer NAME ", "  list-printers ",
+			"  spool [DOCUMENTS...] ", "  print PRINTER ", "  info IMAGE "}) {
+		EXPECT_NE(help.out.find(usage), std::string::npos) << usage << help.out;
+	}
+	RunResult bare = Run({});
+	EXPECT_EQ(bare.status, 2);
+	EXPECT_EQ(bare.err, help.out);
+
+	const std::vector<std::string> misuses[] = {
+		{"bogus"}, {"install", "now"}, {"list-printers", "all"}, {"add-printer"},
+		{"spool", "--test-page"}, {"print"}, {"--display", "foo", "list-printers"},
+		{"info"}, {"info", "a", "b"}, {"info", "--all", "a"},
+	};
+	for (const std::vector<std::string>& args : misuses) {
+		SCOPED_TRACE(args[0]);
+		RunResult result = Run(args);
+		EXPECT_EQ(result.status, 2);
+		EXPECT_EQ(CountLines(result.err), 1) << result.err;
+	}
+}
+
+
 TEST_F(HostTest, InstallPutsTheAddOnsInTheRoot)
 {
 	RunResult result = Run({"install"});
@@ -92,6 +123,42 @@ TEST_F(HostTest, InstallPutsTheAddOnsInTheRoot)
 }
 
 
+// The installed images, resources and all.
+TEST_F(HostTest, InfoShowsTheResourcesOfBothImages)
+{
+	ASSERT_EQ(Run({"install"}).status, 0);
+	RunResult driver = Run({"info", Root() + "/add-ons/Print/Zentrova"});
+	ASSERT_EQ(driver.status, 0) << driver.err;
+	for (const char* line : {"  resources:  5\n", "  signature:  application/x-vnd.Zentrova\n",
+			"  file type:  application/x-vnd.Be-elfexecutable\n",
+			"  version:    0.0.1 (development, internal 1)\n", "  short info: Zentrova\n",
+			"  long info:  Zentrova\n", "  large icon: 32 x 32\n", "  mini icon:  16 x 16\n"}) {
+		EXPECT_NE(driver.out.find(line), std::string::npos) << line << driver.out;
+	}
+	RunResult icons = Run({"info", "--icons", Root() + "/add-ons/Print/Zentrova"});
+	ASSERT_EQ(icons.status, 0) << icons.err;
+	EXPECT_EQ(CountLines(icons.out), CountLines(driver.out) + 32 + 16);
+
+	RunResult model = Run({"info", Root() + "/add-ons/Zentrova Addon/Tanager T7"});
+	ASSERT_EQ(model.status, 0) << model.err;
+	for (const char* line : {"  resources:  1\n", "  signature:  none\n",
+			"  file type:  application/x-vnd.Be-elfexecutable\n", "  version:    none\n",
+			"  large icon: none\n", "  mini icon:  none\n"}) {
+		EXPECT_NE(model.out.find(line), std::string::npos) << line << model.out;
+	}
+
+	for (const std::string& path : {Work("missing"), Root() + "/add-ons/Print"}) {
+		RunResult bad = Run({"info", path});
+		EXPECT_EQ(bad.status, 1) << path;
+		EXPECT_EQ(CountLines(bad.err), 1) << bad.err;
+	}
+	std::string text = fWork.MakeFile("notes.txt", "not an image\n");
+	RunResult notImage = Run({"info", text});
+	EXPECT_EQ(notImage.status, 1);
+	EXPECT_NE(notImage.err.find("is not an image"), std::string::npos) << notImage.err;
+}
+
+
 TEST_F(HostTest, SpoolTestPageWritesACompleteJob)
 {
 	std::string path = Work("job.spool");
@@ -104,13 +171,13 @@ TEST_F(HostTest, SpoolTestPageWritesACompleteJob)
 	ASSERT_EQ(spool.records.size(), 1u);
 	EXPECT_FALSE(spool.trailingGarbage);
 	EXPECT_GT(spool.records[0].picture->_OpCount(), 100);
-	EXPECT_EQ(StringAttr(path, "_spool/Status"), "Waiting");
+	EXPECT_EQ(StringAttr(path, BPrintJob::kStatusAttr), BPrintJob::kStatusWaiting);
 
 	// The defaults: A4, portrait, Standard, colour, all pages, 360 dpi.
-	BPrintJob check("check");
-	EXPECT_TRUE(check.IsSettingsMessageValid(&spool.settings));
+	using namespace JobSettingsSpace;
+	EXPECT_TRUE(HasRequiredKeys(spool.settings));
 	BRect printable;
-	ASSERT_EQ(spool.settings.FindRect("printable_rect", &printable), B_OK);
+	ASSERT_EQ(spool.settings.FindRect(kPrintableRect.name, &printable), B_OK);
 	EXPECT_EQ(printable, BRect(8, 8, 586, 801));
 	BRect frame = spool.records[0].frame;
 	EXPECT_EQ(frame, BRect(0, 0, 578, 793));
@@ -118,18 +185,18 @@ TEST_F(HostTest, SpoolTestPageWritesACompleteJob)
 	int64 xres = 0;
 	float scaling = 0;
 	bool color = false, preview = true;
-	EXPECT_EQ(spool.settings.FindInt32("internal_paper_size", &size), B_OK);
+	EXPECT_EQ(spool.settings.FindInt32(kPaperSize.name, &size), B_OK);
 	EXPECT_EQ(size, 5);
-	EXPECT_EQ(spool.settings.FindInt32("last_page", &last), B_OK);
+	EXPECT_EQ(spool.settings.FindInt32(kLastPage.name, &last), B_OK);
 	EXPECT_EQ(last, INT32_MAX);
-	EXPECT_EQ(spool.settings.FindInt64("xres", &xres), B_OK);
+	EXPECT_EQ(spool.settings.FindInt64(kXRes.name, &xres), B_OK);
 	EXPECT_EQ(xres, 360);
-	EXPECT_EQ(spool.settings.FindFloat("internal_scaling", &scaling), B_OK);
-	EXPECT_EQ(spool.settings.FindBool("internal_printing_color", &color), B_OK);
+	EXPECT_EQ(spool.settings.FindFloat(kInternalScaling.name, &scaling), B_OK);
+	EXPECT_EQ(spool.settings.FindBool(kPrintingColor.name, &color), B_OK);
 	EXPECT_TRUE(color);
-	EXPECT_EQ(spool.settings.FindBool("internal_preview", &preview), B_OK);
+	EXPECT_EQ(spool.settings.FindBool(kPreview.name, &preview), B_OK);
 	EXPECT_FALSE(preview);
-	EXPECT_FALSE(spool.settings.HasData("internal_quality", B_INT32_TYPE));
+	EXPECT_FALSE(Has(spool.settings, kQuality));
 }
 
 
@@ -166,39 +233,38 @@ TEST_F(HostTest, JobOptionsReachTheSettings)
 	SpoolContents spool;
 	ASSERT_TRUE(spool.Parse(ReadFile(path)));
 	const BMessage& s = spool.settings;
+	using namespace JobSettingsSpace;
 	struct IntKey {
-		const char* key;
+		const JobSettingsKey& key;
 		int64 expected;
 	};
 	const IntKey ints[] = {
-		{"internal_paper_size", 2}, {"internal_orientation", 1}, {"internal_copies", 3},
-		{"first_page", 2}, {"last_page", 5}, {"internal_paper_kind", 2},
-		{"internal_quality", 1},
+		{kPaperSize, 2}, {kOrientation, 1}, {kCopies, 3}, {kFirstPage, 2}, {kLastPage, 5},
+		{kPaperKind, 2}, {kQuality, 1},
 	};
 	for (const IntKey& k : ints) {
 		int32 value = -1;
-		EXPECT_EQ(s.FindInt32(k.key, &value), B_OK) << k.key;
-		EXPECT_EQ(value, k.expected) << k.key;
+		EXPECT_EQ(s.FindInt32(k.key.name, &value), B_OK) << k.key.name;
+		EXPECT_EQ(value, k.expected) << k.key.name;
 	}
 	int64 xres = 0, yres = 0;
-	s.FindInt64("xres", &xres);
-	s.FindInt64("yres", &yres);
+	s.FindInt64(kXRes.name, &xres);
+	s.FindInt64(kYRes.name, &yres);
 	EXPECT_EQ(xres, 720);
 	EXPECT_EQ(yres, 360);
-	const std::pair<const char*, bool> flags[] = {
-		{"internal_printable_style", false}, {"internal_collate_order", true},
-		{"internal_reverse_order", true}, {"internal_printing_color", false},
-		{"internal_preview", true}, {"internal_rotate_180", true},
+	const std::pair<const JobSettingsKey&, bool> flags[] = {
+		{kPrintableStyle, false}, {kCollateOrder, true}, {kReverseOrder, true},
+		{kPrintingColor, false}, {kPreview, true}, {kRotate180, true},
 	};
 	for (const auto& flag : flags) {
 		bool value = !flag.second;
-		EXPECT_EQ(s.FindBool(flag.first, &value), B_OK) << flag.first;
-		EXPECT_EQ(value, flag.second) << flag.first;
+		EXPECT_EQ(s.FindBool(flag.first.name, &value), B_OK) << flag.first.name;
+		EXPECT_EQ(value, flag.second) << flag.first.name;
 	}
 	// Letter, landscape, Centered.
 	BRect paper, printable;
-	s.FindRect("paper_rect", &paper);
-	s.FindRect("printable_rect", &printable);
+	s.FindRect(kPaperRect.name, &paper);
+	s.FindRect(kPrintableRect.name, &printable);
 	EXPECT_EQ(paper, BRect(0, 0, 792, 612));
 	EXPECT_EQ(printable, BRect(39, 8, 751, 603));
 }
@@ -257,21 +323,22 @@ TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 {
 	RunResult added = Run({"add-printer", "Office Jet", "--model", "Tanager T7", "--unit", "cm"});
 	ASSERT_EQ(added.status, 0) << added.err;
+	using namespace PrinterRecordSpace;
 	std::string folder = Root() + "/settings/printers/Office Jet";
-	EXPECT_EQ(StringAttr(folder, "Printer Name"), "Office Jet");
+	EXPECT_EQ(StringAttr(folder, kPrinterName.name), "Office Jet");
 	BNode node(folder.c_str());
 	std::string expectedPath = Root() + "/add-ons/Zentrova Addon/Tanager T7";
 	char buffer[1024];
-	ssize_t length = node.ReadAttr("qvor:add-on_path", B_STRING_TYPE, 0, buffer, sizeof(buffer));
+	ssize_t length = node.ReadAttr(kModelPath.name, B_STRING_TYPE, 0, buffer, sizeof(buffer));
 	EXPECT_EQ(std::string(buffer, length > 0 ? length : 0), expectedPath);    // no NUL
 	uint8 unit = 9;
-	EXPECT_EQ(node.ReadAttr("unit_name", B_UINT8_TYPE, 0, &unit, 1), 1);
-	EXPECT_EQ(unit, 1);
+	EXPECT_EQ(node.ReadAttr(kUnit.name, B_UINT8_TYPE, 0, &unit, 1), 1);
+	EXPECT_EQ(unit, kUnitCentimetre);
 	int32 memory = -1;
-	EXPECT_EQ(node.ReadAttr("memory", B_INT32_TYPE, 0, &memory, 4), 4);
+	EXPECT_EQ(node.ReadAttr(kMemory.name, B_INT32_TYPE, 0, &memory, 4), 4);
 	EXPECT_EQ(memory, 0);
 	attr_info info;
-	ASSERT_EQ(node.GetAttrInfo("unit_name", &info), B_OK);
+	ASSERT_EQ(node.GetAttrInfo(kUnit.name, &info), B_OK);
 	EXPECT_EQ(info.type, (uint32)B_UINT8_TYPE);
 
 	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet\n");
@@ -325,12 +392,12 @@ TEST_F(PrintTest, PrintSpoolHandsTheJobToTheModel)
 	RunResult result = Run({"print", "Desk", "--spool", path});
 	EXPECT_EQ(result.status, 0) << result.out << result.err;
 	EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
-	EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+	EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 	EXPECT_NE(result.out.find("1 of 1 page readable"), std::string::npos) << result.out;
 	EXPECT_EQ(ReadFile(Log()), "printdoc printer spool\n");
 	// The user's file is untouched and no spool file is left in the printer.
 	EXPECT_EQ(ReadFile(path), before);
-	EXPECT_EQ(StringAttr(path, "_spool/Status"), "Waiting");
+	EXPECT_EQ(StringAttr(path, BPrintJob::kStatusAttr), BPrintJob::kStatusWaiting);
 	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
 }
 
@@ -346,8 +413,8 @@ TEST_F(PrintTest, PrintKeepsThePrintersLastSettings)
 	BMessage last;
 	ASSERT_EQ(last.Unflatten(&file), B_OK);
 	int32 paper = 0, copies = 0;
-	last.FindInt32("internal_paper_size", &paper);
-	last.FindInt32("internal_copies", &copies);
+	last.FindInt32(JobSettingsSpace::kPaperSize.name, &paper);
+	last.FindInt32(JobSettingsSpace::kCopies.name, &copies);
 	EXPECT_EQ(paper, 2);
 	EXPECT_EQ(copies, 2);
 	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{"last-settings"});
@@ -393,7 +460,7 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 		RunResult result = Run({"print", "Desk", "--spool", damaged});
 		EXPECT_TRUE(result.status == 0 || result.status == 1) << result.status << result.err;
 		EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
-		EXPECT_NE(result.out.find("\"_spool/Status\" removed"), std::string::npos) << result.out;
+		EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 		if (damage.incomplete) {
 			EXPECT_EQ(result.status, 1) << result.out;
 		}
@@ -402,4 +469,42 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 		}
 	}
 	EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
+}
+
+
+// A print that fails before, or while, the driver is called leaves no spool
+// file behind in the printer's folder, whichever step failed.
+TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
+{
+	std::string good = Work("job.spool");
+	ASSERT_EQ(Run({"spool", "--test-page", "-o", good}).status, 0);
+	WriteFile(Work("binary.dat"), std::string("\x7f" "ELF\0\0\0", 7));
+	const std::string driver = Root() + "/add-ons/Print/Zentrova";
+	const std::string realDriver = ReadFile(driver);
+	struct Case {
+		const char* name;
+		std::vector<std::string> args;
+		std::string driver;    // what the installed driver file holds
+		const char* mentions;
+	};
+	const Case cases[] = {
+		{"missing spool file", {"--spool", Work("missing.spool")}, realDriver, "missing.spool"},
+		{"spool file and documents", {"--spool", good, "--test-page"}, realDriver, "--spool"},
+		{"no documents", {}, realDriver, "nothing to print"},
+		{"unsupported document", {Work("binary.dat")}, realDriver, "unsupported"},
+		{"driver without take_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
+			"take_job"},
+		{"driver that does not load", {"--test-page"}, "not an image", "cannot load"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		WriteFile(driver, c.driver);
+		std::vector<std::string> args = {"print", "Desk"};
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		RunResult result = Run(args);
+		EXPECT_EQ(result.status, 1);
+		EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
+		EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
+	}
+	EXPECT_FALSE(Exists(Log()));
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <Bitmap.h>
 #include <File.h>
 #include <Message.h>
@@ -134,9 +136,9 @@ TEST_F(PrintJobTest, CommitMarksTheFileWaiting)
 	ASSERT_EQ(job.CommitJob(), B_OK);
 	BNode node(Path().c_str());
 	attr_info info;
-	ASSERT_EQ(node.GetAttrInfo("_spool/Status", &info), B_OK);
+	ASSERT_EQ(node.GetAttrInfo(BPrintJob::kStatusAttr, &info), B_OK);
 	EXPECT_EQ(info.type, (uint32)B_STRING_TYPE);
-	EXPECT_EQ(StringAttr(Path(), "_spool/Status"), "Waiting");
+	EXPECT_EQ(StringAttr(Path(), BPrintJob::kStatusAttr), BPrintJob::kStatusWaiting);
 	EXPECT_FALSE(job.CanContinue());
 }
 
@@ -168,7 +170,7 @@ TEST_F(PrintJobTest, BeginJobNeedsSettingsWithAPrintableArea)
 	job.SetOutputPath(Path().c_str());
 	EXPECT_NE(job.BeginJob(), B_OK);
 	BMessage* noArea = ValidSettings();
-	noArea->RemoveName("printable_rect");
+	noArea->RemoveName(BPrintJob::kPrintableRectKey);
 	job.SetSettings(noArea);
 	EXPECT_NE(job.BeginJob(), B_OK);
 	EXPECT_FALSE(Exists(Path()));
@@ -205,7 +207,9 @@ TEST_F(PrintJobTest, SettingsAccessors)
 }
 
 
-TEST_F(PrintJobTest, EveryRequiredKeyIsChecked)
+// A print job checks the two rectangles it lays pages out in; the driver's
+// own keys are the driver's to check.
+TEST_F(PrintJobTest, OnlyThePrintJobsOwnKeysAreChecked)
 {
 	BPrintJob job("test");
 	BMessage* full = ValidSettings();
@@ -213,13 +217,16 @@ TEST_F(PrintJobTest, EveryRequiredKeyIsChecked)
 	type_code type;
 	for (int32 i = 0; full->GetInfo(B_ANY_TYPE, i, &name, &type) == B_OK; i++) {
 		SCOPED_TRACE(name);
+		const bool needed = strcmp(name, BPrintJob::kPaperRectKey) == 0
+			|| strcmp(name, BPrintJob::kPrintableRectKey) == 0;
 		BMessage missing(*full);
 		missing.RemoveName(name);
-		EXPECT_FALSE(job.IsSettingsMessageValid(&missing));
+		EXPECT_EQ(!needed, job.IsSettingsMessageValid(&missing));
 		// The right name with the wrong type does not count either.
 		missing.AddString(name, "wrong type");
-		EXPECT_FALSE(job.IsSettingsMessageValid(&missing));
+		EXPECT_EQ(!needed, job.IsSettingsMessageValid(&missing));
 	}
 	EXPECT_TRUE(job.IsSettingsMessageValid(full));
+	EXPECT_FALSE(job.IsSettingsMessageValid(nullptr));
 	delete full;
 }

@@ -3,44 +3,15 @@
 // jobs to the driver.
 
 #include <stdio.h>
-#include <string.h>
 
 #include <string>
 #include <vector>
 
 #include <FindDirectory.h>
 
-#include "Commands.h"
-#include "Installer.h"
-#include "PrintCommand.h"
+#include "Command.h"
 
 namespace {
-
-void
-PrintUsage(FILE* out)
-{
-	fprintf(out,
-		"usage: print-server [--root DIR] [--display headless|x11] [--script FILE]\n"
-		"                    [--snapshots DIR] COMMAND [ARGS...]\n"
-		"\n"
-		"Commands:\n"
-		"  install                  copy the built driver and model add-ons into the root\n"
-		"  add-printer NAME [--model MODEL] [--unit inch|cm]\n"
-		"                           create a printer\n"
-		"  list-printers            list the printers\n"
-		"  spool [DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE\n"
-		"                           write a spool file without printing\n"
-		"  print PRINTER [DOCUMENTS...] [--test-page] [--spool FILE] [JOB OPTIONS]\n"
-		"                           print through the printer's driver\n"
-		"\n"
-		"Documents are plain text files and PNG images, printed in order.\n"
-		"Job options:\n"
-		"  --paper NAME|ID  paper size: Letter, A4, ... or its number 1-20\n"
-		"  --landscape, --portrait, --rotate-180, --centered, --standard\n"
-		"  --copies N (1-99), --collate, --reverse, --pages A-B\n"
-		"  --mono, --color, --media N, --quality N, --resolution XxY, --preview\n"
-		"Without job options, print uses the printer's last settings.\n");
-}
 
 struct GlobalOptions {
 	std::string root;
@@ -94,19 +65,17 @@ main(int argc, char** argv)
 	std::vector<std::string> args(argv + 1, argv + argc);
 	for (const std::string& arg : args) {
 		if (arg == "--help" || arg == "-h") {
-			PrintUsage(stdout);
-			return 0;
+			WriteHelp(stdout);
+			return (int)ExitStatus::kDone;
 		}
 	}
 	GlobalOptions options;
 	std::string error;
-	if (!ParseGlobal(args, &options, &error)) {
-		fprintf(stderr, "print-server: %s\n", error.c_str());
-		return 2;
-	}
+	if (!ParseGlobal(args, &options, &error))
+		return (int)Fail(ExitStatus::kUsage, error);
 	if (args.empty()) {
-		PrintUsage(stderr);
-		return 2;
+		WriteHelp(stderr);
+		return (int)ExitStatus::kUsage;
 	}
 	if (!options.root.empty())
 		set_platform_root(options.root.c_str());
@@ -115,23 +84,8 @@ main(int argc, char** argv)
 	if (options.display == "x11")
 		fprintf(stderr, "print-server: the x11 display is not available yet; using headless\n");
 
-	std::string command = args[0];
-	std::vector<std::string> rest(args.begin() + 1, args.end());
-	if (command == "install") {
-		if (!rest.empty()) {
-			fprintf(stderr, "print-server: install takes no arguments\n");
-			return 2;
-		}
-		return Installer::Run();
-	}
-	if (command == "add-printer")
-		return RunAddPrinter(rest);
-	if (command == "list-printers")
-		return RunListPrinters(rest);
-	if (command == "spool")
-		return RunSpool(rest);
-	if (command == "print")
-		return PrintCommand::Run(rest);
-	fprintf(stderr, "print-server: unknown command \"%s\" (see --help)\n", command.c_str());
-	return 2;
+	const Command* command = FindCommand(args[0]);
+	if (command == nullptr)
+		return (int)Fail(ExitStatus::kUsage, "unknown command \"" + args[0] + "\" (see --help)");
+	return (int)command->run(Arguments(args.begin() + 1, args.end()));
 }

@@ -13,65 +13,6 @@
 
 #include "LittleEndianWriter.h"
 
-namespace {
-
-// The keys the driver's spool parser requires, with their types.
-struct RequiredKey {
-	const char* name;
-	type_code type;
-};
-
-const RequiredKey kRequiredKeys[] = {
-	{"paper_rect", B_RECT_TYPE},
-	{"printable_rect", B_RECT_TYPE},
-	{"internal_copies", B_INT32_TYPE},
-	{"scaling", B_FLOAT_TYPE},
-	{"xres", B_INT64_TYPE},
-	{"yres", B_INT64_TYPE},
-	{"internal_paper_kind", B_INT32_TYPE},
-	{"internal_paper_feeder", B_INT32_TYPE},
-	{"internal_collate_order", B_BOOL_TYPE},
-	{"internal_reverse_order", B_BOOL_TYPE},
-	{"internal_rotate_180", B_BOOL_TYPE},
-	{"internal_printing_color", B_BOOL_TYPE},
-	{"internal_preview", B_BOOL_TYPE},
-	{"first_page", B_INT32_TYPE},
-	{"last_page", B_INT32_TYPE},
-	{"internal_printable_style", B_BOOL_TYPE},
-	{"internal_orientation", B_INT32_TYPE},
-};
-
-bool
-HasKey(const BMessage* message, const RequiredKey& key)
-{
-	switch (key.type) {
-		case B_RECT_TYPE: {
-			BRect value;
-			return message->FindRect(key.name, &value) == B_OK;
-		}
-		case B_INT32_TYPE: {
-			int32 value;
-			return message->FindInt32(key.name, &value) == B_OK;
-		}
-		case B_INT64_TYPE: {
-			int64 value;
-			return message->FindInt64(key.name, &value) == B_OK;
-		}
-		case B_FLOAT_TYPE: {
-			float value;
-			return message->FindFloat(key.name, &value) == B_OK;
-		}
-		case B_BOOL_TYPE: {
-			bool value;
-			return message->FindBool(key.name, &value) == B_OK;
-		}
-	}
-	return false;
-}
-
-} // namespace
-
-
 BPrintJob::BPrintJob(const char* jobName)
 	:
 	fName(jobName != nullptr ? jobName : "")
@@ -206,9 +147,8 @@ BPrintJob::CommitJob()
 	if (fStatus == B_OK)
 		fStatus = fFile->Sync();
 	if (fStatus == B_OK) {
-		static const char kWaiting[] = "Waiting";
-		ssize_t written = fFile->WriteAttr("_spool/Status", B_STRING_TYPE, 0,
-			kWaiting, sizeof(kWaiting));
+		ssize_t written = fFile->WriteAttr(kStatusAttr, B_STRING_TYPE, 0,
+			kStatusWaiting, strlen(kStatusWaiting) + 1);
 		if (written < 0)
 			fStatus = (status_t)written;
 	}
@@ -332,13 +272,8 @@ BPrintJob::Settings() const
 bool
 BPrintJob::IsSettingsMessageValid(const BMessage* settings) const
 {
-	if (settings == nullptr)
-		return false;
-	for (const RequiredKey& key : kRequiredKeys) {
-		if (!HasKey(settings, key))
-			return false;
-	}
-	return true;
+	return settings != nullptr && settings->HasRect(kPaperRectKey)
+		&& settings->HasRect(kPrintableRectKey);
 }
 
 
@@ -347,7 +282,7 @@ BPrintJob::PaperRect() const
 {
 	BRect rect;
 	if (fSettings != nullptr)
-		fSettings->FindRect("paper_rect", &rect);
+		fSettings->FindRect(kPaperRectKey, &rect);
 	return rect;
 }
 
@@ -357,7 +292,7 @@ BPrintJob::PrintableRect() const
 {
 	BRect rect;
 	if (fSettings != nullptr)
-		fSettings->FindRect("printable_rect", &rect);
+		fSettings->FindRect(kPrintableRectKey, &rect);
 	return rect;
 }
 
@@ -367,7 +302,7 @@ BPrintJob::FirstPage() const
 {
 	int32 page = 1;
 	if (fSettings != nullptr)
-		fSettings->FindInt32("first_page", &page);
+		fSettings->FindInt32(kFirstPageKey, &page);
 	return page;
 }
 
@@ -377,7 +312,7 @@ BPrintJob::LastPage() const
 {
 	int32 page = INT32_MAX;
 	if (fSettings != nullptr)
-		fSettings->FindInt32("last_page", &page);
+		fSettings->FindInt32(kLastPageKey, &page);
 	return page;
 }
 

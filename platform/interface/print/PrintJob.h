@@ -34,6 +34,25 @@ public:
 		kFrameSize = 16,
 	};
 
+	// The job settings keys a print job reads (platform extension); every
+	// other key of the settings belongs to the driver.
+	static constexpr const char* kPaperRectKey = "paper_rect";
+	static constexpr const char* kPrintableRectKey = "printable_rect";
+	static constexpr const char* kFirstPageKey = "first_page";
+	static constexpr const char* kLastPageKey = "last_page";
+
+	// The spool file's status attribute (platform extension): "Waiting"
+	// once committed, "Processing" while the print server hands the job to
+	// the driver, which removes the attribute when it is done with the job.
+	static constexpr const char* kStatusAttr = "_spool/Status";
+	static constexpr const char* kStatusWaiting = "Waiting";
+	static constexpr const char* kStatusProcessing = "Processing";
+	// The what of a message the driver hands back (platform extension): a
+	// job it is done with, or job settings a dialog accepted, is 'okok';
+	// settings a dialog rejected are 'baad'.
+	static constexpr uint32 kJobDone = 'okok';
+	static constexpr uint32 kJobRejected = 'baad';
+
 	explicit BPrintJob(const char* jobName);
 	// A job that was begun but not committed is cancelled: its file removed.
 	virtual ~BPrintJob();
@@ -49,7 +68,7 @@ public:
 	status_t BeginJob();
 	// Ends the current page; the next DrawView draws on the next page.
 	status_t SpoolPage();
-	// Writes the final header, syncs, marks the file "_spool/Status"
+	// Writes the final header, syncs, marks the file's status attribute
 	// "Waiting" and closes it. A page with records but no SpoolPage yet
 	// counts as the last page. On any write failure the file is removed and
 	// the error returned.
@@ -67,8 +86,8 @@ public:
 	void SetSettings(BMessage* settings);
 	// A copy of the settings owned by the caller, or null.
 	BMessage* Settings() const;
-	// True when the settings hold every key the driver requires, with
-	// its type.
+	// True when the settings hold the paper and printable rectangles that
+	// the pages are laid out in.
 	bool IsSettingsMessageValid(const BMessage* settings) const;
 
 	BRect PaperRect() const;

@@ -1,0 +1,50 @@
+#include <elf.h>
+
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <ModelAddon.h>
+
+#include "DynamicSymbols.h"
+#include "FileBytes.h"
+
+TEST(SampleExports, ExactlyTheInterfaceSymbolsItDefinesEachOfItsKind)
+{
+	std::string bytes = ReadFile(TANAGER_IMAGE);
+	ASSERT_FALSE(bytes.empty()) << TANAGER_IMAGE;
+	std::map<std::string, int> symbols;
+	ASSERT_TRUE(DefinedDynamicSymbols(bytes, symbols));
+
+	// The loader asks for tables and limits as data and for the operations
+	// as text; a symbol of the other kind would not be found.
+	const std::map<std::string, int> expected = {
+		{ModelAddonSpace::kMinimumPageWidth, STT_OBJECT},
+		{ModelAddonSpace::kMinimumPageHeight, STT_OBJECT},
+		{ModelAddonSpace::kMaximumPageWidth, STT_OBJECT},
+		{ModelAddonSpace::kMaximumPageHeight, STT_OBJECT},
+		{ModelAddonSpace::kNumberOfInks, STT_OBJECT},
+		{ModelAddonSpace::kPaperFeeder, STT_OBJECT},
+		{ModelAddonSpace::kAuthor, STT_OBJECT},
+		{ModelAddonSpace::kSupportColorPrint, STT_OBJECT},
+		{ModelAddonSpace::kPaperMedia, STT_OBJECT},
+		{ModelAddonSpace::kQualityColor, STT_OBJECT},
+		{ModelAddonSpace::kQualityIndexColor, STT_OBJECT},
+		{ModelAddonSpace::kQualityMono, STT_OBJECT},
+		{ModelAddonSpace::kQualityIndexMono, STT_OBJECT},
+		{ModelAddonSpace::kInkInfo, STT_FUNC},
+		{ModelAddonSpace::kInkLevel, STT_FUNC},
+	};
+	for (const auto& [name, type] : expected) {
+		auto found = symbols.find(name);
+		if (found == symbols.end())
+			ADD_FAILURE() << "missing " << name;
+		else
+			EXPECT_EQ(found->second, type) << name;
+	}
+	for (const auto& [name, type] : symbols) {
+		EXPECT_TRUE(expected.count(name) == 1 || LinkerMadeSymbols().count(name) == 1)
+			<< "unexpected export " << name;
+	}
+}

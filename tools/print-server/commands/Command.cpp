@@ -1,0 +1,69 @@
+#include "Command.h"
+
+namespace {
+
+const Command kCommands[] = {
+	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
+	{"add-printer", "NAME [--model MODEL] [--unit inch|cm]", "create a printer",
+		RunAddPrinter},
+	{"list-printers", "", "list the printers", RunListPrinters},
+	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",
+		"write a spool file without printing", RunSpool},
+	{"print", "PRINTER [DOCUMENTS...] [--test-page] [--spool FILE] [JOB OPTIONS]",
+		"print through the printer's driver", RunPrint},
+	{"info", "IMAGE [--icons]", "show an add-on image's resources: identity and icons",
+		RunInfo},
+};
+
+// Usage lines up to this width share their line with the summary.
+const int kUsageWidth = 25;
+
+} // namespace
+
+
+const Command*
+FindCommand(const std::string& name)
+{
+	for (const Command& command : kCommands) {
+		if (name == command.name)
+			return &command;
+	}
+	return nullptr;
+}
+
+
+void
+WriteHelp(FILE* out)
+{
+	fprintf(out,
+		"usage: print-server [--root DIR] [--display headless|x11] [--script FILE]\n"
+		"                    [--snapshots DIR] COMMAND [ARGS...]\n"
+		"\n"
+		"Commands:\n");
+	for (const Command& command : kCommands) {
+		std::string usage = command.name;
+		if (command.arguments[0] != '\0')
+			usage = usage + " " + command.arguments;
+		if ((int)usage.size() < kUsageWidth)
+			fprintf(out, "  %-*s%s\n", kUsageWidth, usage.c_str(), command.summary);
+		else
+			fprintf(out, "  %s\n  %-*s%s\n", usage.c_str(), kUsageWidth, "", command.summary);
+	}
+	fprintf(out,
+		"\n"
+		"Documents are plain text files and PNG images, printed in order.\n"
+		"Job options:\n"
+		"  --paper NAME|ID  paper size: Letter, A4, ... or its number 1-20\n"
+		"  --landscape, --portrait, --rotate-180, --centered, --standard\n"
+		"  --copies N (1-99), --collate, --reverse, --pages A-B\n"
+		"  --mono, --color, --media N, --quality N, --resolution XxY, --preview\n"
+		"Without job options, print uses the printer's last settings.\n");
+}
+
+
+ExitStatus
+Fail(ExitStatus status, const std::string& message)
+{
+	fprintf(stderr, "print-server: %s\n", message.c_str());
+	return status;
+}

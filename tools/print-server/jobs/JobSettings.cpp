@@ -1,0 +1,283 @@
+#include "JobSettings.h"
+
+#include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+
+#include <JobSettingsSpace.h>
+#include <Message.h>
+#include <PaperGeometry.h>
+#include <PrinterRecordSpace.h>
+
+namespace {
+
+using namespace JobSettingsSpace;
+
+// Sets a key to value, replacing whatever the key held (the dialogs add a
+// missing key and replace a present one).
+void
+SetKey(BMessage* settings, const JobSettingsKey& key, double value)
+{
+	settings->RemoveName(key.name);
+	switch (key.type) {
+		case B_BOOL_TYPE:
+			settings->AddBool(key.name, value != 0);
+			break;
+		case B_INT32_TYPE:
+			settings->AddInt32(key.name, (int32)value);
+			break;
+		case B_INT64_TYPE:
+			settings->AddInt64(key.name, (int64)value);
+			break;
+		case B_FLOAT_TYPE:
+			settings->AddFloat(key.name, (float)value);
+			break;
+	}
+}
+
+// Parses a whole decimal number within [minimum, maximum].
+bool
+ParseInteger(const std::string& text, int64 minimum, int64 maximum, int64* value)
+{
+	if (text.empty() || text.size() > 18)
+		return false;
+	for (char c : text) {
+		if (!isdigit((unsigned char)c))
+			return false;
+	}
+	int64 parsed = strtoll(text.c_str(), nullptr, 10);
+	if (parsed < minimum || parsed > maximum)
+		return false;
+	*value = parsed;
+	return true;
+}
+
+std::string
+Trimmed(const char* text, size_t length)
+{
+	while (length > 0 && isspace((unsigned char)text[length - 1]))
+		length--;
+	size_t start = 0;
+	while (start < length && isspace((unsigned char)text[start]))
+		start++;
+	return std::string(text + start, length - start);
+}
+
+// Whether name is the table name, or the part of it before the parenthesis.
+bool
+NameMatches(const char* tableName, const char* name)
+{
+	if (strcasecmp(tableName, name) == 0)
+		return true;
+	const char* parenthesis = strchr(tableName, '(');
+	if (parenthesis == nullptr)
+		return false;
+	std::string shortName = Trimmed(tableName, parenthesis - tableName);
+	return strcasecmp(shortName.c_str(), name) == 0;
+}
+
+// Options without a value and the key each sets.
+struct Flag {
+	const char* option;
+	const JobSettingsKey* key;
+	int64 value;
+};
+
+const Flag kFlags[] = {
+	{"--landscape", &kOrientation, 1},
+	{"--portrait", &kOrientation, 0},
+	{"--rotate-180", &kRotate180, 1},
+	{"--centered", &kPrintableStyle, 0},
+	{"--standard", &kPrintableStyle, 1},
+	{"--collate", &kCollateOrder, 1},
+	{"--reverse", &kReverseOrder, 1},
+	{"--mono", &kPrintingColor, 0},
+	{"--color", &kPrintingColor, 1},
+	{"--preview", &kPreview, 1},
+};
+
+const char* const kValueOptions[] = {
+	"--paper", "--copies", "--pages", "--media", "--quality", "--resolution",
+};
+
+} // namespace
+
+
+void
+JobSettings::SetDefaults(BMessage* settings)
+{
+	settings->MakeEmpty();
+	Complete(settings);
+}
+
+
+void
+JobSettings::Complete(BMessage* settings)
+{
+	for (const JobSettingsKey* key : kKeys) {
+		if (key->hostDefault == JobSettingsKey::kValue && !Has(*settings, *key))
+			SetKey(settings, *key, key->value);
+	}
+	if (!Has(*settings, kPaperRect) || !Has(*settings, kPrintableRect))
+		UpdateRects(settings, PrinterRecordSpace::kUnitInch);
+}
+
+
+int32
+JobSettings::PaperId(const char* name, std::string* error)
+{
+	int64 number;
+	if (ParseInteger(name, 0, INT32_MAX, &number)) {
+		if (number >= 1 && number < PaperGeometrySpace::kPageInfoCount)
+			return (int32)number;
+		*error = "paper size number must be 1-20, not " + std::string(name);
+		return -1;
+	}
+	for (int32 id = 1; id < PaperGeometrySpace::kPageInfoCount; id++) {
+		const PageInfo& info = g_support_page_info[id];
+		if (strcasecmp(info.inchName, name) == 0 || strcasecmp(info.cmName, name) == 0)
+			return id;
+	}
+	int32 found = -1;
+	for (int32 id = 1; id < PaperGeometrySpace::kPageInfoCount; id++) {
+		const PageInfo& info = g_support_page_info[id];
+		if (!NameMatches(info.inchName, name) && !NameMatches(info.cmName, name))
+			continue;
+		if (found >= 0) {
+			*error = std::string("paper size \"") + name + "\" is ambiguous; give its number";
+			return -1;
+		}
+		found = id;
+	}
+	if (found < 0)
+		*error = std::string("unknown paper size \"") + name + "\"";
+	return found;
+}
+
+
+JobSettings::Consumed
+JobSettings::Consume(const std::vector<std::string>& args, size_t* index, std::string* error)
+{
+	const std::string& option = args[*index];
+	for (const Flag& flag : kFlags) {
+		if (option == flag.option) {
+			Remember(*flag.key, flag.value);
+			(*index)++;
+			return kConsumed;
+		}
+	}
+	for (const char* name : kValueOptions) {
+		if (option != name)
+			continue;
+		if (*index + 1 >= args.size()) {
+			*error = option + " needs a value";
+			return kBadOption;
+		}
+		if (!ParseValue(option, args[*index + 1], error))
+			return kBadOption;
+		*index += 2;
+		return kConsumed;
+	}
+	return kNotAnOption;
+}
+
+
+bool
+JobSettings::ParseValue(const std::string& option, const std::string& value, std::string* error)
+{
+	int64 number = 0;
+	if (option == "--paper") {
+		int32 id = PaperId(value.c_str(), error);
+		if (id < 0)
+			return false;
+		Remember(kPaperSize, id);
+	} else if (option == "--copies") {
+		if (!ParseInteger(value, 1, 99, &number)) {
+			*error = "--copies must be a number from 1 to 99, not \"" + value + "\"";
+			return false;
+		}
+		Remember(kCopies, number);
+	} else if (option == "--media" || option == "--quality") {
+		if (!ParseInteger(value, 0, 255, &number)) {
+			*error = option + " must be a number from 0 to 255, not \"" + value + "\"";
+			return false;
+		}
+		Remember(option == "--media" ? kPaperKind : kQuality, number);
+	} else if (option == "--pages") {
+		size_t dash = value.find('-');
+		std::string first = value.substr(0, dash);
+		std::string last = dash == std::string::npos ? first : value.substr(dash + 1);
+		int64 from = 0;
+		int64 to = INT32_MAX;
+		if (!ParseInteger(first, 1, INT32_MAX, &from)
+			|| (!last.empty() && !ParseInteger(last, 1, INT32_MAX, &to)) || to < from) {
+			*error = "--pages must be A-B with 1 <= A <= B (or A, or A-), not \"" + value + "\"";
+			return false;
+		}
+		Remember(kFirstPage, from);
+		Remember(kLastPage, to);
+	} else if (option == "--resolution") {
+		size_t x = value.find_first_of("xX");
+		int64 xres = 0;
+		int64 yres = 0;
+		if (x == std::string::npos || !ParseInteger(value.substr(0, x), 1, 9600, &xres)
+			|| !ParseInteger(value.substr(x + 1), 1, 9600, &yres)) {
+			*error = "--resolution must be XxY in dpi (1-9600), not \"" + value + "\"";
+			return false;
+		}
+		Remember(kXRes, xres);
+		Remember(kYRes, yres);
+	}
+	return true;
+}
+
+
+void
+JobSettings::Remember(const JobSettingsKey& key, int64 value)
+{
+	fChanges.push_back({&key, value});
+}
+
+
+void
+JobSettings::Apply(BMessage* settings, uint8 unit) const
+{
+	bool geometryChanged = false;
+	for (const Change& change : fChanges) {
+		SetKey(settings, *change.key, (double)change.value);
+		geometryChanged |= change.key == &kPaperSize || change.key == &kOrientation
+			|| change.key == &kPrintableStyle;
+	}
+	Complete(settings);
+	if (geometryChanged)
+		UpdateRects(settings, unit);
+}
+
+
+void
+JobSettings::UpdateRects(BMessage* settings, uint8 unit)
+{
+	int32 id = (int32)kPaperSize.value;
+	int32 orientation = (int32)kOrientation.value;
+	bool standard = kPrintableStyle.value != 0;
+	float width = 0;
+	float height = 0;
+	settings->FindInt32(kPaperSize.name, &id);
+	settings->FindInt32(kOrientation.name, &orientation);
+	settings->FindBool(kPrintableStyle.name, &standard);
+	settings->FindFloat(kUserPaperWidth.name, &width);
+	settings->FindFloat(kUserPaperHeight.name, &height);
+	if (id < 0 || id >= PaperGeometrySpace::kPageInfoCount) {
+		id = (int32)kPaperSize.value;
+		SetKey(settings, kPaperSize, id);
+	}
+	// The dialogs read orientations above 1 as portrait.
+	bool portrait = orientation != 1;
+	int cm = unit == PrinterRecordSpace::kUnitCentimetre ? 1 : 0;
+	settings->RemoveName(kPaperRect.name);
+	settings->AddRect(kPaperRect.name, GetPaperRect(cm, id, width, height, standard, portrait));
+	settings->RemoveName(kPrintableRect.name);
+	settings->AddRect(kPrintableRect.name,
+		GetPrintRect(cm, id, width, height, standard, portrait));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The job settings the host puts into a spool file, with the keys, types
+// and defaults of the shared job settings table: defaults for a printer that
+// has none, and the command line's job options on top of them.
+
+#include <string>
+#include <vector>
+
+#include <SupportDefs.h>
+
+class BMessage;
+struct JobSettingsKey;
+
+class JobSettings {
+public:
+	enum Consumed {
+		kNotAnOption,
+		kConsumed,
+		kBadOption,
+	};
+
+	// A4, portrait, Standard area, colour, medium 0, feeder 0, one copy, all
+	// pages, 360 x 360 dpi, scaling 100.
+	static void SetDefaults(BMessage* settings);
+
+	// Fills in every key the driver requires that settings lack, from the
+	// defaults; keys present are kept.
+	static void Complete(BMessage* settings);
+
+	// Looks at args[*index]: a job option (with its value) is checked,
+	// remembered and skipped; anything else is left to the caller. On a bad
+	// value *error names the option and the problem.
+	Consumed Consume(const std::vector<std::string>& args, size_t* index, std::string* error);
+
+	bool HasOptions() const { return !fChanges.empty(); }
+
+	// Writes the remembered options into settings and recomputes the paper
+	// and printable rectangles; unit is the printer's (PrinterRecordSpace).
+	void Apply(BMessage* settings, uint8 unit) const;
+
+	// The paper-size table identifier for a name ("A4", "letter",
+	// "Letter(8.5x11in)") or a number 1-20; -1 when unknown or ambiguous.
+	static int32 PaperId(const char* name, std::string* error);
+
+	// Recomputes "paper_rect" and "printable_rect" from the size,
+	// orientation and style keys.
+	static void UpdateRects(BMessage* settings, uint8 unit);
+
+private:
+	struct Change {
+		const JobSettingsKey* key;
+		int64 value;
+	};
+
+	bool ParseValue(const std::string& option, const std::string& value, std::string* error);
+	void Remember(const JobSettingsKey& key, int64 value);
+
+	std::vector<Change> fChanges;
+};
