@@ -8,19 +8,17 @@
 #include <set>
 #include <utility>
 
+#include "LittleEndianReader.h"
+#include "LittleEndianWriter.h"
+
 namespace {
 
 uint32
 GetUInt32(const uint8* at)
 {
-	return (uint32)at[0] | (uint32)at[1] << 8 | (uint32)at[2] << 16 | (uint32)at[3] << 24;
-}
-
-void
-PutUInt32(std::vector<uint8>& out, uint32 value)
-{
-	for (int i = 0; i < 4; i++)
-		out.push_back((uint8)(value >> (8 * i)));
+	uint32 value = 0;
+	LittleEndianReader(at, 4).ReadUInt32(value);
+	return value;
 }
 
 // A range that starts after the item table and ends within the total.
@@ -85,26 +83,27 @@ BResources::_Flatten(const std::vector<Item>& items)
 	for (const Item& item : items)
 		total += item.name.size() + item.data.size();
 
-	std::vector<uint8> out;
-	out.reserve(total);
-	PutUInt32(out, kMagic);
-	PutUInt32(out, kVersion);
-	PutUInt32(out, (uint32)total);
-	PutUInt32(out, (uint32)items.size());
+	std::vector<uint8> bytes;
+	bytes.reserve(total);
+	LittleEndianWriter out(bytes);
+	out.WriteUInt32(kMagic);
+	out.WriteUInt32(kVersion);
+	out.WriteUInt32((uint32)total);
+	out.WriteUInt32((uint32)items.size());
 	size_t next = kHeaderSize + items.size() * kItemSize;
 	for (const Item& item : items) {
-		PutUInt32(out, item.type);
-		PutUInt32(out, (uint32)item.id);
-		PutUInt32(out, (uint32)next);
-		PutUInt32(out, (uint32)item.name.size());
+		out.WriteUInt32(item.type);
+		out.WriteUInt32((uint32)item.id);
+		out.WriteUInt32((uint32)next);
+		out.WriteUInt32((uint32)item.name.size());
 		next += item.name.size();
-		PutUInt32(out, (uint32)next);
-		PutUInt32(out, (uint32)item.data.size());
+		out.WriteUInt32((uint32)next);
+		out.WriteUInt32((uint32)item.data.size());
 		next += item.data.size();
 	}
 	for (const Item& item : items) {
-		out.insert(out.end(), item.name.begin(), item.name.end());
-		out.insert(out.end(), item.data.begin(), item.data.end());
+		out.WriteBytes(item.name.data(), item.name.size());
+		out.WriteBytes(item.data.data(), item.data.size());
 	}
-	return out;
+	return bytes;
 }
