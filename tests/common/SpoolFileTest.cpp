@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <File.h>
 #include <DataIO.h>
+#include <File.h>
 #include <Message.h>
 #include <Picture.h>
 #include <View.h>
@@ -15,6 +15,7 @@
 #include <SpoolFile.h>
 
 #include "FileBytes.h"
+#include "SameRect.h"
 #include "SpoolWriter.h"
 #include "TempFolder.h"
 
@@ -88,15 +89,6 @@ WholeParse(const std::string& bytes)
 	return records;
 }
 
-void
-ExpectSameRect(const BRect& a, const BRect& b)
-{
-	EXPECT_EQ(a.left, b.left);
-	EXPECT_EQ(a.top, b.top);
-	EXPECT_EQ(a.right, b.right);
-	EXPECT_EQ(a.bottom, b.bottom);
-}
-
 }	// namespace
 
 TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
@@ -105,8 +97,8 @@ TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 	ASSERT_TRUE(Parse(SpoolBytes(DistinctJobSettings(), fPages, 7), spool));
 	EXPECT_TRUE(spool.InitOK());
 
-	ExpectSameRect(BRect(0, 0, 612, 792), spool.PaperRect());
-	ExpectSameRect(BRect(8, 8, 603, 752), spool.PrintableRect());
+	EXPECT_TRUE(SameRect(BRect(0, 0, 612, 792), spool.PaperRect()));
+	EXPECT_TRUE(SameRect(BRect(8, 8, 603, 752), spool.PrintableRect()));
 	EXPECT_EQ(3, spool.CountCopies());
 	EXPECT_EQ(100, spool.Scaling());
 	EXPECT_EQ(720, spool.XResolution());
@@ -138,7 +130,7 @@ TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 		SCOPED_TRACE(i);
 		PictureSpool* page = spool.GetPicture(i);
 		ASSERT_NE(nullptr, page);
-		ExpectSameRect(fPages[i].frame, page->Frame());
+		EXPECT_TRUE(SameRect(fPages[i].frame, page->Frame()));
 		ASSERT_NE(nullptr, page->Picture());
 		EXPECT_EQ(FlattenPicture(fPages[i].picture), FlattenPicture(page->Picture()));
 	}
@@ -254,7 +246,7 @@ TEST_F(SpoolFileTest, PicturesDecodedOnDemandMatchAWholeParse)
 		for (int32 index : c.order) {
 			SCOPED_TRACE(index);
 			PictureSpool* page = spool.GetPicture(index);
-			ExpectSameRect(expected[index].frame, page->Frame());
+			EXPECT_TRUE(SameRect(expected[index].frame, page->Frame()));
 			ASSERT_NE(nullptr, page->Picture());
 			EXPECT_EQ(expected[index].picture, FlattenPicture(page->Picture()));
 		}

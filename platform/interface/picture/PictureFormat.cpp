@@ -3,8 +3,8 @@
 #include "Picture.h"
 #include "PictureBitmapCodec.h"
 #include "PictureOpList.h"
-#include "PictureReader.h"
-#include "PictureWriter.h"
+#include "LittleEndianReader.h"
+#include "LittleEndianWriter.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ inline bool FitsCall(const PictureOp& op, uint32 attachment)
 
 status_t PictureFormat::Write(const PictureOpList& list, std::vector<uint8>& out)
 {
-	PictureWriter writer(out, out.size() + kMaxSize);
+	LittleEndianWriter writer(out, out.size() + kMaxSize);
 	bool tooDeep = false;
 	WriteList(writer, list, 0, tooDeep);
 	if (tooDeep)
@@ -176,7 +176,7 @@ status_t PictureFormat::Write(const PictureOpList& list, std::vector<uint8>& out
 }
 
 
-void PictureFormat::WriteList(PictureWriter& writer, const PictureOpList& list,
+void PictureFormat::WriteList(LittleEndianWriter& writer, const PictureOpList& list,
 	int32 depth, bool& tooDeep)
 {
 	if (depth >= kMaxDepth) {
@@ -198,7 +198,7 @@ void PictureFormat::WriteList(PictureWriter& writer, const PictureOpList& list,
 }
 
 
-void PictureFormat::WriteOp(PictureWriter& writer, const PictureOp& op, int32 depth,
+void PictureFormat::WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
 	bool& tooDeep)
 {
 	uint32 attachment = kAttachNone;
@@ -227,7 +227,7 @@ void PictureFormat::WriteOp(PictureWriter& writer, const PictureOp& op, int32 de
 status_t PictureFormat::ReadHeader(const uint8* header, uint64* totalSize,
 	uint32* opCount)
 {
-	PictureReader reader(header, kHeaderSize);
+	LittleEndianReader reader(header, kHeaderSize);
 	uint32 magic, version, reserved;
 	reader.ReadUInt32(magic);
 	reader.ReadUInt32(version);
@@ -275,7 +275,7 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 	auto list = std::make_shared<PictureOpList>();
 	list->SetSource(state.storage);
 	list->Ops().reserve(opCount);
-	PictureReader reader(data + kHeaderSize, size - kHeaderSize);
+	LittleEndianReader reader(data + kHeaderSize, size - kHeaderSize);
 	for (uint32 i = 0; i < opCount; i++) {
 		status = ReadOp(reader, state, *list, list->Ops().emplace_back());
 		if (status != B_OK)
@@ -288,24 +288,24 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 }
 
 
-status_t PictureFormat::ReadOp(PictureReader& reader, ReadState& state,
+status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state,
 	PictureOpList& list, PictureOp& op)
 {
 	// The five header words, then the values, which stay where they are:
 	// the op points at them.
-	const uint8* header = reader.Current();
-	if (!reader.Skip(kOpHeaderSize))
+	const uint8* header;
+	if (!reader.ReadSpan(kOpHeaderSize, &header))
 		return B_BAD_DATA;
-	op.code = PictureOp::Word(header);
-	op.floatCount = PictureOp::Word(header + 4);
-	op.intCount = PictureOp::Word(header + 8);
-	op.byteCount = PictureOp::Word(header + 12);
-	uint32 attachment = PictureOp::Word(header + 16);
+	LittleEndianReader fields(header, kOpHeaderSize);
+	uint32 attachment = 0;
+	fields.ReadUInt32(op.code);
+	fields.ReadUInt32(op.floatCount);
+	fields.ReadUInt32(op.intCount);
+	fields.ReadUInt32(op.byteCount);
+	fields.ReadUInt32(attachment);
 	uint64 dataSize = 4 * ((uint64)op.floatCount + op.intCount) + op.byteCount;
-	op.data = reader.Current();
-	if (dataSize > reader.Left())
+	if (dataSize > reader.Left() || !reader.ReadSpan((size_t)dataSize, &op.data))
 		return B_BAD_DATA;
-	reader.Skip((size_t)dataSize);
 
 	if (attachment != kAttachNone) {
 		status_t status = ReadAttachment(reader, state, list, attachment, op);
@@ -317,7 +317,7 @@ status_t PictureFormat::ReadOp(PictureReader& reader, ReadState& state,
 
 
 // The nested picture or the bitmap after an op's values.
-status_t PictureFormat::ReadAttachment(PictureReader& reader, ReadState& state,
+status_t PictureFormat::ReadAttachment(LittleEndianReader& reader, ReadState& state,
 	PictureOpList& list, uint32 attachment, PictureOp& op)
 {
 	if (attachment == kAttachPicture)
@@ -334,7 +334,7 @@ status_t PictureFormat::ReadAttachment(PictureReader& reader, ReadState& state,
 }
 
 
-status_t PictureFormat::ReadNested(PictureReader& reader, ReadState& state,
+status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
 	PictureOpList& list, PictureOp& op)
 {
 	if (reader.Left() < kHeaderSize)

@@ -2,19 +2,12 @@
 
 #include <stdlib.h>
 
+#include "LittleEndianWriter.h"
+
 namespace {
 
 // Recording blocks hold this much at least; a page's calls fill a few.
 const size_t kBlockSize = 16 * 1024;
-
-void
-StoreWord(uint8* out, uint32 value)
-{
-	out[0] = (uint8)value;
-	out[1] = (uint8)(value >> 8);
-	out[2] = (uint8)(value >> 16);
-	out[3] = (uint8)(value >> 24);
-}
 
 }	// namespace
 
@@ -39,15 +32,12 @@ PictureOpList::Append(uint32 code, const float* floats, size_t floatCount,
 	op.byteCount = (uint32)byteCount;
 	uint8* out = Allocate(op.DataSize());
 	op.data = out;
-	for (size_t i = 0; i < floatCount; i++, out += 4) {
-		uint32 bits;
-		memcpy(&bits, &floats[i], 4);
-		StoreWord(out, bits);
-	}
-	for (size_t i = 0; i < intCount; i++, out += 4)
-		StoreWord(out, (uint32)ints[i]);
-	if (byteCount > 0)
-		memcpy(out, bytes, byteCount);
+	LittleEndianWriter writer(out, op.DataSize());
+	for (size_t i = 0; i < floatCount; i++)
+		writer.WriteFloat(floats[i]);
+	for (size_t i = 0; i < intCount; i++)
+		writer.WriteInt32(ints[i]);
+	writer.WriteBytes(bytes, byteCount);
 	return op;
 }
 

@@ -20,8 +20,8 @@
 #include <SupportDefs.h>
 
 class PictureOpList;
-class PictureReader;
-class PictureWriter;
+class LittleEndianReader;
+class LittleEndianWriter;
 struct PictureOp;
 
 class PictureFormat {
@@ -61,9 +61,9 @@ public:
 	static bool IsWellFormed(const PictureOp& op);
 
 private:
-	static void WriteList(PictureWriter& writer, const PictureOpList& list, int32 depth,
+	static void WriteList(LittleEndianWriter& writer, const PictureOpList& list, int32 depth,
 		bool& tooDeep);
-	static void WriteOp(PictureWriter& writer, const PictureOp& op, int32 depth,
+	static void WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
 		bool& tooDeep);
 	struct ReadState {
 		std::shared_ptr<const uint8> storage;
@@ -72,10 +72,10 @@ private:
 	};
 	static status_t ReadList(const uint8* data, size_t size, ReadState& state,
 		std::shared_ptr<PictureOpList>& out);
-	static status_t ReadOp(PictureReader& reader, ReadState& state, PictureOpList& list,
+	static status_t ReadOp(LittleEndianReader& reader, ReadState& state, PictureOpList& list,
 		PictureOp& op);
-	static status_t ReadAttachment(PictureReader& reader, ReadState& state,
+	static status_t ReadAttachment(LittleEndianReader& reader, ReadState& state,
 		PictureOpList& list, uint32 attachment, PictureOp& op);
-	static status_t ReadNested(PictureReader& reader, ReadState& state,
+	static status_t ReadNested(LittleEndianReader& reader, ReadState& state,
 		PictureOpList& list, PictureOp& op);
 };

@@ -10,9 +10,9 @@
 // read from, so reading copies nothing per call. An op holds no resource of
 // its own; its list keeps everything it points to.
 
-#include <string.h>
-
 #include <SupportDefs.h>
+
+#include "LittleEndianReader.h"
 
 class BBitmap;
 class BPicture;
@@ -72,18 +72,17 @@ struct PictureOp {
 
 	float Float(size_t index) const
 	{
-		uint32 bits = Word(data + 4 * index);
-		float value;
-		memcpy(&value, &bits, 4);
+		float value = 0;
+		LittleEndianReader(data + 4 * index, 4).ReadFloat(value);
 		return value;
 	}
-	int32 Int(size_t index) const { return (int32)Word(data + 4 * (floatCount + index)); }
+	int32 Int(size_t index) const
+	{
+		int32 value = 0;
+		LittleEndianReader(data + 4 * (floatCount + index), 4).ReadInt32(value);
+		return value;
+	}
 	const uint8* Bytes() const { return data + 4 * ((size_t)floatCount + intCount); }
 	// Bytes the floats, ints and bytes take together.
 	size_t DataSize() const { return 4 * ((size_t)floatCount + intCount) + byteCount; }
-
-	static uint32 Word(const uint8* p)
-	{
-		return (uint32)p[0] | (uint32)p[1] << 8 | (uint32)p[2] << 16 | (uint32)p[3] << 24;
-	}
 };
