@@ -52,7 +52,7 @@ PrinterFolder::PrintersPath(bool create)
 	BPath settings;
 	if (find_directory(B_COMMON_SETTINGS_DIRECTORY, &settings, create) != B_OK)
 		return "";
-	std::string path = std::string(settings.Path()) + "/printers";
+	std::string path = std::string(settings.Path()) + "/" + kPrintersFolder;
 	if (create && mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
 		return "";
 	return path;
