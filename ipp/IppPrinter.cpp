@@ -75,16 +75,15 @@ IppPrinter::Connect()
 	for (int i = 0; i < IppSpace::kConnectTries && fHttp == nullptr; i++) {
 		if (i > 0)
 			usleep(IppSpace::kRetryPauseMs * 1000);
-		errno = 0;
 		fHttp = httpConnect2(fUri.Host().c_str(), fUri.Port(), nullptr, AF_UNSPEC, encryption,
 			1, IppSpace::kConnectTimeoutSeconds * 1000, nullptr);
 		if (fHttp == nullptr)
-			why = errno != 0 ? strerror(errno) : LastError();
+			why = LastError();
 	}
 	if (fHttp == nullptr) {
-		return Fail("cannot reach the printer at " + fUri.Text() + ": " + why + " ("
+		return Fail("cannot connect to the printer at " + fUri.Text() + " ("
 			+ std::to_string(IppSpace::kConnectTries) + " tries, "
-			+ std::to_string(IppSpace::kConnectTimeoutSeconds) + " s each)");
+			+ std::to_string(IppSpace::kConnectTimeoutSeconds) + " s each): " + why);
 	}
 	httpSetTimeout(fHttp, IppSpace::kIoTimeoutSeconds, GiveUp, nullptr);
 	return true;
@@ -179,7 +178,11 @@ bool
 IppPrinter::FinishJob()
 {
 	ipp_t* response = cupsGetResponse(fHttp, fUri.Resource().c_str());
-	if (response == nullptr || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+	if (response == nullptr) {
+		return Fail("lost the connection to the printer at " + fUri.Text()
+			+ " before it answered the job: " + LastError());
+	}
+	if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
 		ippDelete(response);
 		return Fail("the printer at " + fUri.Text() + " refused the job: " + LastError());
 	}

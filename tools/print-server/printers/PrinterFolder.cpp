@@ -152,6 +152,32 @@ PrinterFolder::WriteRecord(const char* modelPath, uint8 unit, std::string* error
 }
 
 
+status_t
+PrinterFolder::WriteUri(const char* uri, std::string* error)
+{
+	BNode node(fPath.c_str());
+	if (node.InitCheck() != B_OK
+		|| node.WriteAttr(kIppUri.name, kIppUri.type, 0, uri, strlen(uri) + 1) < 0) {
+		*error = std::string("cannot write the \"") + kIppUri.name + "\" attribute";
+		return B_ERROR;
+	}
+	return B_OK;
+}
+
+
+std::string
+PrinterFolder::TakeJobError()
+{
+	BNode node(fPath.c_str());
+	char buffer[2048];
+	ssize_t length = node.ReadAttr(kJobError.name, kJobError.type, 0, buffer, sizeof(buffer));
+	node.RemoveAttr(kJobError.name);
+	if (length <= 0)
+		return "";
+	return std::string(buffer, strnlen(buffer, (size_t)length));
+}
+
+
 uint8
 PrinterFolder::Unit() const
 {
