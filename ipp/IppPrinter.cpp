@@ -164,12 +164,12 @@ IppPrinter::StartJob(const char* jobName, int32 copies, bool collate)
 bool
 IppPrinter::Write(const uint8* bytes, size_t length)
 {
-	errno = 0;
 	if (cupsWriteRequestData(fHttp, reinterpret_cast<const char*>(bytes), length)
 			== HTTP_STATUS_CONTINUE) {
 		return true;
 	}
-	std::string why = errno != 0 ? strerror(errno) : LastError();
+	int error = httpError(fHttp);
+	std::string why = error != 0 ? strerror(error) : LastError();
 	return Fail("lost the connection to the printer at " + fUri.Text() + ": " + why);
 }
 

@@ -47,14 +47,19 @@ ReadPid(const char* path)
 	return (pid_t)atoi(ReadFile(path).c_str());
 }
 
-// Whether pid is a live process of the program called name.
+// Whether pid is a live process of the program called name (one that has
+// ended but was not reaped yet does not count).
 bool
 IsDaemon(pid_t pid, const std::string& name)
 {
 	if (pid <= 0)
 		return false;
-	std::string comm = ReadFile("/proc/" + std::to_string(pid) + "/comm");
-	return comm.compare(0, name.size(), name) == 0;
+	// "<pid> (<name>) <state> ..."
+	std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+	std::string named = "(" + name + ") ";
+	size_t at = stat.find(named);
+	return at != std::string::npos && at + named.size() < stat.size()
+		&& stat[at + named.size()] != 'Z';
 }
 
 void
