@@ -171,7 +171,10 @@ bool
 PwgJob::SendPage(RasterSpool& raster, int32 page, const cups_page_header2_t& header,
 	const PwgPageLayout& layout, PwgRasterWriter& writer)
 {
-	if (!raster.SetToPage(page) || !writer.BeginPage(header, layout.left, layout.top))
+	// A colour job's bands turn grey on a grey page; a monochrome job's are
+	// grey already.
+	BandColor color = fSpool->ColorPrint() ? BandColor::kGray : BandColor::kKeep;
+	if (!raster.SetToPage(page) || !writer.BeginPage(header, layout.left, layout.top, color))
 		return false;
 	float bottom = 0;
 	while (raster.ScanNext()) {

@@ -5,7 +5,7 @@
 
 #include <Bitmap.h>
 
-#include "BandTransform.h"
+#include "PwgPixels.h"
 #include "PwgSink.h"
 
 namespace {
@@ -42,7 +42,8 @@ PwgRasterWriter::Open()
 
 
 bool
-PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 top)
+PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 top,
+	BandColor color)
 {
 	cups_page_header2_t copy = header;
 	if (fRaster == nullptr || !cupsRasterWriteHeader2(fRaster, &copy))
@@ -52,6 +53,7 @@ PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 
 	fChannels = (int32)(header.cupsBitsPerPixel / 8);
 	fLeft = left;
 	fTop = top;
+	fColor = color;
 	fNextRow = 0;
 	// Paper until a band says otherwise; the margins stay white.
 	fRow.assign(header.cupsBytesPerLine, 0xff);
@@ -63,6 +65,8 @@ PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 
 bool
 PwgRasterWriter::AddBand(const BBitmap* band, BRect frame)
 {
+	if (!fInPage)
+		return Fail("no page was begun");
 	const uint8* bits = static_cast<const uint8*>(band->Bits());
 	int32 bandColumns = (int32)ceilf(frame.Width());
 	int32 bandRows = (int32)ceilf(frame.Height());
@@ -89,9 +93,7 @@ PwgRasterWriter::EndPage()
 	if (!fInPage)
 		return Fail("no page was begun");
 	fInPage = false;
-	if (!WriteWhiteRowsUntil(fRows))
-		return false;
-	return true;
+	return WriteWhiteRowsUntil(fRows);
 }
 
 
@@ -111,7 +113,8 @@ PwgRasterWriter::Close()
 bool
 PwgRasterWriter::WriteRow()
 {
-	if (cupsRasterWritePixels(fRaster, fRow.data(), (unsigned)fRow.size()) != fRow.size())
+	unsigned length = (unsigned)fRow.size();
+	if (cupsRasterWritePixels(fRaster, fRow.data(), length) != length)
 		return Fail("cannot write the page");
 	fNextRow++;
 	return true;
@@ -123,7 +126,8 @@ PwgRasterWriter::WriteWhiteRowsUntil(int32 row)
 {
 	if (fNextRow >= row)
 		return true;
-	// A band's next row overwrites all of its columns again.
+	// White from margin to margin; a band's next row puts its own columns
+	// back.
 	memset(fRow.data(), 0xff, fRow.size());
 	while (fNextRow < row && fNextRow < fRows) {
 		if (!WriteRow())
@@ -133,8 +137,7 @@ PwgRasterWriter::WriteWhiteRowsUntil(int32 row)
 }
 
 
-// The pixels of one band row, B, G, R, A words, into the page row between
-// its margins: as R, G, B or as one grey byte.
+// The pixels of one band row into the page row between its margins.
 void
 PwgRasterWriter::ConvertRow(const uint8* pixels, int32 columns)
 {
@@ -142,22 +145,16 @@ PwgRasterWriter::ConvertRow(const uint8* pixels, int32 columns)
 	int32 end = columns;
 	if (fLeft + end > fColumns)
 		end = fColumns - fLeft;
-	uint8* row = fRow.data();
-	if (fChannels == 3) {
-		for (int32 x = start; x < end; x++) {
-			const uint8* in = pixels + 4 * (size_t)x;
-			uint8* out = row + 3 * (size_t)(fLeft + x);
-			out[0] = in[2];
-			out[1] = in[1];
-			out[2] = in[0];
-		}
+	if (end <= start)
 		return;
-	}
-	for (int32 x = start; x < end; x++) {
-		uint32 word;
-		memcpy(&word, pixels + 4 * (size_t)x, sizeof(word));
-		row[fLeft + x] = (uint8)BandTransform::Gray(word);
-	}
+	const uint8* in = pixels + 4 * (size_t)start;
+	uint8* out = fRow.data() + (size_t)(fLeft + start) * fChannels;
+	if (fChannels == 3)
+		PwgPixels::ToRgb(in, out, end - start);
+	else if (fColor == BandColor::kGray)
+		PwgPixels::ToGray(in, out, end - start);
+	else
+		PwgPixels::FromGray(in, out, end - start);
 }
 
 

@@ -3,8 +3,7 @@
 // Writes a PWG Raster document through libcups from the rasterizer's bands,
 // row by row, to a sink that takes the bytes as they are made. Only one
 // page row is held: the rows and columns of the page outside the
-// rasterizer's frame are white paper. For a grey page each pixel is the
-// rasterizer's grey of its colour.
+// rasterizer's frame are white paper.
 
 #include <string>
 #include <vector>
@@ -13,6 +12,8 @@
 
 #include <Rect.h>
 #include <SupportDefs.h>
+
+#include "BandTransform.h"
 
 class BBitmap;
 class PwgSink;
@@ -26,8 +27,11 @@ public:
 	// Starts the document; false when libcups cannot.
 	bool Open();
 	// Starts a page with its header; the rasterizer's frame starts at device
-	// pixel (left, top) of the page.
-	bool BeginPage(const cups_page_header2_t& header, int32 left, int32 top);
+	// pixel (left, top) of the page. On a grey page, kGray turns colour
+	// bands into the rasterizer's grey; kKeep takes bands that are grey
+	// already as they are.
+	bool BeginPage(const cups_page_header2_t& header, int32 left, int32 top,
+		BandColor color);
 	// The band the rasterizer made for frame, its scan frame: rows
 	// frame.top ... of the frame, as many as the frame is high, rounded up.
 	bool AddBand(const BBitmap* band, BRect frame);
@@ -55,6 +59,7 @@ private:
 	int32 fColumns = 0;
 	int32 fRows = 0;
 	int32 fChannels = 0;
+	BandColor fColor = BandColor::kKeep;
 	int32 fLeft = 0;
 	int32 fTop = 0;
 	int32 fNextRow = 0;

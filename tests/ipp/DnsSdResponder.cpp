@@ -18,7 +18,10 @@
 
 namespace {
 
+// Held alone while the daemons are checked, started or stopped; every user
+// holds the users' lock shared for as long as it uses them.
 const char kLockPath[] = "/tmp/zentrova-dnssd.lock";
+const char kUsersPath[] = "/tmp/zentrova-dnssd.users";
 // One line per daemon the tests started: its name and process id.
 const char kStartedPath[] = "/tmp/zentrova-dnssd.started";
 
@@ -80,24 +83,29 @@ Terminate(pid_t pid, const std::string& name)
 DnsSdResponder::DnsSdResponder()
 {
 	fLock = open(kLockPath, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-	if (fLock < 0 || flock(fLock, LOCK_EX) != 0) {
+	fUsers = open(kUsersPath, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+	if (fLock < 0 || fUsers < 0 || flock(fLock, LOCK_EX) != 0) {
 		fError = std::string("cannot lock ") + kLockPath + ": " + strerror(errno);
 		return;
 	}
 	StartMissing();
-	// Others may use the daemons now; none stops them while this lock is held.
-	flock(fLock, LOCK_SH);
+	flock(fUsers, LOCK_SH);
+	flock(fLock, LOCK_UN);
 }
 
 
 DnsSdResponder::~DnsSdResponder()
 {
-	if (fLock < 0)
-		return;
-	// Whoever gets the lock alone is the last user.
-	if (flock(fLock, LOCK_EX | LOCK_NB) == 0)
-		StopStarted();
-	close(fLock);
+	if (fLock >= 0 && fUsers >= 0 && flock(fLock, LOCK_EX) == 0) {
+		// No one joins while the lock is held: whoever then holds the users'
+		// lock alone is the last user.
+		if (flock(fUsers, LOCK_EX | LOCK_NB) == 0)
+			StopStarted();
+	}
+	if (fUsers >= 0)
+		close(fUsers);
+	if (fLock >= 0)
+		close(fLock);
 }
 
 

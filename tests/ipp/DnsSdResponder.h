@@ -27,5 +27,6 @@ private:
 	void StopStarted();
 
 	int fLock = -1;
+	int fUsers = -1;
 	std::string fError;
 };

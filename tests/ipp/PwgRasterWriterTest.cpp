@@ -92,7 +92,7 @@ TEST(PwgRasterWriter, BandsAtTheirOffsetOnWhitePaperInTheHeadersType)
 		ASSERT_TRUE(sink.Open());
 		PwgRasterWriter writer(&sink);
 		ASSERT_TRUE(writer.Open());
-		ASSERT_TRUE(writer.BeginPage(SmallPage(c.type), c.left, c.top));
+		ASSERT_TRUE(writer.BeginPage(SmallPage(c.type), c.left, c.top, BandColor::kGray));
 		for (int n = 0; n < 2; n++) {
 			std::unique_ptr<BBitmap> band(Band(n, 9, 5));
 			ASSERT_TRUE(writer.AddBand(band.get(), frames[n])) << writer.Error();
@@ -137,7 +137,7 @@ TEST(PwgRasterWriter, ASinkThatFailsStopsThePageWithItsReason)
 	FailingSink sink(100);
 	PwgRasterWriter writer(&sink);
 	ASSERT_TRUE(writer.Open());
-	bool written = writer.BeginPage(SmallPage("srgb_8"), 0, 0);
+	bool written = writer.BeginPage(SmallPage("srgb_8"), 0, 0, BandColor::kKeep);
 	std::unique_ptr<BBitmap> band(Band(0, 21, 11));
 	// Distinct rows defeat compression, so the page overflows the sink.
 	written = written && writer.AddBand(band.get(), BRect(0, 0, 20, 10)) && writer.EndPage()
