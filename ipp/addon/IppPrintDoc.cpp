@@ -2,6 +2,7 @@
 // printer's node. The driver does not look at printdoc's status, so a job
 // that fails leaves its reason on the node for the print server.
 
+#include <dlfcn.h>
 #include <string.h>
 
 #include <string>
@@ -46,12 +47,23 @@ ReadText(BNode& node, const PrinterAttribute& attribute)
 	return std::string(buffer, strnlen(buffer, (size_t)length));
 }
 
+// libcups keeps state per thread, freed by a destructor of its own when the
+// thread ends; unloaded with this add-on, it would leave that destructor
+// pointing nowhere. It stays loaded once used.
+void
+KeepLibcupsLoaded()
+{
+	static void* const kLibcups = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+	(void)kLibcups;
+}
+
 } // namespace
 
 
 extern "C" _EXPORT int32
 printdoc(PrinterInfo* printer, SpoolFile* spool)
 {
+	KeepLibcupsLoaded();
 	BNode node;
 	if (!OpenPrinterNode(printer->PrinterName(), &node))
 		return B_ENTRY_NOT_FOUND;
