@@ -97,21 +97,9 @@ PwgJob::PrintToPrinter(const PrinterUri& uri, const char* jobName)
 	PrinterCapabilities capabilities;
 	if (!printer.Connect() || !printer.GetCapabilities(&capabilities))
 		return Fail(printer.Error());
-
-	std::string at = "the printer at " + uri.Text();
-	if (!capabilities.takesPwgRaster)
-		return Fail(at + " does not take PWG Raster");
-	int32 dpi = Resolution(*fSpool);
-	if (!capabilities.TakesResolution(dpi)) {
-		return Fail(at + " does not take PWG Raster at " + std::to_string(dpi) + "x"
-			+ std::to_string(dpi) + " dpi (it takes "
-			+ PrinterCapabilities::Join(capabilities.resolutions) + " dpi)");
-	}
-	const char* type = ChooseType(fSpool->ColorPrint(), capabilities);
-	if (type == nullptr) {
-		return Fail(at + " takes neither " + kColorType + " nor " + kGrayType
-			+ " PWG Raster (it takes " + PrinterCapabilities::Join(capabilities.types) + ")");
-	}
+	const char* type = nullptr;
+	if (!CheckPrinter(capabilities, uri, &type))
+		return false;
 
 	PagePlan plan = Plan(capabilities.MakesCopies(fSpool->CountCopies(),
 		fSpool->CollateOrder()));
@@ -124,6 +112,30 @@ PwgJob::PrintToPrinter(const PrinterUri& uri, const char* jobName)
 		|| !printer.WaitForJob(IppSpace::kJobWaitSeconds
 			+ IppSpace::kJobWaitSecondsPerPage * pages)) {
 		return Fail(printer.Error());
+	}
+	return true;
+}
+
+
+// Whether the printer takes the job's PWG Raster; *type is the colour type
+// to send.
+bool
+PwgJob::CheckPrinter(const PrinterCapabilities& printer, const PrinterUri& uri,
+	const char** type)
+{
+	std::string at = "the printer at " + uri.Text();
+	if (!printer.takesPwgRaster)
+		return Fail(at + " does not take PWG Raster");
+	int32 dpi = Resolution(*fSpool);
+	if (!printer.TakesResolution(dpi)) {
+		return Fail(at + " does not take PWG Raster at " + std::to_string(dpi) + "x"
+			+ std::to_string(dpi) + " dpi (it takes "
+			+ PrinterCapabilities::Join(printer.resolutions) + " dpi)");
+	}
+	*type = ChooseType(fSpool->ColorPrint(), printer);
+	if (*type == nullptr) {
+		return Fail(at + " takes neither " + kColorType + " nor " + kGrayType
+			+ " PWG Raster (it takes " + PrinterCapabilities::Join(printer.types) + ")");
 	}
 	return true;
 }

@@ -29,15 +29,17 @@ public:
 	bool Print(const std::string& uri, const char* jobName);
 	const std::string& Error() const { return fError; }
 
+private:
 	// The PWG colour type for a colour or monochrome job on a printer: the
 	// job's own when the printer takes it, else the other one; null when it
 	// takes neither.
 	static const char* ChooseType(bool color, const PrinterCapabilities& printer);
 
-private:
 	bool CheckJob();
 	bool PrintToFile(const PrinterUri& uri);
 	bool PrintToPrinter(const PrinterUri& uri, const char* jobName);
+	bool CheckPrinter(const PrinterCapabilities& printer, const PrinterUri& uri,
+		const char** type);
 	PagePlan Plan(bool printerMakesCopies) const;
 	bool SendDocument(const PagePlan& plan, const char* type, PwgSink* sink);
 	bool SendPage(RasterSpool& raster, int32 page, const cups_page_header2_s& header,
@@ -45,6 +47,6 @@ private:
 	const char* MediaType() const;
 	bool Fail(const std::string& what);
 
-	SpoolFile* fSpool;
+	SpoolFile* fSpool = nullptr;
 	std::string fError;
 };

@@ -52,7 +52,7 @@ private:
 	void ConvertRow(const uint8* pixels, int32 columns);
 	bool Fail(const char* what);
 
-	PwgSink* fSink;
+	PwgSink* fSink = nullptr;
 	cups_raster_t* fRaster = nullptr;
 	std::string fError;
 	// The page being written.
