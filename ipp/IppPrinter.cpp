@@ -1,6 +1,5 @@
 #include "IppPrinter.h"
 
-#include <errno.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
