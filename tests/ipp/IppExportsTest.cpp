@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <AppFileInfo.h>
+#include <File.h>
 #include <ModelAddon.h>
+#include <Resources.h>
 
 #include "DynamicSymbols.h"
 #include "FileBytes.h"
@@ -46,4 +49,17 @@ TEST(IppExports, ExactlyTheInterfaceSymbolsItDefinesEachOfItsKind)
 		EXPECT_TRUE(expected.count(name) == 1 || LinkerMadeSymbols().count(name) == 1)
 			<< "unexpected export " << name;
 	}
+}
+
+TEST(IppExports, ImageCarriesOnlyItsFileType)
+{
+	BFile file(IPP_IMAGE, B_READ_ONLY);
+	BResources resources(&file);
+	ASSERT_EQ(resources.InitCheck(), B_OK);
+	EXPECT_EQ(resources.CountResources(), 1);
+	BAppFileInfo info(&resources);
+	char text[B_MIME_TYPE_LENGTH];
+	ASSERT_EQ(info.GetType(text), B_OK);
+	EXPECT_STREQ(text, "application/x-vnd.Be-elfexecutable");
+	EXPECT_EQ(info.GetSignature(text), B_ENTRY_NOT_FOUND);
 }
