@@ -78,6 +78,7 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 		error = job.Error();
 	if (error.empty())
 		return B_OK;
+	// FIXME: also an alert naming the reason, once the platform has BAlert.
 	node.WriteAttr(kJobError.name, kJobError.type, 0, error.c_str(), error.size() + 1);
 	return B_ERROR;
 }
