@@ -1,6 +1,8 @@
 // Jobs printed through print-server to printers whose URI is a file: URI:
 // the file holds the PWG Raster that would have gone to the printer.
 
+#include <PrinterRecordSpace.h>
+
 #include "IppJobTest.h"
 
 namespace {
@@ -60,4 +62,24 @@ TEST_F(IppJobTest, FileUriFailuresLeaveNoDocument)
 		ExpectFailure(Print(c.printer, {"--test-page", "--resolution", "300x300"}), c.printer,
 			c.reason);
 	}
+}
+
+TEST_F(IppJobTest, AddPrinterTakesOnlyPrinterUris)
+{
+	const std::vector<std::string> refused[] = {
+		{"--uri", "http://printer/ipp/print"}, {"--uri", "printer.local"},
+		{"--uri", "file:out.pwg"}, {"--uri", "ipp://"}, {"--uri"},
+	};
+	for (const std::vector<std::string>& options : refused) {
+		SCOPED_TRACE(options.back());
+		std::vector<std::string> args = {"add-printer", "Refused", "--model", "IPP Printer"};
+		args.insert(args.end(), options.begin(), options.end());
+		RunResult result = Run(args);
+		EXPECT_EQ(result.status, 2);
+		EXPECT_NE(result.err.find("--uri"), std::string::npos) << result.err;
+		EXPECT_FALSE(Exists(PrinterPath("Refused")));
+	}
+	AddPrinter("Accepted", "ipp://printer.local:631/ipp/print");
+	EXPECT_EQ(StringAttr(PrinterPath("Accepted"), PrinterRecordSpace::kIppUri.name),
+		"ipp://printer.local:631/ipp/print");
 }
