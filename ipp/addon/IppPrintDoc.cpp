@@ -53,8 +53,8 @@ ReadText(BNode& node, const PrinterAttribute& attribute)
 void
 KeepLibcupsLoaded()
 {
-	static void* const kLibcups = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-	(void)kLibcups;
+	static void* const pinned = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+	(void)pinned;
 }
 
 } // namespace
