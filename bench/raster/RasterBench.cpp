@@ -53,8 +53,9 @@ ParseJobOutput(const std::string& output, JobFigures& figures)
 	int pages = 0;
 	long long bands = 0, bytes = 0, largest = 0;
 	double parse = 0, drawn = 0;
-	if (sscanf(output.c_str(), "pages=%d bands=%lld band_bytes=%lld largest_band=%lld "
-			"parse_s=%lf bands_s=%lf", &pages, &bands, &bytes, &largest, &parse, &drawn) != 6)
+	int read = sscanf(output.c_str(), "pages=%d bands=%lld band_bytes=%lld largest_band=%lld "
+		"parse_s=%lf bands_s=%lf", &pages, &bands, &bytes, &largest, &parse, &drawn);
+	if (read != 6)
 		return false;
 	figures.pages = pages;
 	figures.bands = bands;

@@ -67,7 +67,8 @@ RasterizeJob(SpoolFile* spool, DeviceImage* image, int32 shrink, JobRun& run)
 			TakeBand(raster.Bitmap(), run);
 			BRect frame = raster.ScaningFrame();
 			if (keep)
-				image->AddBand(raster.Bitmap(), (int32)frame.top, (int32)ceilf(frame.Height()));
+				image->AddBand(raster.Bitmap(), (int32)frame.top,
+					(int32)ceilf(frame.Height()));
 		}
 		run.pages++;
 	}

@@ -260,10 +260,9 @@ private:
 
 enum class Fill { kZero, kByte, kNone };
 
-// Pixel memory of size bytes, zeroed, set to byte or left as it is found.
 // Fresh memory for a large buffer, in huge pages where the system offers
 // them: a band's tens of megabytes otherwise cost thousands of page faults
-// on first touch. Fresh anonymous memory reads as zero.
+// on first touch.
 void* allocate_large(size_t size)
 {
 	size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
@@ -273,6 +272,7 @@ void* allocate_large(size_t size)
 	return bits;
 }
 
+// Pixel memory of size bytes, zeroed, set to byte or left as it is found.
 uint8* allocate_bits(size_t size, Fill fill, uint8 byte, size_t* capacity)
 {
 	void* bits = take_cached(size, capacity);

@@ -21,8 +21,7 @@ PictureOpList::PictureOpList(const PictureOpList& other)
 }
 
 
-PictureOp&
-PictureOpList::Append(uint32 code, const float* floats, size_t floatCount,
+PictureOp& PictureOpList::Append(uint32 code, const float* floats, size_t floatCount,
 	const int32* ints, size_t intCount, const void* bytes, size_t byteCount)
 {
 	PictureOp& op = fOps.emplace_back();
@@ -42,19 +41,19 @@ PictureOpList::Append(uint32 code, const float* floats, size_t floatCount,
 }
 
 
-void
-PictureOpList::Keep(std::shared_ptr<const void> object)
+void PictureOpList::Keep(std::shared_ptr<const void> object)
 {
 	fKept.push_back(std::move(object));
 }
 
 
-uint8*
-PictureOpList::Allocate(size_t size)
+uint8* PictureOpList::Allocate(size_t size)
 {
 	if (size > fFreeSize) {
 		size_t blockSize = size > kBlockSize ? size : kBlockSize;
 		uint8* block = static_cast<uint8*>(malloc(blockSize));
+		// A recording has no way to fail; out of memory, as a growing vector
+		// would, it ends the process.
 		if (block == nullptr)
 			abort();
 		fKept.emplace_back(block, free);

@@ -44,7 +44,8 @@ pattern PatternOf(const PictureOp& op)
 // The rectangle around the points in floats first ... first + count - 1.
 BRect Bounds(const PictureOp& op, size_t first, size_t count)
 {
-	BRect bounds(op.Float(first), op.Float(first + 1), op.Float(first), op.Float(first + 1));
+	BPoint start = PointAt(op, first);
+	BRect bounds(start, start);
 	for (size_t i = first + 2; i + 1 < first + count; i += 2) {
 		bounds.left = std::min(bounds.left, op.Float(i));
 		bounds.right = std::max(bounds.right, op.Float(i));

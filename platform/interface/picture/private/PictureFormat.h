@@ -72,8 +72,8 @@ private:
 	};
 	static status_t ReadList(const uint8* data, size_t size, ReadState& state,
 		std::shared_ptr<PictureOpList>& out);
-	static status_t ReadOp(LittleEndianReader& reader, ReadState& state, PictureOpList& list,
-		PictureOp& op);
+	static status_t ReadOp(LittleEndianReader& reader, ReadState& state,
+		PictureOpList& list, PictureOp& op);
 	static status_t ReadAttachment(LittleEndianReader& reader, ReadState& state,
 		PictureOpList& list, uint32 attachment, PictureOp& op);
 	static status_t ReadNested(LittleEndianReader& reader, ReadState& state,
