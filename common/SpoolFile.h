@@ -15,8 +15,11 @@
 
 #include "SpoolFileHeader.h"
 
+class BBitmap;
 class BPicture;
+class BView;
 class PictureSpool;
+class PreviewSpoolBitmap;
 class SpoolStream;
 
 class SpoolFile : public SpoolFileHeader {
@@ -32,6 +35,25 @@ public:
 	int32 CountPictures() const;
 	PictureSpool* GetPicture(int32 index) const;
 
+	// Draws page (from 1, in the order pages are printed) into target as
+	// the preview shows it: the page's pictures on white paper with the
+	// printable area centred, turned upright for landscape and rotated
+	// jobs, in grey for monochrome ones. A page outside 1 ... CountPages()
+	// is blank. Decodes the page's pictures.
+	void ReadPreviewPage(int32 page, PreviewSpoolBitmap* target);
+
+	// The preview's turns of a whole 32-bit bitmap, and the same writing
+	// the grey of each pixel; see PreviewTransform for the mappings. They
+	// do nothing unless both bitmaps are valid and 32-bit.
+	static void FlipImage90(BBitmap* destination, BBitmap* source);
+	static void FlipImage180(BBitmap* destination, BBitmap* source);
+	static void FlipImage270(BBitmap* destination, BBitmap* source);
+	static void FlipImage90ToBW(BBitmap* destination, BBitmap* source);
+	static void FlipImage180ToBW(BBitmap* destination, BBitmap* source);
+	static void FlipImage270ToBW(BBitmap* destination, BBitmap* source);
+	// Every pixel of a 32-bit bitmap turned grey in place.
+	static void ConvertToBW(BBitmap* bitmap);
+
 private:
 	friend class PictureSpool;
 
@@ -40,6 +62,10 @@ private:
 
 	bool ReadPageRecord(SpoolStream& stream);
 	int32 PageOf(BRect frame) const;
+	BRect PageSlot(int32 page) const;
+	void DrawPreviewSheet(BBitmap* bitmap, BRect sheet, int32 page);
+	void DrawSlotPictures(BView* view, BRect slot);
+	void FinishPreviewPage(BBitmap* target, BBitmap* drawn) const;
 	BPicture* DecodePicture(const PictureSpool& record);
 	void ReleasePictures();
 	void DeletePictures();
