@@ -10,11 +10,9 @@
 
 #include <SpoolFile.h>
 
-#include "PreviewJob.h"
+#include "PreviewTestSupport.h"
 
 namespace {
-
-enum class Turn { k90, k180, k270 };
 
 struct TurnCase {
 	const char* name;
@@ -59,13 +57,6 @@ const TurnCase kTurnCases[] = {
 
 const uint32 kUntouched = 0x5a5a5a5a;
 
-void
-SetWord(BBitmap* bitmap, int32 x, int32 y, uint32 word)
-{
-	memcpy(static_cast<uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow()
-		+ 4 * (size_t)x, &word, 4);
-}
-
 // Distinct words in every channel, alpha included.
 void
 FillNoise(BBitmap* bitmap)
@@ -76,47 +67,8 @@ FillNoise(BBitmap* bitmap)
 			state ^= state << 13;
 			state ^= state >> 17;
 			state ^= state << 5;
-			SetWord(bitmap, x, y, state);
+			SetWordAt(bitmap, x, y, state);
 		}
-	}
-}
-
-uint32
-GrayOf(uint32 word)
-{
-	uint8 bytes[4];
-	memcpy(bytes, &word, 4);
-	uint8 gray = (uint8)((bytes[0] + bytes[1] + bytes[2]) / 3);
-	bytes[0] = bytes[1] = bytes[2] = gray;
-	memcpy(&word, bytes, 4);
-	return word;
-}
-
-bool
-Inside(const BBitmap& bitmap, int32 x, int32 y)
-{
-	return x >= 0 && y >= 0 && x < BBitmap::_Columns(bitmap.Bounds())
-		&& y < BBitmap::_Rows(bitmap.Bounds());
-}
-
-// Where the mapping puts source pixel (x, y); w and h are the bounds width
-// and height, truncated, of the bitmap the mapping takes them from.
-void
-Map(Turn turn, int32 w, int32 h, int32 x, int32 y, int32* dx, int32* dy)
-{
-	switch (turn) {
-		case Turn::k90:
-			*dx = h - y;
-			*dy = x;
-			break;
-		case Turn::k180:
-			*dx = w - 1 - x;
-			*dy = h - 1 - y;
-			break;
-		case Turn::k270:
-			*dx = y;
-			*dy = w - x;
-			break;
 	}
 }
 
@@ -130,40 +82,14 @@ TEST_P(PreviewTurnTest, WritesExactlyTheMappedPixels)
 	ASSERT_EQ(source.InitCheck(), B_OK);
 	ASSERT_EQ(destination.InitCheck(), B_OK);
 	FillNoise(&source);
-	int32 dstColumns = BBitmap::_Columns(c.destination);
-	int32 dstRows = BBitmap::_Rows(c.destination);
-	std::vector<uint32> expected((size_t)dstColumns * dstRows, kUntouched);
-	for (int32 y = 0; y < dstRows; y++)
-		for (int32 x = 0; x < dstColumns; x++)
-			SetWord(&destination, x, y, kUntouched);
-
-	const BRect& from = c.turn == Turn::k180 ? c.destination : c.source;
-	int32 w = (int32)(from.right - from.left);
-	int32 h = (int32)(from.bottom - from.top);
-	for (int32 y = 0; y < h; y++) {
-		for (int32 x = 0; x < w; x++) {
-			int32 dx = 0;
-			int32 dy = 0;
-			Map(c.turn, w, h, x, y, &dx, &dy);
-			if (!Inside(source, x, y) || !Inside(destination, dx, dy))
-				continue;
-			uint32 word = WordAt(&source, x, y);
-			expected[(size_t)dy * dstColumns + dx] = c.gray ? GrayOf(word) : word;
-		}
-	}
+	for (int32 y = 0; y < BBitmap::_Rows(c.destination); y++)
+		for (int32 x = 0; x < BBitmap::_Columns(c.destination); x++)
+			SetWordAt(&destination, x, y, kUntouched);
+	std::vector<uint32> expected
+		= MappedWords(source, c.destination, kUntouched, c.turn, c.gray);
 
 	c.flip(&destination, &source);
-	int32 wrong = 0;
-	for (int32 y = 0; y < dstRows; y++) {
-		for (int32 x = 0; x < dstColumns; x++) {
-			uint32 want = expected[(size_t)y * dstColumns + x];
-			if (WordAt(&destination, x, y) != want && wrong++ < 5) {
-				ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
-					<< WordAt(&destination, x, y) << ", expected " << want;
-			}
-		}
-	}
-	EXPECT_EQ(wrong, 0);
+	EXPECT_TRUE(HoldsWords(destination, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, PreviewTurnTest, ::testing::ValuesIn(kTurnCases),

@@ -1,11 +1,15 @@
 #pragma once
 
 // Spool files for the preview tests, written record by record so that any
-// frame can be given (one straddling two page slots, say), parsed into a
-// SpoolFile, and the pixels of a rendered page looked at.
+// frame can be given (one straddling two page slots, say) and parsed into a
+// SpoolFile; ways to look at the pixels of a rendered page; and the turns'
+// mappings written out pixel by pixel, the oracle of the turn tests.
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <GraphicsDefs.h>
 #include <Rect.h>
@@ -54,5 +58,19 @@ JobSettingsSpec LetterJob(bool landscape = false);
 
 // A pixel as the word in memory (0xAARRGGBB).
 uint32 WordAt(const BBitmap* bitmap, int32 x, int32 y);
+void SetWordAt(BBitmap* bitmap, int32 x, int32 y, uint32 word);
 // Bounding box of the pixels that are not white; invalid when none is.
 BRect InkFrame(const BBitmap* bitmap);
+
+// kNone keeps every pixel in place.
+enum class Turn { kNone, k90, k180, k270 };
+
+// The words a destination with bounds destination should hold after turn
+// (converting to grey when gray is set) from source, when it held only
+// background before: each pixel the turn maps from source, where both
+// pixels exist, and background elsewhere. Row by row, packed.
+std::vector<uint32> MappedWords(const BBitmap& source, BRect destination,
+	uint32 background, Turn turn, bool gray);
+// Expects bitmap to hold words, naming the first pixels that differ.
+::testing::AssertionResult HoldsWords(const BBitmap& bitmap,
+	const std::vector<uint32>& words);
