@@ -17,6 +17,7 @@ typedef std::vector<WindowList::Entry> Entries;
 // A gone window is noticed within this time while waiting for it to
 // become idle.
 const bigtime_t kIdleSlice = 20000;
+const bigtime_t kFullQueueRetry = 1000;
 
 }	// namespace
 
@@ -96,9 +97,14 @@ BWindowServer::WaitUntilIdle(const BMessenger& window, bigtime_t timeout)
 		return sem;
 	BMessage probe(kWindowIdleProbeMessage);
 	probe.AddInt32("sem", sem);
-	status_t status = window.SendMessage(&probe);
 	bigtime_t deadline = timeout == B_INFINITE_TIMEOUT
 		? B_INFINITE_TIMEOUT : system_time() + std::max<bigtime_t>(timeout, 0);
+	status_t status = window.SendMessage(&probe);
+	// A full queue takes the probe once the window has worked some off.
+	while (status == B_WOULD_BLOCK && system_time() < deadline) {
+		snooze(kFullQueueRetry);
+		status = window.SendMessage(&probe);
+	}
 	while (status == B_OK) {
 		bigtime_t left = deadline - system_time();
 		if (left <= 0) {

@@ -299,6 +299,7 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 	// A post that failed (a full queue) is tried again after each message.
 	if (!fUpdatePosted && fDirty.CountRects() > 0)
 		_PostUpdate();
+	_ReleaseIdleWaiters();
 }
 
 

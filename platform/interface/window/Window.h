@@ -178,6 +178,7 @@ private:
 	void _Update();
 	void _UpdateView(BView* view, const BRegion& area);
 	void _AnswerIdleProbe(BMessage* message);
+	void _ReleaseIdleWaiters();
 
 	// Input (WindowInput.cpp).
 	void _HandleMouse(BMessage* message);
@@ -222,4 +223,7 @@ private:
 	BRegion fDirty;
 	bool fUpdatePosted = false;
 	int32 fUpdatesDisabled = 0;
+	// Semaphores of those waiting until the window is idle; the waiters
+	// own them, so one that gave up is released harmlessly.
+	std::vector<int32> fIdleWaiters;
 };

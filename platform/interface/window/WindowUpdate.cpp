@@ -118,14 +118,23 @@ BWindow::_IsIdle() const
 }
 
 
+// Answered after the message that makes the window idle, whichever it is,
+// so that a full queue cannot lose a probe.
 void
 BWindow::_AnswerIdleProbe(BMessage* message)
 {
 	int32 sem = -1;
-	if (message->FindInt32("sem", &sem) != B_OK)
+	if (message->FindInt32("sem", &sem) == B_OK)
+		fIdleWaiters.push_back(sem);
+}
+
+
+void
+BWindow::_ReleaseIdleWaiters()
+{
+	if (fIdleWaiters.empty() || !_IsIdle())
 		return;
-	if (_IsIdle())
+	for (sem_id sem : fIdleWaiters)
 		release_sem(sem);
-	else
-		PostMessage(message);
+	fIdleWaiters.clear();
 }

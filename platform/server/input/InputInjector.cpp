@@ -11,6 +11,23 @@
 
 namespace {
 
+// A window whose queue is full takes input again once it has handled some:
+// a person's input waits for it the same way, in the server.
+const bigtime_t kFullQueueWait = 10 * 1000000;
+const bigtime_t kFullQueueRetry = 1000;
+
+status_t
+send(const BMessenger& window, BMessage* message)
+{
+	bigtime_t deadline = system_time() + kFullQueueWait;
+	status_t status = window.SendMessage(message);
+	while (status == B_WOULD_BLOCK && system_time() < deadline) {
+		snooze(kFullQueueRetry);
+		status = window.SendMessage(message);
+	}
+	return status;
+}
+
 status_t
 send_mouse(const BMessenger& window, uint32 what, BPoint where, uint32 buttons,
 	int32 clicks, uint32 modifiers)
@@ -22,7 +39,7 @@ send_mouse(const BMessenger& window, uint32 what, BPoint where, uint32 buttons,
 	message.AddInt32("modifiers", (int32)modifiers);
 	if (what == B_MOUSE_DOWN)
 		message.AddInt32("clicks", clicks);
-	return window.SendMessage(&message);
+	return send(window, &message);
 }
 
 status_t
@@ -34,7 +51,7 @@ send_key(const BMessenger& window, uint32 what, const char* bytes, uint32 modifi
 	message.AddInt32("modifiers", (int32)modifiers);
 	message.AddInt32("raw_char", (uint8)bytes[0]);
 	message.AddInt32("key", 0);
-	return window.SendMessage(&message);
+	return send(window, &message);
 }
 
 struct NamedKey {
@@ -197,7 +214,8 @@ BInputInjector::Type(const BMessenger& window, const char* text)
 status_t
 BInputInjector::CloseBox(const BMessenger& window)
 {
-	return window.SendMessage(B_QUIT_REQUESTED);
+	BMessage message(B_QUIT_REQUESTED);
+	return send(window, &message);
 }
 
 
@@ -208,5 +226,5 @@ BInputInjector::Resize(const BMessenger& window, float width, float height)
 	message.AddInt64("when", system_time());
 	message.AddFloat("width", width);
 	message.AddFloat("height", height);
-	return window.SendMessage(&message);
+	return send(window, &message);
 }

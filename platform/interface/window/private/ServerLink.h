@@ -21,7 +21,7 @@ enum {
 	kWindowUpdateMessage = '_UPD',
 	// Posted by the server to learn when a window is idle: the window
 	// releases the semaphore in "sem" once no message is queued and no
-	// update is pending, and posts the probe to itself again until then.
+	// update is pending.
 	kWindowIdleProbeMessage = '_IDL',
 };
 
