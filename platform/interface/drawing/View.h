@@ -29,7 +29,6 @@ class BScrollBar;
 class BShape;
 class BWindow;
 class CairoPainter;
-class DrawTarget;
 class DrawingSink;
 class PictureOpRecorder;
 class ViewOwner;

@@ -8,8 +8,9 @@
 
 #include <vector>
 
+#include <PngCodec.h>
+
 #include "ImageDocument.h"
-#include "PngReader.h"
 #include "TextDocument.h"
 
 namespace {
@@ -62,7 +63,7 @@ DocumentLoader::Open(const char* path, BRect printable, std::string* error)
 		return nullptr;
 	if (data.size() >= sizeof(kPngSignature)
 		&& memcmp(data.data(), kPngSignature, sizeof(kPngSignature)) == 0) {
-		BBitmap* bitmap = PngReader::Read(data.data(), data.size(), error);
+		BBitmap* bitmap = BPngCodec::Read(data.data(), data.size(), BPngCodec::kMaxPixels, error);
 		return bitmap != nullptr ? new ImageDocument(bitmap) : nullptr;
 	}
 	if (memchr(data.data(), '\0', data.size()) != nullptr) {
