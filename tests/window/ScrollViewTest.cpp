@@ -9,7 +9,9 @@
 #include <InputInjector.h>
 #include <ScrollBar.h>
 #include <ScrollView.h>
+#include <WindowSnapshot.h>
 
+#include "ReferenceImage.h"
 #include "WindowTestSupport.h"
 
 namespace {
@@ -24,6 +26,24 @@ public:
 
 	void AttachedToWindow() override { Fixup(); }
 	void FrameResized(float, float) override { Fixup(); }
+
+	// A checkerboard of 50-pixel cells named by row and column.
+	void Draw(BRect update) override
+	{
+		for (int row = (int)(update.top / 50); row * 50 <= update.bottom; row++) {
+			for (int column = (int)(update.left / 50); column * 50 <= update.right; column++) {
+				BRect cell(column * 50, row * 50, column * 50 + 49, row * 50 + 49);
+				SetHighColor((row + column) % 2 == 0 ? make_color(255, 255, 255)
+					: make_color(200, 220, 255));
+				FillRect(cell);
+				char name[16];
+				snprintf(name, sizeof(name), "%d,%d", row, column);
+				SetHighColor(0, 0, 0);
+				SetLowColor(HighColor());
+				DrawString(name, BPoint(cell.left + 6, cell.top + 28));
+			}
+		}
+	}
 
 	void Fixup()
 	{
@@ -44,17 +64,17 @@ public:
 	static constexpr float kHeight = 2000;
 };
 
-// The window (0, 0, 239, 179) holds the document (0, 0, 199, 159) in a
-// fancy scroll view, which therefore starts at (-2, -2).
+// The window (0, 0, 233, 193) holds the document (0, 0, 199, 159) in a
+// fancy scroll view placed at (8, 8).
 class ScrollViewTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fWindow = new TestWindow(BRect(0, 0, 239, 179), "Scrolling");
+		fWindow = new TestWindow(BRect(0, 0, 233, 193), "Scrolling");
 		fDocument = new DocumentView(BRect(0, 0, 199, 159));
 		fScrollView = new BScrollView("scroll", fDocument, B_FOLLOW_ALL_SIDES, 0, true, true,
 			B_FANCY_BORDER);
-		fScrollView->MoveTo(-2, -2);
+		fScrollView->MoveTo(8, 8);
 		fWindow->AddChild(fScrollView);
 		ShowAndWait(fWindow);
 		fMessenger = BMessenger(fWindow);
@@ -95,7 +115,7 @@ protected:
 TEST_F(ScrollViewTest, FramesOfTheTargetAndTheBars)
 {
 	fWindow->Lock();
-	EXPECT_EQ(fScrollView->Frame(), BRect(-2, -2, 215, 175));
+	EXPECT_EQ(fScrollView->Frame(), BRect(8, 8, 225, 185));
 	EXPECT_EQ(fDocument->Frame(), BRect(2, 2, 201, 161));
 	EXPECT_EQ(fVertical->Frame(), BRect(202, 2, 215, 161));
 	EXPECT_EQ(fScrollView->ScrollBar(B_HORIZONTAL)->Frame(), BRect(2, 162, 201, 175));
@@ -170,7 +190,7 @@ TEST_F(ScrollViewTest, InputOnTheBarScrollsTheTargetByTheRightAmount)
 // and the document's bars take its new proportions.
 TEST_F(ScrollViewTest, TheBarsFollowTheWindowsSize)
 {
-	ASSERT_EQ(BInputInjector::Resize(fMessenger, 339, 279), B_OK);
+	ASSERT_EQ(BInputInjector::Resize(fMessenger, 333, 293), B_OK);
 	WaitIdle(fWindow);
 	fWindow->Lock();
 	EXPECT_EQ(fDocument->Frame(), BRect(2, 2, 301, 261));
@@ -200,4 +220,22 @@ TEST_F(ScrollViewTest, AnotherThreadLockingTheWindowNeverDeadlocksWithUpdatesAnd
 	}
 	caller.join();
 	EXPECT_EQ(BWindowServer::WaitUntilIdle(fMessenger, kWait), B_OK);
+}
+
+
+TEST_F(ScrollViewTest, LooksRightAtTwoScrollPositions)
+{
+	BBitmap* top = BWindowSnapshot::Take(fMessenger, kWait);
+	ASSERT_NE(top, nullptr);
+	ExpectMatchesReference(*top, "scroll-view-top", 16);
+	delete top;
+
+	fWindow->Lock();
+	fScrollView->ScrollBar(B_HORIZONTAL)->SetValue(275);
+	fVertical->SetValue(1240);
+	fWindow->Unlock();
+	BBitmap* scrolled = BWindowSnapshot::Take(fMessenger, kWait);
+	ASSERT_NE(scrolled, nullptr);
+	ExpectMatchesReference(*scrolled, "scroll-view-scrolled", 16);
+	delete scrolled;
 }
