@@ -244,6 +244,14 @@ WindowList::ShownWindows() const
 }
 
 
+int64
+WindowList::LastSerial() const
+{
+	std::lock_guard<std::mutex> guard(fLock);
+	return fNextSerial - 1;
+}
+
+
 status_t
 WindowList::WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
 	bigtime_t timeout) const

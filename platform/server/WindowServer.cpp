@@ -134,6 +134,13 @@ BWindowServer::WaitUntilGone(const BMessenger& window, bigtime_t timeout)
 }
 
 
+int64
+BWindowServer::LastAppearance()
+{
+	return WindowList::Get().LastSerial();
+}
+
+
 bool
 BWindowServer::IsShown(const BMessenger& window)
 {

@@ -36,6 +36,8 @@ public:
 	static status_t WaitUntilIdle(const BMessenger& window, bigtime_t timeout);
 	// Waits until the window is deleted: B_OK, or B_TIMED_OUT.
 	static status_t WaitUntilGone(const BMessenger& window, bigtime_t timeout);
+	// The number of the last appearance of a window so far (0 for none).
+	static int64 LastAppearance();
 	// Whether the window is on the screen now.
 	static bool IsShown(const BMessenger& window);
 	// The shown window that appeared last, or an empty messenger.

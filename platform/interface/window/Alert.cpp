@@ -113,14 +113,17 @@ BAlert::_Init(const char* text, const char* const labels[3], button_width width,
 	fView->ResizeTo(Bounds().Width(), Bounds().Height());
 	AddChild(fView);
 
+	// Laid out from the right, added in their order, so that the scripted
+	// user's #1 is the first button.
 	float right = Bounds().right - margin;
 	float top = Bounds().bottom - margin - buttonHeight + 1;
 	for (int32 i = fButtonCount - 1; i >= 0; i--) {
 		fButtons[i]->MoveTo(right - widths[i] + 1, top);
 		fButtons[i]->ResizeTo(widths[i] - 1, buttonHeight - 1);
-		fView->AddChild(fButtons[i]);
 		right -= widths[i] + (i == 1 && spacing == B_OFFSET_SPACING ? kOffsetGap : kButtonGap);
 	}
+	for (int32 i = 0; i < fButtonCount; i++)
+		fView->AddChild(fButtons[i]);
 	if (fButtonCount > 0)
 		fButtons[fButtonCount - 1]->MakeDefault(true);
 

@@ -49,6 +49,8 @@ public:
 	status_t SetScreenSize(int32 width, int32 height);
 	const char* DisplayName();
 
+	// The serial of the last appearance so far, 0 before the first.
+	int64 LastSerial() const;
 	// The windows shown now, in the order they appeared.
 	std::vector<Entry> ShownWindows() const;
 	// Waits until ready holds for the windows (every window that exists, in

@@ -9,6 +9,8 @@
 #include <Window.h>
 #include <WindowServer.h>
 
+#include "LockedWindow.h"
+
 namespace {
 
 // Longer titles are cut, at a character's start, to keep names usable.
@@ -36,15 +38,12 @@ BWindowSnapshot::Take(const BMessenger& window, bigtime_t timeout)
 {
 	if (BWindowServer::WaitUntilIdle(window, timeout) != B_OK)
 		return nullptr;
-	if (window.LockTargetWithTimeout(timeout) != B_OK)
-		return nullptr;
-	BLooper* looper = nullptr;
-	window.Target(&looper);
-	BWindow* target = dynamic_cast<BWindow*>(looper);
 	BBitmap* copy = nullptr;
-	if (target != nullptr && target->_Backing() != nullptr)
-		copy = new BBitmap(target->_Backing());
-	looper->Unlock();
+	{
+		LockedWindow locked(window, timeout);
+		if (locked.Window() != nullptr && locked.Window()->_Backing() != nullptr)
+			copy = new BBitmap(locked.Window()->_Backing());
+	}
 	if (copy != nullptr && copy->InitCheck() != B_OK) {
 		delete copy;
 		copy = nullptr;
@@ -76,12 +75,10 @@ status_t
 BSnapshotFolder::Save(const BMessenger& window, BString* savedPath)
 {
 	BString title;
-	if (window.LockTargetWithTimeout(BWindowSnapshot::kDefaultTimeout) == B_OK) {
-		BLooper* looper = nullptr;
-		window.Target(&looper);
-		if (BWindow* target = dynamic_cast<BWindow*>(looper))
-			title = target->Title();
-		looper->Unlock();
+	{
+		LockedWindow locked(window, BWindowSnapshot::kDefaultTimeout);
+		if (locked.Window() != nullptr)
+			title = locked.Window()->Title();
 	}
 	if (!make_folders(fPath))
 		return B_ERROR;
