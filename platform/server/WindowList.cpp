@@ -195,7 +195,7 @@ WindowList::Present(BWindow* window, const BBitmap& backing, const BRegion& area
 void
 WindowList::_Activate(const BMessenger& previous, const BMessenger& next)
 {
-	if (previous == next)
+	if (previous == next || _Backend().ManagesActivation())
 		return;
 	if (previous.IsValid()) {
 		BMessage message(B_WINDOW_ACTIVATED);

@@ -511,8 +511,8 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 
 
 // The host plays --script with the scripted user: a script that cannot be
-// read or has a bad line is a usage error, and a line the run did not get
-// through fails the command with the line's message.
+// read or has a bad line is a usage error, and a line that failed or that
+// the run did not get through fails the command with the line's message.
 TEST_F(HostTest, AScriptThatFailsFailsTheRun)
 {
 	std::string bad = Work("bad.script");
@@ -526,6 +526,7 @@ TEST_F(HostTest, AScriptThatFailsFailsTheRun)
 	ASSERT_TRUE(WriteFile(waiting, "wait \"Page Setup\" 0.1\n"));
 	RunResult failed = Run({"--script", waiting, "--snapshots", Work("shots"), "list-printers"});
 	EXPECT_EQ(failed.status, 1);
-	EXPECT_NE(failed.err.find("script line 1 (wait \"Page Setup\" 0.1): the run ended before"),
+	// The wait times out, or the command ends first.
+	EXPECT_NE(failed.err.find("print-server: script line 1 (wait \"Page Setup\" 0.1): "),
 		std::string::npos) << failed.err;
 }

@@ -3,6 +3,8 @@
 // focus, Tab moves it, Enter presses the default button, and a disabled
 // button ignores a click.
 
+#include <string.h>
+
 #include <gtest/gtest.h>
 
 #include <Button.h>
@@ -184,4 +186,36 @@ TEST(ButtonInput, ClicksKeysAndTheDefaultButton)
 	EXPECT_TRUE(ok->IsDefault());
 	window->Unlock();
 	QuitWindow(window);
+}
+
+
+// Moving and resizing by hand honour the window's flags and size limits.
+TEST(WindowFrameInput, MovingAndResizingHonourTheFlags)
+{
+	struct Case {
+		const char* name;
+		uint32 flags;
+		BRect after;
+	};
+	const Case cases[] = {
+		{ "free", 0, BRect(30, 40, 229, 139) },
+		{ "fixed size", B_NOT_RESIZABLE, BRect(30, 40, 129, 89) },
+		{ "fixed width", B_NOT_H_RESIZABLE, BRect(30, 40, 129, 139) },
+		{ "not movable", B_NOT_MOVABLE, BRect(10, 10, 209, 109) },
+		{ "limited", 0, BRect(30, 40, 179, 139) },
+	};
+	for (const Case& c : cases) {
+		TestWindow* window = new TestWindow(BRect(10, 10, 109, 59), c.name, nullptr, c.flags);
+		if (strcmp(c.name, "limited") == 0)
+			window->SetSizeLimits(50, 149, 20, 500);
+		ShowAndWait(window);
+		BMessenger messenger(window);
+		BInputInjector::Move(messenger, BPoint(30, 40));
+		BInputInjector::Resize(messenger, 199, 99);
+		WaitIdle(window);
+		window->Lock();
+		EXPECT_EQ(window->Frame(), c.after) << c.name;
+		window->Unlock();
+		QuitWindow(window);
+	}
 }

@@ -278,8 +278,9 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 				_HandleKey(message);
 			break;
 		case B_WINDOW_RESIZED:
+		case B_WINDOW_MOVED:
 			if (forWindow)
-				_HandleResizeRequest(message);
+				_HandleFrameRequest(message);
 			break;
 		case B_WINDOW_ACTIVATED:
 			if (forWindow)

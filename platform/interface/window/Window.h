@@ -183,7 +183,7 @@ private:
 	// Input (WindowInput.cpp).
 	void _HandleMouse(BMessage* message);
 	void _HandleKey(BMessage* message);
-	void _HandleResizeRequest(BMessage* message);
+	void _HandleFrameRequest(BMessage* message);
 	void _HandleActivation(BMessage* message);
 	bool _NavigateFocus(bool forward);
 	void _ViewLeaving(BView* view);

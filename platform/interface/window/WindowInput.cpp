@@ -1,6 +1,6 @@
 // BWindow's input: mouse messages to the view under the pointer, keys to
 // the focus view, Tab between navigable views, Enter to the default
-// button, and the resizing and activation the server asks for. The server
+// button, and the moving, resizing and activation the server asks for. The server
 // posts these messages for a person's input and for injected input alike.
 
 #include "Window.h"
@@ -172,11 +172,17 @@ BWindow::_NavigateFocus(bool forward)
 }
 
 
-// A person's resizing honours the window's flags; ResizeTo keeps it within
-// the size limits.
+// A person's moving and resizing honour the window's flags; ResizeTo keeps
+// it within the size limits.
 void
-BWindow::_HandleResizeRequest(BMessage* message)
+BWindow::_HandleFrameRequest(BMessage* message)
 {
+	if (message->what == B_WINDOW_MOVED) {
+		BPoint where;
+		if ((fFlags & B_NOT_MOVABLE) == 0 && message->FindPoint("where", &where) == B_OK)
+			MoveTo(where);
+		return;
+	}
 	float width = fFrame.Width();
 	float height = fFrame.Height();
 	message->FindFloat("width", &width);

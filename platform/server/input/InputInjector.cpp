@@ -228,3 +228,22 @@ BInputInjector::Resize(const BMessenger& window, float width, float height)
 	message.AddFloat("height", height);
 	return send(window, &message);
 }
+
+
+status_t
+BInputInjector::Move(const BMessenger& window, BPoint where)
+{
+	BMessage message(B_WINDOW_MOVED);
+	message.AddInt64("when", system_time());
+	message.AddPoint("where", where);
+	return send(window, &message);
+}
+
+
+status_t
+BInputInjector::Activate(const BMessenger& window, bool active)
+{
+	BMessage message(B_WINDOW_ACTIVATED);
+	message.AddBool("active", active);
+	return send(window, &message);
+}

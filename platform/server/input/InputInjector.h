@@ -42,4 +42,9 @@ public:
 	static status_t CloseBox(const BMessenger& window);
 	// The size a person drags the window's corner to.
 	static status_t Resize(const BMessenger& window, float width, float height);
+	// Where a person drags the window (its frame's left top, on the screen).
+	static status_t Move(const BMessenger& window, BPoint where);
+	// The window gets or loses the keyboard, for a back-end whose screen
+	// decides that (DisplayBackend::ManagesActivation).
+	static status_t Activate(const BMessenger& window, bool active);
 };

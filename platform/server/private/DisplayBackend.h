@@ -39,6 +39,10 @@ public:
 	// Optional: the window's title or frame changed; the window is gone.
 	virtual void WindowChanged(BWindow* /*window*/) {}
 	virtual void WindowDeleted(BWindow* /*window*/) {}
+	// Whether the screen decides which window is active (and the back-end
+	// says so through BInputInjector::Activate); otherwise the window shown
+	// last is.
+	virtual bool ManagesActivation() const { return false; }
 };
 
 // The back-end of that name ("headless", "x11"); null with *error set when
