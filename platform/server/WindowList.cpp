@@ -113,28 +113,26 @@ WindowList::WindowCreated(BWindow* window)
 void
 WindowList::WindowShown(BWindow* window)
 {
-	_Backend().ShowWindow(window);
-	BMessenger previous;
-	BMessenger next;
-	{
-		std::lock_guard<std::mutex> guard(fLock);
-		Entry* entry = _FindLocked(window);
-		if (entry == nullptr)
-			return;
-		entry->shown = true;
-		entry->serial = fNextSerial++;
-		previous = fActive;
-		fActive = next = entry->messenger;
-	}
-	fChanged.notify_all();
-	_Activate(previous, next);
+	_SetShown(window, true);
 }
 
 
 void
 WindowList::WindowHidden(BWindow* window)
 {
-	_Backend().HideWindow(window);
+	_SetShown(window, false);
+}
+
+
+// A window that appears becomes the active one; when the active one leaves,
+// the newest still shown takes over.
+void
+WindowList::_SetShown(BWindow* window, bool shown)
+{
+	if (shown)
+		_Backend().ShowWindow(window);
+	else
+		_Backend().HideWindow(window);
 	BMessenger previous;
 	BMessenger next;
 	{
@@ -142,8 +140,12 @@ WindowList::WindowHidden(BWindow* window)
 		Entry* entry = _FindLocked(window);
 		if (entry == nullptr)
 			return;
-		entry->shown = false;
-		if (fActive == entry->messenger) {
+		entry->shown = shown;
+		if (shown) {
+			entry->serial = fNextSerial++;
+			previous = fActive;
+			fActive = next = entry->messenger;
+		} else if (fActive == entry->messenger) {
 			previous = fActive;
 			fActive = next = _NewestShownLocked();
 		}

@@ -64,6 +64,7 @@ private:
 	WindowList() = default;
 
 	DisplayBackend& _Backend();
+	void _SetShown(BWindow* window, bool shown);
 	Entry* _FindLocked(const BWindow* key);
 	std::vector<Entry> _SortedLocked(bool shownOnly) const;
 	// The newest shown window, which becomes the active one.

@@ -43,6 +43,21 @@ action_of(const BString& name)
 	return B_SCRIPT_TYPE;
 }
 
+// The control label names in the locked window; null with *problem set
+// when the window did not answer or has no such control.
+BScriptedControl*
+find_control(const LockedWindow& locked, const char* label, BString* problem)
+{
+	if (locked.Window() == nullptr) {
+		problem->SetTo("the window did not answer");
+		return nullptr;
+	}
+	BScriptedControl* control = ControlLookup::Find(locked.Window(), label);
+	if (control == nullptr)
+		problem->SetToFormat("no control \"%s\" in \"%s\"", label, locked.Window()->Title());
+	return control;
+}
+
 // The steps that carry out action with argument on control.
 status_t
 plan_steps(BScriptedControl* control, script_action action, const char* argument,
@@ -139,16 +154,9 @@ ScriptPlayer::_Click(const BString& label, BString* problem)
 	std::vector<WindowStep> steps;
 	{
 		LockedWindow locked(window, kAnswerTime);
-		if (locked.Window() == nullptr) {
-			problem->SetTo("the window did not answer");
+		BScriptedControl* control = find_control(locked, label.String(), problem);
+		if (control == nullptr)
 			return B_ERROR;
-		}
-		BScriptedControl* control = ControlLookup::Find(locked.Window(), label.String());
-		if (control == nullptr) {
-			problem->SetToFormat("no control \"%s\" in \"%s\"", label.String(),
-				locked.Window()->Title());
-			return B_ERROR;
-		}
 		BPoint centre = ControlLookup::Centre(control);
 		steps.push_back({ BInputPlan::B_STEP_CLICK, centre, centre, "", B_SCRIPT_TYPE });
 	}
@@ -169,15 +177,9 @@ ScriptPlayer::_Act(const ScriptLine& line, BString* problem)
 	std::vector<WindowStep> steps;
 	{
 		LockedWindow locked(window, kAnswerTime);
-		if (locked.Window() == nullptr) {
-			problem->SetTo("the window did not answer");
+		BScriptedControl* control = find_control(locked, label, problem);
+		if (control == nullptr)
 			return B_ERROR;
-		}
-		BScriptedControl* control = ControlLookup::Find(locked.Window(), label);
-		if (control == nullptr) {
-			problem->SetToFormat("no control \"%s\" in \"%s\"", label, locked.Window()->Title());
-			return B_ERROR;
-		}
 		status_t status = plan_steps(control, action, argument, &steps);
 		if (status == B_UNSUPPORTED) {
 			problem->SetToFormat("cannot %s \"%s\"", action_verb(action), label);
@@ -242,23 +244,18 @@ ScriptPlayer::_Expect(const BString& label, const BString& value, BString* probl
 	if (_Current(&window, problem) != B_OK)
 		return B_ERROR;
 	LockedWindow locked(window, kAnswerTime);
-	if (locked.Window() == nullptr) {
-		problem->SetTo("the window did not answer");
-		return B_ERROR;
-	}
-	BScriptedControl* control = ControlLookup::Find(locked.Window(), label.String());
 	BString shown;
-	if (control != nullptr) {
+	if (locked.Window() != nullptr && label == locked.Window()->Title()
+		&& ControlLookup::Find(locked.Window(), label.String()) == nullptr)
+		shown = ControlLookup::WindowValue(locked.Window());
+	else {
+		BScriptedControl* control = find_control(locked, label.String(), problem);
+		if (control == nullptr)
+			return B_ERROR;
 		shown = control->ScriptValue();
 		bool state = value == "enabled" || value == "disabled";
 		if (state && shown != value)
 			shown = control->ScriptEnabled() ? "enabled" : "disabled";
-	} else if (label == locked.Window()->Title())
-		shown = ControlLookup::WindowValue(locked.Window());
-	else {
-		problem->SetToFormat("no control \"%s\" in \"%s\"", label.String(),
-			locked.Window()->Title());
-		return B_ERROR;
 	}
 	if (shown == value)
 		return B_OK;
