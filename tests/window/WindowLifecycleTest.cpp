@@ -16,10 +16,11 @@
 namespace {
 
 // The dialogs' shape: the caller shows the window and blocks on a
-// semaphore; the window ends the wait in QuitRequested or in Quit.
+// semaphore; the window ends the wait in QuitRequested or in Quit, and may
+// delete the semaphore there or leave that to the caller.
 class DialogWindow : public TestWindow {
 public:
-	enum class Ending { kReleaseInQuitRequested, kDeleteInQuit };
+	enum class Ending { kReleaseInQuitRequested, kReleaseInQuit, kDeleteInQuit };
 
 	DialogWindow(DeletionRecord* record, Ending ending)
 		: TestWindow(BRect(100, 100, 299, 199), "Dialog", record),
@@ -40,18 +41,27 @@ public:
 	{
 		if (fEnding == Ending::kDeleteInQuit)
 			delete_sem(fSem);
+		else if (fEnding == Ending::kReleaseInQuit)
+			release_sem(fSem);
 		TestWindow::Quit();
 	}
 
-	// Runs on the caller's thread; touches nothing of the window once the
-	// wait is over.
-	status_t Go()
+	// Runs on the caller's thread. Once the wait is over it reaches the
+	// window only through a messenger, which finds it gone after the close
+	// box, as a dialog's caller must.
+	status_t Go(bool* reachedWindow)
 	{
 		sem_id sem = fSem;
+		bool deleteSem = fEnding == Ending::kReleaseInQuit;
+		BMessenger messenger(this);
 		Lock();
 		Show();
 		Unlock();
-		return acquire_sem(sem);
+		status_t status = acquire_sem(sem);
+		if (deleteSem)
+			delete_sem(sem);
+		*reachedWindow = messenger.LockTarget();
+		return status;
 	}
 
 private:
@@ -104,14 +114,20 @@ struct CloseCase {
 class CloseBoxDuringWait : public ::testing::TestWithParam<CloseCase> {};
 
 // The close box ends the caller's wait, with an error when the window
-// deleted the semaphore; the window is gone, deleted on its own thread.
+// deleted the semaphore; the window is gone, deleted on its own thread,
+// and a messenger no longer reaches it.
 TEST_P(CloseBoxDuringWait, WakesTheWaiterAndTheWindowDeletesItself)
 {
 	const CloseCase& c = GetParam();
 	DeletionRecord record;
 	DialogWindow* window = new DialogWindow(&record, c.ending);
 	std::atomic<status_t> result{1};
-	std::thread caller([&] { result.store(window->Go()); });
+	std::atomic<bool> reached{true};
+	std::thread caller([&] {
+		bool reachedWindow = true;
+		result.store(window->Go(&reachedWindow));
+		reached.store(reachedWindow);
+	});
 
 	BMessenger shown;
 	ASSERT_EQ(BWindowServer::WaitForWindow("Dialog", kWait, &shown), B_OK);
@@ -124,6 +140,7 @@ TEST_P(CloseBoxDuringWait, WakesTheWaiterAndTheWindowDeletesItself)
 		EXPECT_TRUE(result.load() == B_OK || result.load() == B_BAD_SEM_ID) << result.load();
 	else
 		EXPECT_EQ(result.load(), c.waiterResult);
+	EXPECT_FALSE(reached.load());
 	record.Wait();
 	EXPECT_NE(record.thread, find_thread(nullptr));
 	EXPECT_FALSE(shown.IsValid());
@@ -132,6 +149,7 @@ TEST_P(CloseBoxDuringWait, WakesTheWaiterAndTheWindowDeletesItself)
 
 INSTANTIATE_TEST_SUITE_P(Endings, CloseBoxDuringWait, ::testing::Values(
 	CloseCase{ "DeletedInQuit", DialogWindow::Ending::kDeleteInQuit, B_BAD_SEM_ID },
+	CloseCase{ "ReleasedInQuit", DialogWindow::Ending::kReleaseInQuit, B_OK },
 	CloseCase{ "ReleasedInQuitRequested", DialogWindow::Ending::kReleaseInQuitRequested,
 		B_OK }),
 	[](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });

@@ -16,6 +16,10 @@
 // deletes its views and itself on its own thread. Quit() called by another
 // thread (which holds the lock, or Quit takes it) ends the window the same
 // way and returns once it is gone; that thread must not touch it again.
+// A thread that cannot know whether the window is still there (a dialog's
+// caller after its wait, when the close box may have ended the window)
+// reaches it through a BMessenger: LockTarget() fails once the window is
+// quitting or gone.
 // Everything else is called with the window locked (the calls below take
 // the lock themselves where that is cheap; views never do).
 
