@@ -225,7 +225,8 @@ BAlert::DispatchMessage(BMessage* message, BHandler* handler)
 		&& message->FindString("bytes", &bytes) == B_OK && bytes[0] != '\0'
 		&& bytes[1] == '\0') {
 		for (int32 i = 0; i < fButtonCount; i++) {
-			if (fShortcuts[i] != 0 && tolower(fShortcuts[i]) == tolower(bytes[0])) {
+			if (fShortcuts[i] != 0
+				&& tolower((uint8)fShortcuts[i]) == tolower((uint8)bytes[0])) {
 				fButtons[i]->Invoke();
 				return;
 			}
