@@ -125,7 +125,8 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 
 // Hands a job to the driver's take_job as the platform's print server does,
 // and reports what the driver did with it: done when the spool file was
-// complete and the driver finished the job and cleared its status.
+// complete, the driver finished the job and cleared its status, and the
+// model add-on left no reason for a failure on the printer.
 ExitStatus
 RunPrint(const Arguments& args)
 {
@@ -159,10 +160,16 @@ RunPrint(const Arguments& args)
 	if (PrepareSpool(printer, request, spool.Path(), &settings) != ExitStatus::kDone)
 		return ExitStatus::kFailed;
 	SpoolCheck check(spool.Path());
+	// A reason an earlier job left is not this job's.
+	printer.TakeJobError();
 	ExitStatus status = Deliver(spool.Path(), printer.Path(), settings);
 	printf("print: spool: %s\n", check.Describe().c_str());
 	if (!check.Complete())
 		status = ExitStatus::kFailed;
+	// The driver ends every job as done; the model add-on says otherwise.
+	std::string failure = printer.TakeJobError();
+	if (!failure.empty())
+		status = Fail(ExitStatus::kFailed, "the job failed: " + failure);
 	if (status == ExitStatus::kDone && request.SpoolFile().empty())
 		printer.SaveLastSettings(settings);
 	return status;

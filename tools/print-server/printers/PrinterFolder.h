@@ -34,6 +34,12 @@ public:
 	// Writes the printer record the driver reads: model add-on path, unit
 	// (PrinterRecordSpace::kUnitInch or kUnitCentimetre) and memory.
 	status_t WriteRecord(const char* modelPath, uint8 unit, std::string* error);
+	// Writes where the printer's model add-on sends its jobs (an ipp://,
+	// ipps:// or file: URI).
+	status_t WriteUri(const char* uri, std::string* error);
+	// The reason the model add-on left on the printer for a failed job, ""
+	// when there is none; the reason is removed.
+	std::string TakeJobError();
 	// The printer's unit from its record; inches when it has none.
 	uint8 Unit() const;
 	// The model add-on path from its record; "" when it has none.
