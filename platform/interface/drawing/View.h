@@ -40,7 +40,7 @@ public:
 	BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
 	virtual ~BView();
 
-	// Hooks.
+	// Hooks. FrameMoved and FrameResized come only with B_FRAME_EVENTS.
 	virtual void Draw(BRect updateRect);
 	virtual void AttachedToWindow();
 	virtual void AllAttached();

@@ -20,9 +20,9 @@
 // What only a window does, with harmless defaults for the others:
 // - Invalidate(pixels): marks target pixels for the next update.
 // - ViewJoined(view) / ViewLeaving(view): each view of a tree as it joins
-//   the owner (after its AttachedToWindow) and before it leaves, so that the
-//   window can route messages to it and forget it (focus, mouse, default
-//   button).
+//   a window (before its AttachedToWindow) and as it leaves (after its
+//   DetachedFromWindow), so that the window can route messages to it and
+//   then forget it (focus, mouse, default button).
 // - MakeFocus(view, focus): the keyboard focus; without a window no view
 //   has it.
 // - GetMouse(where, buttons): the pointer in the owner's coordinates.
