@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <Bitmap.h>
 
 #include <PreviewSpoolBitmap.h>
@@ -202,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(Marks, PreviewMarkTest, ::testing::ValuesIn(kMarkCases)
 	[](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
 
 
-struct FinishCase {
+// Every orientation and colour mode, with the turn that makes the page
+// upright.
+struct OrientationCase {
 	const char* name;
 	bool landscape;
 	bool rotate180;
@@ -211,12 +216,13 @@ struct FinishCase {
 };
 
 void
-PrintTo(const FinishCase& c, std::ostream* os)
+PrintTo(const OrientationCase& c, std::ostream* os)
 {
 	*os << c.name;
 }
 
-const FinishCase kFinishCases[] = {
+const OrientationCase kOrientations[] = {
+	{"portrait", false, false, true, Turn::kNone},
 	{"portrait_gray", false, false, false, Turn::kNone},
 	{"portrait180", false, true, true, Turn::k180},
 	{"portrait180_gray", false, true, false, Turn::k180},
@@ -226,19 +232,32 @@ const FinishCase kFinishCases[] = {
 	{"landscape180_gray", true, true, false, Turn::k270},
 };
 
+JobSettingsSpec
+LetterJobOf(const OrientationCase& c)
+{
+	JobSettingsSpec settings = LetterJob(c.landscape);
+	settings.rotate180 = c.rotate180;
+	settings.color = c.color;
+	return settings;
+}
+
+std::string
+NameOf(const ::testing::TestParamInfo<OrientationCase>& info)
+{
+	return info.param.name;
+}
+
 class PreviewFinishTest : public PreviewPageTest,
-	public ::testing::WithParamInterface<FinishCase> {};
+	public ::testing::WithParamInterface<OrientationCase> {};
 
 // Marks in corners, along the edges and off the pixel grid, on page 2 of
 // three, which is reversed; the reference is the same job drawn lying as a
-// colour page that needs no turn, then turned by the oracle.
+// colour page that needs no turn, then turned (and greyed) by the oracle.
 TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 {
-	const FinishCase& c = GetParam();
+	const OrientationCase& c = GetParam();
 	PreviewJobSpec spec;
-	spec.settings = LetterJob(c.landscape);
-	spec.settings.rotate180 = c.rotate180;
-	spec.settings.color = c.color;
+	spec.settings = LetterJobOf(c);
 	spec.settings.reverse = true;
 	BRect printable = spec.settings.printable;
 	float height = printable.Height();
@@ -274,8 +293,8 @@ TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 		page.Bitmap()->Bounds(), kWhite, c.turn, !c.color)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Finishes, PreviewFinishTest, ::testing::ValuesIn(kFinishCases),
-	[](const ::testing::TestParamInfo<FinishCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Finishes, PreviewFinishTest, ::testing::ValuesIn(kOrientations),
+	NameOf);
 
 
 TEST_F(PreviewPageTest, MonochromePagesAreGrey)
@@ -296,40 +315,16 @@ TEST_F(PreviewPageTest, MonochromePagesAreGrey)
 }
 
 
-struct BlankCase {
-	const char* name;
-	bool landscape;
-	bool rotate180;
-	bool color;
-};
-
-void
-PrintTo(const BlankCase& c, std::ostream* os)
-{
-	*os << c.name;
-}
-
-const BlankCase kBlankCases[] = {
-	{"portrait", false, false, true},
-	{"portrait_gray", false, false, false},
-	{"portrait180", false, true, true},
-	{"landscape", true, false, true},
-	{"landscape180_gray", true, true, false},
-};
-
 class PreviewBlankTest : public PreviewPageTest,
-	public ::testing::WithParamInterface<BlankCase> {};
+	public ::testing::WithParamInterface<OrientationCase> {};
 
 // Each blank page is rendered right after an inked one: nothing of it may
 // stay. Page 2 has no picture; 0 and 4 lie outside the job, and a picture
 // framed above the first page must not pass for page 0's.
 TEST_P(PreviewBlankTest, PagesWithoutPicturesAreWhite)
 {
-	const BlankCase& c = GetParam();
 	PreviewJobSpec spec;
-	spec.settings = LetterJob(c.landscape);
-	spec.settings.rotate180 = c.rotate180;
-	spec.settings.color = c.color;
+	spec.settings = LetterJobOf(GetParam());
 	BRect printable = spec.settings.printable;
 	float height = printable.Height();
 	BRect whole(0, 0, printable.Width(), height);
@@ -349,7 +344,7 @@ TEST_P(PreviewBlankTest, PagesWithoutPicturesAreWhite)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Blanks, PreviewBlankTest, ::testing::ValuesIn(kBlankCases),
-	[](const ::testing::TestParamInfo<BlankCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Blanks, PreviewBlankTest, ::testing::ValuesIn(kOrientations),
+	NameOf);
 
 }	// namespace
