@@ -22,6 +22,10 @@ inline constexpr PrinterAttribute kModelPath = {"qvor:add-on_path", B_STRING_TYP
 inline constexpr PrinterAttribute kUnit = {"unit_name", B_UINT8_TYPE};
 inline constexpr PrinterAttribute kMemory = {"memory", B_INT32_TYPE};
 
+// At most this many bytes of a text attribute are read: a longer model path
+// reaches the driver cut short, so nothing longer may be written.
+inline constexpr size_t kMaxTextSize = 256;
+
 // The values of kUnit: the unit of length the printer's dialogs show.
 inline constexpr uint8 kUnitInch = 0;
 inline constexpr uint8 kUnitCentimetre = 1;
