@@ -100,6 +100,9 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 	fclose(file);
 	return 77;
 }
+#elif defined(MODEL_FAILING)
+// A job it could not print, e.g. a band it had no memory for.
+MODEL_TEXT int32 printdoc(PrinterInfo*, SpoolFile*) { return B_NO_MEMORY; }
 #else
 MODEL_TEXT int32 printdoc(PrinterInfo*, SpoolFile*) { return 42; }
 #endif
