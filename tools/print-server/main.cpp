@@ -10,6 +10,7 @@
 #include <FindDirectory.h>
 
 #include "Command.h"
+#include "TemporaryFile.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ main(int argc, char** argv)
 	}
 	if (!options.root.empty())
 		set_platform_root(options.root.c_str());
+	TemporaryFile::RemoveOnSignals();
 	// FIXME: the x11 back-end, the scripted user and snapshots arrive with
 	// the window server; until then every run is headless and unattended.
 	if (options.display == "x11")
