@@ -63,6 +63,28 @@ function(zentrova_platform_folders public_out private_out)
   set(${private_out} ${_private} PARENT_SCOPE)
 endfunction()
 
+# Puts the resources of the image file_name, as make-resources writes them
+# (tools/resources/ImageResources.cpp says what each image carries), into the
+# linked target's ".resources" section, which is not loaded with the image.
+function(zentrova_add_resources target file_name)
+  string(MAKE_C_IDENTIFIER "${file_name}" _id)
+  set(_file ${CMAKE_BINARY_DIR}/resources/${_id}.rsrc)
+  add_custom_command(OUTPUT ${_file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+    COMMAND make-resources "${file_name}" ${_file}
+    DEPENDS make-resources
+    COMMENT "Writing the resources of ${file_name}" VERBATIM)
+  add_custom_target(${target}_resources DEPENDS ${_file})
+  add_dependencies(${target} ${target}_resources)
+  # New resources relink the image, which adds them afresh.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_file})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --remove-section .resources
+      --add-section .resources=${_file} --set-section-flags .resources=readonly
+      $<TARGET_FILE:${target}>
+    VERBATIM)
+endfunction()
+
 # An add-on image: a module with an exact file name (spaces allowed), hidden
 # visibility, linked against the platform library only.
 function(zentrova_add_addon target file_name)
@@ -91,5 +113,11 @@ function(zentrova_add_test_program name)
     set(_platform platform)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${_platform} GTest::gtest GTest::gtest_main Threads::Threads)
+  # Reference images of the area (tests/reference/<folder>) and where a
+  # mismatch leaves its images.
+  get_filename_component(_area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  target_compile_definitions(${name} PRIVATE
+    TEST_REFERENCE_FOLDER="${PROJECT_SOURCE_DIR}/tests/reference/${_area}"
+    TEST_OUTPUT_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/output")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -20,6 +20,15 @@ if [ -x build/fuzz/tools/print-server/print-server ] && [ -z "$(ls -A "$spool_co
     || echo "fuzz: no seed spool file could be written"
   rm -rf "$seed_dir"
 fi
+# The resources reader's fuzzer starts from the resources the build wrote and
+# from a built image that carries them.
+resources_corpus=build/fuzz/corpus/fuzz_resources
+if [ -z "$(ls -A "$resources_corpus" 2>/dev/null)" ]; then
+  mkdir -p "$resources_corpus"
+  for seed in build/fuzz/resources/*.rsrc "build/fuzz/model/Tanager T7"; do
+    [ -f "$seed" ] && cp "$seed" "$resources_corpus/seed-$(basename "$seed" | tr ' ' '-')"
+  done
+fi
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

@@ -18,10 +18,10 @@
 
 #include <Bitmap.h>
 #include <Picture.h>
+#include <PngCodec.h>
 #include <Region.h>
 #include <View.h>
 
-#include "PngWriter.h"
 #include "PageContent.h"
 
 namespace {
@@ -101,14 +101,14 @@ void SavePictures(const BPicture& page, Band& band, int32 columns, const char* f
 	char path[1024];
 	band.Render(page, 3 * kBandRows, kScale);
 	snprintf(path, sizeof(path), "%s/drawing_band.png", folder);
-	PngWriter::Write(&band.bitmap, path);
+	BPngCodec::Write(&band.bitmap, path);
 
 	const float lowScale = 1.5f;
 	Band low((int32)ceilf(PageContent::kWidth * lowScale) + 1,
 		(int32)ceilf(PageContent::kHeight * lowScale) + 1);
 	low.Render(page, 0, lowScale);
 	snprintf(path, sizeof(path), "%s/drawing_page.png", folder);
-	PngWriter::Write(&low.bitmap, path);
+	BPngCodec::Write(&low.bitmap, path);
 	printf("saved %s/drawing_band.png (%d columns) and drawing_page.png\n", folder,
 		(int)columns);
 }

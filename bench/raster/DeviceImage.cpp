@@ -3,8 +3,7 @@
 #include <string.h>
 
 #include <Bitmap.h>
-
-#include "PngWriter.h"
+#include <PngCodec.h>
 
 
 DeviceImage::DeviceImage() = default;
@@ -86,5 +85,5 @@ DeviceImage::AddShrunk(const uint8* in, int32 y, int32 width)
 bool
 DeviceImage::WritePng(const char* path)
 {
-	return fImage != nullptr && PngWriter::Write(fImage.get(), path) == B_OK;
+	return fImage != nullptr && BPngCodec::Write(fImage.get(), path) == B_OK;
 }

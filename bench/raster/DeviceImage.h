@@ -2,7 +2,7 @@
 
 // The device raster of one page assembled from its bands, for looking at the
 // result: kept as a bitmap, optionally shrunk by a box filter as the bands
-// arrive, and saved through PngWriter.
+// arrive, and saved through BPngCodec.
 
 #include <memory>
 #include <vector>

@@ -8,6 +8,8 @@
 #include <DataIO.h>
 #include <Message.h>
 
+#include "LittleEndianReader.h"
+#include "LittleEndianWriter.h"
 #include "MessageField.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -20,48 +22,6 @@ namespace {
 const size_t kMinFieldSize = 4 + 2 + 4 + 4 + 4 + 4;
 const size_t kReadChunk = 64 * 1024;
 
-void
-PutUInt32(uint8*& out, uint32 value)
-{
-	for (int i = 0; i < 4; i++)
-		*out++ = (uint8)(value >> (8 * i));
-}
-
-void
-PutBytes(uint8*& out, const void* data, size_t size)
-{
-	if (size > 0)
-		memcpy(out, data, size);
-	out += size;
-}
-
-// A bounded reader over the given bytes; every access checks what is left.
-struct Cursor {
-	const uint8* data;
-	size_t left;
-
-	bool GetUInt32(uint32* value)
-	{
-		if (left < 4)
-			return false;
-		*value = (uint32)data[0] | (uint32)data[1] << 8 | (uint32)data[2] << 16
-			| (uint32)data[3] << 24;
-		data += 4;
-		left -= 4;
-		return true;
-	}
-
-	bool Skip(size_t size, const uint8** start)
-	{
-		if (left < size)
-			return false;
-		*start = data;
-		data += size;
-		left -= size;
-		return true;
-	}
-};
-
 bool
 IsValidName(const uint8* name, size_t size)
 {
@@ -72,17 +32,17 @@ IsValidName(const uint8* name, size_t size)
 }
 
 status_t
-ReadValues(Cursor& in, MessageField& field, uint32 count, int32 depth)
+ReadValues(LittleEndianReader& in, MessageField& field, uint32 count, int32 depth)
 {
 	// Every value takes at least its size word: a count the bytes cannot
 	// hold fails before anything is allocated for it.
-	if (count == 0 || count > in.left / 4)
+	if (count == 0 || count > in.Left() / 4)
 		return B_BAD_DATA;
 	field.fValues.reserve(count);
 	for (uint32 i = 0; i < count; i++) {
 		uint32 size;
 		const uint8* bytes;
-		if (!in.GetUInt32(&size) || !in.Skip(size, &bytes))
+		if (!in.ReadUInt32(size) || !in.ReadSpan(size, &bytes))
 			return B_BAD_DATA;
 		if (field.fFixedSize && i > 0 && size != field.fValues[0].size())
 			return B_BAD_DATA;
@@ -104,14 +64,15 @@ ReadValues(Cursor& in, MessageField& field, uint32 count, int32 depth)
 typedef std::unordered_set<std::string_view> NameIndex;
 
 status_t
-ReadField(Cursor& in, int32 depth, NameIndex& names, std::vector<MessageField>& fields)
+ReadField(LittleEndianReader& in, int32 depth, NameIndex& names,
+	std::vector<MessageField>& fields)
 {
 	uint32 nameSize, type, flags, count;
 	const uint8* name;
-	if (!in.GetUInt32(&nameSize) || !in.Skip(nameSize, &name)
+	if (!in.ReadUInt32(nameSize) || !in.ReadSpan(nameSize, &name)
 		|| !IsValidName(name, nameSize))
 		return B_BAD_DATA;
-	if (!in.GetUInt32(&type) || !in.GetUInt32(&flags) || !in.GetUInt32(&count))
+	if (!in.ReadUInt32(type) || !in.ReadUInt32(flags) || !in.ReadUInt32(count))
 		return B_BAD_DATA;
 	if (type == B_ANY_TYPE || (flags & ~MessageFormat::kFixedSizeFlag) != 0)
 		return B_BAD_DATA;
@@ -144,21 +105,22 @@ MessageFormat::SizeOf(const BMessage& message)
 void
 MessageFormat::Write(const BMessage& message, uint8* buffer)
 {
-	uint8* out = buffer;
-	PutUInt32(out, kMagic);
-	PutUInt32(out, kVersion);
-	PutUInt32(out, (uint32)SizeOf(message));
-	PutUInt32(out, message.what);
-	PutUInt32(out, (uint32)message.fFields.size());
+	size_t size = SizeOf(message);
+	LittleEndianWriter out(buffer, size);
+	out.WriteUInt32(kMagic);
+	out.WriteUInt32(kVersion);
+	out.WriteUInt32((uint32)size);
+	out.WriteUInt32(message.what);
+	out.WriteUInt32((uint32)message.fFields.size());
 	for (const MessageField& field : message.fFields) {
-		PutUInt32(out, (uint32)field.fName.size() + 1);
-		PutBytes(out, field.fName.c_str(), field.fName.size() + 1);
-		PutUInt32(out, field.fType);
-		PutUInt32(out, field.fFixedSize ? kFixedSizeFlag : 0);
-		PutUInt32(out, (uint32)field.fValues.size());
+		out.WriteUInt32((uint32)field.fName.size() + 1);
+		out.WriteBytes(field.fName.c_str(), field.fName.size() + 1);
+		out.WriteUInt32(field.fType);
+		out.WriteUInt32(field.fFixedSize ? kFixedSizeFlag : 0);
+		out.WriteUInt32((uint32)field.fValues.size());
 		for (const std::vector<uint8>& value : field.fValues) {
-			PutUInt32(out, (uint32)value.size());
-			PutBytes(out, value.data(), value.size());
+			out.WriteUInt32((uint32)value.size());
+			out.WriteBytes(value.data(), value.size());
 		}
 	}
 }
@@ -167,11 +129,11 @@ MessageFormat::Write(const BMessage& message, uint8* buffer)
 status_t
 MessageFormat::ReadPrefix(const uint8* data, size_t* totalSize)
 {
-	Cursor in = {data, kPrefixSize};
+	LittleEndianReader in(data, kPrefixSize);
 	uint32 magic, version, total;
-	in.GetUInt32(&magic);
-	in.GetUInt32(&version);
-	in.GetUInt32(&total);
+	in.ReadUInt32(magic);
+	in.ReadUInt32(version);
+	in.ReadUInt32(total);
 	if (magic != kMagic)
 		return B_NOT_A_MESSAGE;
 	if (version != kVersion || total < kHeaderSize || total > kMaxSize)
@@ -197,11 +159,11 @@ MessageFormat::Read(const uint8* data, size_t size, int32 depth,
 	if (total != size)
 		return B_BAD_DATA;
 
-	Cursor in = {data + kPrefixSize, size - kPrefixSize};
+	LittleEndianReader in(data + kPrefixSize, size - kPrefixSize);
 	uint32 what, fieldCount;
-	in.GetUInt32(&what);
-	in.GetUInt32(&fieldCount);
-	if (fieldCount > in.left / kMinFieldSize)
+	in.ReadUInt32(what);
+	in.ReadUInt32(fieldCount);
+	if (fieldCount > in.Left() / kMinFieldSize)
 		return B_BAD_DATA;
 	message->what = what;
 	message->fFields.reserve(fieldCount);
@@ -212,7 +174,7 @@ MessageFormat::Read(const uint8* data, size_t size, int32 depth,
 		if (status != B_OK)
 			return status;
 	}
-	return in.left == 0 ? B_OK : B_BAD_DATA;
+	return in.Left() == 0 ? B_OK : B_BAD_DATA;
 }
 
 

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "Entry.h"
+#include "LittleEndianReader.h"
+#include "LittleEndianWriter.h"
 #include "StorageUtils.h"
 
 namespace {
@@ -33,14 +35,14 @@ status_t XattrName(const char* name, std::string& xattrName)
 
 uint32 DecodeType(const uint8* bytes)
 {
-	return (uint32)bytes[0] | ((uint32)bytes[1] << 8) | ((uint32)bytes[2] << 16)
-		| ((uint32)bytes[3] << 24);
+	uint32 type = 0;
+	LittleEndianReader(bytes, kTypeSize).ReadUInt32(type);
+	return type;
 }
 
 void EncodeType(uint32 type, uint8* bytes)
 {
-	for (size_t i = 0; i < kTypeSize; i++)
-		bytes[i] = (uint8)(type >> (8 * i));
+	LittleEndianWriter(bytes, kTypeSize).WriteUInt32(type);
 }
 
 }

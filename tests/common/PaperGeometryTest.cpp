@@ -4,6 +4,8 @@
 
 #include <PaperGeometry.h>
 
+#include "SameRect.h"
+
 namespace {
 
 struct GeometryCase {
@@ -17,15 +19,6 @@ struct GeometryCase {
 	BRect paper;
 	BRect printable;
 };
-
-void
-ExpectRect(const BRect& expected, const BRect& actual)
-{
-	EXPECT_FLOAT_EQ(expected.left, actual.left);
-	EXPECT_FLOAT_EQ(expected.top, actual.top);
-	EXPECT_FLOAT_EQ(expected.right, actual.right);
-	EXPECT_FLOAT_EQ(expected.bottom, actual.bottom);
-}
 
 const GeometryCase kCases[] = {
 	{"letter standard", 0, 2, 0, 0, true, true,
@@ -64,13 +57,13 @@ TEST(PaperGeometry, RectanglesForPaperChoices)
 {
 	for (const GeometryCase& c : kCases) {
 		SCOPED_TRACE(c.name);
-		ExpectRect(c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight,
-			c.standard, c.portrait));
+		EXPECT_TRUE(SameRect(c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight,
+			c.standard, c.portrait)));
 		// The style never changes the paper.
-		ExpectRect(c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight,
-			!c.standard, c.portrait));
-		ExpectRect(c.printable, GetPrintRect(c.cm, c.id, c.userWidth, c.userHeight,
-			c.standard, c.portrait));
+		EXPECT_TRUE(SameRect(c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight,
+			!c.standard, c.portrait)));
+		EXPECT_TRUE(SameRect(c.printable, GetPrintRect(c.cm, c.id, c.userWidth, c.userHeight,
+			c.standard, c.portrait)));
 	}
 }
 

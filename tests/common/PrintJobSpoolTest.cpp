@@ -12,6 +12,7 @@
 #include <PictureSpool.h>
 #include <SpoolFile.h>
 
+#include "SameRect.h"
 #include "SpoolWriter.h"
 #include "TempFolder.h"
 
@@ -95,10 +96,7 @@ TEST(PrintJobSpool, PagesFramesAndSettingsComeBack)
 		const Record& r = records[i];
 		BRect expected = r.rect.OffsetToCopy(r.where.x, r.where.y + r.page * pageHeight);
 		BRect frame = spool.GetPicture(i)->Frame();
-		EXPECT_EQ(expected.left, frame.left);
-		EXPECT_EQ(expected.top, frame.top);
-		EXPECT_EQ(expected.right, frame.right);
-		EXPECT_EQ(expected.bottom, frame.bottom);
+		EXPECT_TRUE(SameRect(expected, frame));
 		ASSERT_NE(nullptr, spool.GetPicture(i)->Picture());
 		int32 ops = spool.GetPicture(i)->Picture()->_OpCount();
 		EXPECT_GT(ops, 0);

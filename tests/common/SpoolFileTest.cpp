@@ -12,6 +12,7 @@
 #include <SpoolFile.h>
 
 #include "FileBytes.h"
+#include "SameRect.h"
 #include "SpoolWriter.h"
 #include "TempFolder.h"
 
@@ -47,15 +48,6 @@ protected:
 	std::vector<SpoolPage> fPages;
 };
 
-void
-ExpectSameRect(const BRect& a, const BRect& b)
-{
-	EXPECT_EQ(a.left, b.left);
-	EXPECT_EQ(a.top, b.top);
-	EXPECT_EQ(a.right, b.right);
-	EXPECT_EQ(a.bottom, b.bottom);
-}
-
 }	// namespace
 
 TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
@@ -64,8 +56,8 @@ TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 	ASSERT_TRUE(Parse(SpoolBytes(DistinctJobSettings(), fPages, 7), spool));
 	EXPECT_TRUE(spool.InitOK());
 
-	ExpectSameRect(BRect(0, 0, 612, 792), spool.PaperRect());
-	ExpectSameRect(BRect(8, 8, 603, 752), spool.PrintableRect());
+	EXPECT_TRUE(SameRect(BRect(0, 0, 612, 792), spool.PaperRect()));
+	EXPECT_TRUE(SameRect(BRect(8, 8, 603, 752), spool.PrintableRect()));
 	EXPECT_EQ(3, spool.CountCopies());
 	EXPECT_EQ(100, spool.Scaling());
 	EXPECT_EQ(720, spool.XResolution());
@@ -97,7 +89,7 @@ TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 		SCOPED_TRACE(i);
 		PictureSpool* page = spool.GetPicture(i);
 		ASSERT_NE(nullptr, page);
-		ExpectSameRect(fPages[i].frame, page->Frame());
+		EXPECT_TRUE(SameRect(fPages[i].frame, page->Frame()));
 		ASSERT_NE(nullptr, page->Picture());
 		EXPECT_EQ(FlattenPicture(fPages[i].picture), FlattenPicture(page->Picture()));
 	}

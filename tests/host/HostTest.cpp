@@ -12,10 +12,10 @@
 #include <PrinterRecordSpace.h>
 #include <Node.h>
 #include <Picture.h>
+#include <PngCodec.h>
 #include <PrintJob.h>
 
 #include "HostFixture.h"
-#include "PngWriter.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ WritePng(const std::string& path)
 			p[3] = 255;
 		}
 	}
-	ASSERT_EQ(PngWriter::Write(&bitmap, path.c_str()), B_OK);
+	ASSERT_EQ(BPngCodec::Write(&bitmap, path.c_str()), B_OK);
 }
 
 class PrintTest : public HostTest {
@@ -77,7 +77,7 @@ TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
 	RunResult help = Run({"--help"});
 	EXPECT_EQ(help.status, 0);
 	for (const char* usage : {"  install ", "  add-printer NAME ", "  list-printers ",
-			"  spool [DOCUMENTS...] ", "  print PRINTER "}) {
+			"  spool [DOCUMENTS...] ", "  print PRINTER ", "  info IMAGE "}) {
 		EXPECT_NE(help.out.find(usage), std::string::npos) << usage << help.out;
 	}
 	RunResult bare = Run({});
@@ -87,6 +87,7 @@ TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
 	const std::vector<std::string> misuses[] = {
 		{"bogus"}, {"install", "now"}, {"list-printers", "all"}, {"add-printer"},
 		{"spool", "--test-page"}, {"print"}, {"--display", "foo", "list-printers"},
+		{"info"}, {"info", "a", "b"}, {"info", "--all", "a"},
 	};
 	for (const std::vector<std::string>& args : misuses) {
 		SCOPED_TRACE(args[0]);
@@ -119,6 +120,42 @@ TEST_F(HostTest, InstallPutsTheAddOnsInTheRoot)
 	}
 	// Installing again replaces the files in place.
 	EXPECT_EQ(Run({"install"}).status, 0);
+}
+
+
+// The installed images, resources and all.
+TEST_F(HostTest, InfoShowsTheResourcesOfBothImages)
+{
+	ASSERT_EQ(Run({"install"}).status, 0);
+	RunResult driver = Run({"info", Root() + "/add-ons/Print/Zentrova"});
+	ASSERT_EQ(driver.status, 0) << driver.err;
+	for (const char* line : {"  resources:  5\n", "  signature:  application/x-vnd.Zentrova\n",
+			"  file type:  application/x-vnd.Be-elfexecutable\n",
+			"  version:    0.0.1 (development, internal 1)\n", "  short info: Zentrova\n",
+			"  long info:  Zentrova\n", "  large icon: 32 x 32\n", "  mini icon:  16 x 16\n"}) {
+		EXPECT_NE(driver.out.find(line), std::string::npos) << line << driver.out;
+	}
+	RunResult icons = Run({"info", "--icons", Root() + "/add-ons/Print/Zentrova"});
+	ASSERT_EQ(icons.status, 0) << icons.err;
+	EXPECT_EQ(CountLines(icons.out), CountLines(driver.out) + 32 + 16);
+
+	RunResult model = Run({"info", Root() + "/add-ons/Zentrova Addon/Tanager T7"});
+	ASSERT_EQ(model.status, 0) << model.err;
+	for (const char* line : {"  resources:  1\n", "  signature:  none\n",
+			"  file type:  application/x-vnd.Be-elfexecutable\n", "  version:    none\n",
+			"  large icon: none\n", "  mini icon:  none\n"}) {
+		EXPECT_NE(model.out.find(line), std::string::npos) << line << model.out;
+	}
+
+	for (const std::string& path : {Work("missing"), Root() + "/add-ons/Print"}) {
+		RunResult bad = Run({"info", path});
+		EXPECT_EQ(bad.status, 1) << path;
+		EXPECT_EQ(CountLines(bad.err), 1) << bad.err;
+	}
+	std::string text = fWork.MakeFile("notes.txt", "not an image\n");
+	RunResult notImage = Run({"info", text});
+	EXPECT_EQ(notImage.status, 1);
+	EXPECT_NE(notImage.err.find("is not an image"), std::string::npos) << notImage.err;
 }
 
 

@@ -14,6 +14,7 @@
 
 #include "HostFixture.h"
 #include "JobSettingsSpec.h"
+#include "SameRect.h"
 
 namespace {
 
@@ -92,10 +93,7 @@ TEST_F(PrintJobTest, HeaderCountsPagesAndPointsAtTheFirstRecord)
 	ASSERT_EQ(spool.records.size(), 3u);
 	for (size_t i = 0; i < 3; i++) {
 		SCOPED_TRACE(i);
-		EXPECT_EQ(spool.records[i].frame.left, expected[i].left);
-		EXPECT_EQ(spool.records[i].frame.top, expected[i].top);
-		EXPECT_EQ(spool.records[i].frame.right, expected[i].right);
-		EXPECT_EQ(spool.records[i].frame.bottom, expected[i].bottom);
+		EXPECT_TRUE(SameRect(expected[i], spool.records[i].frame));
 	}
 }
 

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -116,6 +117,9 @@ TEST(Bitmap, ColourMapLooksUpItsOwnColours)
 	}
 	EXPECT_EQ(index_for_color(B_TRANSPARENT_32_BIT), B_TRANSPARENT_MAGIC_CMAP8);
 	EXPECT_EQ(map->color_list[index_for_color(250, 2, 3)], make_color(255, 0, 0));
+	// Pictures drawn on the panel grey need that grey itself in the map.
+	const rgb_color* end = map->color_list + 255;
+	EXPECT_NE(std::find(map->color_list, end, make_color(216, 216, 216)), end);
 }
 
 TEST(Bitmap, ImportConvertsGreyAndRgb24AndCopiesBitmaps)

@@ -1,6 +1,9 @@
 #include <Font.h>
 
-#include "Canvas.h"
+#include <string>
+
+#include "PixelCanvas.h"
+#include "ReferenceImage.h"
 
 namespace {
 
@@ -81,6 +84,9 @@ void TextCanvas::ExpectTextInBox(float scale)
 	// The text is not a speck: it spans most of its box.
 	EXPECT_GT(ink.Width(), width * scale * 0.7f);
 	EXPECT_GT(CountInk(), 20 * scale * scale);
+	// Anti-aliased glyph edges may come out a few levels apart from one
+	// rasteriser version to the next.
+	ExpectMatchesReference(*fBitmap, ("text-scale-" + std::to_string((int)scale)).c_str(), 4);
 }
 
 TEST_F(TextCanvas, DrawnTextStaysInItsBox)

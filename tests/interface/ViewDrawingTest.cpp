@@ -11,11 +11,15 @@
 #include <Region.h>
 #include <Shape.h>
 
-#include "Canvas.h"
+#include "PixelCanvas.h"
+#include "ReferenceImage.h"
 
 namespace {
 
 const uint32 kRed = 0xffff0000;
+// Anti-aliased edges may come out a few levels apart from one rasteriser
+// version to the next.
+const int32 kEdgeTolerance = 4;
 
 uint8 Red(uint32 p) { return (uint8)(p >> 16); }
 uint8 Green(uint32 p) { return (uint8)(p >> 8); }
@@ -84,6 +88,7 @@ TEST_F(Canvas, BitmapsScaleIntoTheDestination)
 	EXPECT_EQ(Pixel(1, 0), 0xff0000ffu);
 }
 
+// Anti-aliased fills stay inside their bounds, and look as they did.
 TEST_F(Canvas, ShapesStayInsideTheirBounds)
 {
 	BShape shape;
@@ -96,6 +101,7 @@ TEST_F(Canvas, ShapesStayInsideTheirBounds)
 	BRect ink = InkFrame();
 	EXPECT_TRUE(BRect(9, 9, 41, 41).Contains(ink));
 	EXPECT_EQ(Pixel(25, 15), kBlack);
+	ExpectMatchesReference(*fBitmap, "bezier-shape", kEdgeTolerance);
 
 	const BPoint points[] = { BPoint(5, 50), BPoint(15, 50), BPoint(15, 60), BPoint(5, 60) };
 	BPolygon polygon(points, 4);
@@ -106,14 +112,17 @@ TEST_F(Canvas, ShapesStayInsideTheirBounds)
 	EXPECT_EQ(InkFrame(), BRect(5, 50, 15, 60));
 	EXPECT_EQ(Pixel(5, 50), kBlack);
 	EXPECT_EQ(Pixel(15, 60), kBlack);
+	ExpectMatchesReference(*fBitmap, "polygon", kEdgeTolerance);
 
 	Clear();
 	fView->FillEllipse(BRect(0, 0, 9, 9));
 	EXPECT_EQ(InkFrame(), BRect(0, 0, 9, 9));
+	ExpectMatchesReference(*fBitmap, "ellipse", kEdgeTolerance);
 	Clear();
 	// A quarter pie counter-clockwise from three o'clock: the upper right.
 	fView->FillArc(BRect(20, 20, 39, 39), 0, 90);
 	EXPECT_TRUE(BRect(29, 19, 40, 31).Contains(InkFrame()));
+	ExpectMatchesReference(*fBitmap, "pie", kEdgeTolerance);
 }
 
 TEST_F(Canvas, AbsurdInputDrawsNothingWrong)
@@ -289,6 +298,46 @@ TEST(CairoTarget, ViewsDrawIntoAForeignSurface)
 	cairo_surface_finish(pdf);
 	EXPECT_EQ(cairo_surface_status(pdf), CAIRO_STATUS_SUCCESS);
 	cairo_surface_destroy(pdf);
+}
+
+// One of each outline call, wide pens, a pattern and text, in 80 x 53
+// units.
+void DrawSheet(BView* view)
+{
+	view->StrokeRoundRect(BRect(2, 2, 24, 16), 6, 4);
+	view->FillRoundRect(BRect(28, 2, 50, 16), 6, 4);
+	view->StrokeArc(BRect(54, 2, 76, 16), 30, 200);
+	view->StrokeEllipse(BRect(2, 20, 24, 34));
+	view->SetPenSize(3);
+	view->StrokeLine(BPoint(30, 22), BPoint(48, 32));
+	view->StrokeRect(BRect(56, 21, 74, 33));
+	view->SetPenSize(2);
+	const BPoint zigzag[] = { BPoint(3, 38), BPoint(9, 50), BPoint(15, 38), BPoint(21, 50) };
+	view->StrokePolygon(zigzag, 4, false);
+	view->SetPenSize(1);
+	BShape wave;
+	wave.MoveTo(BPoint(28, 44));
+	wave.BezierTo(BPoint(34, 34), BPoint(40, 54), BPoint(48, 44));
+	view->StrokeShape(&wave);
+	view->SetLowColor(255, 0, 0);
+	view->FillRect(BRect(54, 38, 61, 51), B_MIXED_COLORS);
+	view->DrawString("Ag", BPoint(64, 50));
+}
+
+// The look of every outline, kept as reference images at two scales.
+TEST(DrawingSheet, EveryOutlineLooksAsItDid)
+{
+	for (float scale : { 1.0f, 1.5f }) {
+		SCOPED_TRACE(scale);
+		PixelCanvas canvas(120, 80);
+		canvas.Draw([&](BView* view) {
+			view->SetScale(scale);
+			DrawSheet(view);
+		});
+		EXPECT_GT(canvas.CountInk(), 500);
+		ExpectMatchesReference(*canvas.Bitmap(), scale == 1 ? "sheet" : "sheet-scaled",
+			kEdgeTolerance);
+	}
 }
 
 TEST(ViewWithoutTarget, IgnoresDrawingAndKeepsState)

@@ -11,7 +11,7 @@
 #include <CairoTarget.h>
 #include <Region.h>
 
-#include "Canvas.h"
+#include "PixelCanvas.h"
 
 namespace {
 

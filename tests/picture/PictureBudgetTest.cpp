@@ -9,7 +9,7 @@
 #include <PictureFormat.h>
 #include <View.h>
 
-#include "Canvas.h"
+#include "PixelCanvas.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ BPicture Exponential(BView* view, int32 levels, int32 copies)
 
 TEST(PictureBudgetTest, ExponentialNestingStopsAtTheBudget)
 {
-	Canvas canvas(8, 8);
+	PixelCanvas canvas(8, 8);
 	BPicture picture = Exponential(canvas.View(), PictureFormat::kMaxDepth, 100);
 	EXPECT_EQ(picture._OpCount(), 100);
 
@@ -48,22 +48,22 @@ TEST(PictureBudgetTest, ExponentialNestingStopsAtTheBudget)
 	});
 	// Playing got as far as the innermost pictures before it stopped; they
 	// fill with the colour the view had.
-	EXPECT_EQ(canvas.PixelAt(0, 0), make_color(10, 20, 30));
+	EXPECT_EQ(canvas.ColorAt(0, 0), make_color(10, 20, 30));
 
 	// The budget belongs to one top-level play: the next one starts afresh.
-	Canvas again(8, 8);
+	PixelCanvas again(8, 8);
 	again.Draw([&](BView* view) { EXPECT_EQ(picture._Play(view), B_NOT_ALLOWED); });
-	EXPECT_EQ(again.PixelAt(1, 0), make_color(0, 0, 0));
+	EXPECT_EQ(again.ColorAt(1, 0), make_color(0, 0, 0));
 }
 
 
 TEST(PictureBudgetTest, ModestNestingPlaysCompletely)
 {
-	Canvas canvas(8, 8);
+	PixelCanvas canvas(8, 8);
 	BPicture picture = Exponential(canvas.View(), 4, 10);
 	canvas.Draw([&](BView* view) { EXPECT_EQ(picture._Play(view), B_OK); });
-	EXPECT_EQ(canvas.PixelAt(0, 0), make_color(0, 0, 0));
-	EXPECT_EQ(canvas.PixelAt(1, 0), make_color(0, 0, 0));
-	EXPECT_EQ(canvas.PixelAt(3, 0), make_color(0, 0, 0));
-	EXPECT_EQ(canvas.PixelAt(4, 0), make_color(255, 255, 255));
+	EXPECT_EQ(canvas.ColorAt(0, 0), make_color(0, 0, 0));
+	EXPECT_EQ(canvas.ColorAt(1, 0), make_color(0, 0, 0));
+	EXPECT_EQ(canvas.ColorAt(3, 0), make_color(0, 0, 0));
+	EXPECT_EQ(canvas.ColorAt(4, 0), make_color(255, 255, 255));
 }

@@ -13,7 +13,7 @@
 #include <PictureOp.h>
 #include <View.h>
 
-#include "Canvas.h"
+#include "PixelCanvas.h"
 #include "FlatPictureBuilder.h"
 #include "PictureTestUtil.h"
 #include "SampleDrawing.h"
@@ -24,7 +24,7 @@ const std::vector<uint8> kSolid(8, 0xff);
 
 class PictureFormatTest : public testing::Test {
 protected:
-	Canvas fCanvas{64, 64};
+	PixelCanvas fCanvas{64, 64};
 	SampleDrawing fSample{fCanvas.View()};
 
 	BPicture RecordSample() const
@@ -71,7 +71,7 @@ TEST_F(PictureFormatTest, SingleByteCorruptionsNeverCrash)
 {
 	BPicture sample = RecordSample();
 	std::vector<uint8> flat = FlattenToBytes(sample);
-	Canvas target(32, 32);
+	PixelCanvas target(32, 32);
 	int32 refused = 0;
 	for (size_t offset = 0; offset < flat.size(); offset++) {
 		std::vector<uint8> damaged = flat;
@@ -184,14 +184,14 @@ TEST_F(PictureFormatTest, UnknownOpsAndOddFloatsAreKept)
 	EXPECT_EQ(FlattenToBytes(picture), data);
 
 	// Unbalanced pops, bad modes and bad numbers do not disturb the caller.
-	Canvas target(16, 16);
+	PixelCanvas target(16, 16);
 	target.Draw([&](BView* view) {
 		view->SetHighColor(9, 8, 7);
 		EXPECT_EQ(picture._Play(view), B_OK);
 		EXPECT_EQ(view->HighColor(), make_color(9, 8, 7));
 		view->FillRect(BRect(0, 0, 3, 3));
 	});
-	EXPECT_EQ(target.PixelAt(1, 1), make_color(9, 8, 7));
+	EXPECT_EQ(target.ColorAt(1, 1), make_color(9, 8, 7));
 }
 
 
@@ -232,12 +232,12 @@ TEST_F(PictureFormatTest, NestingIsBounded)
 	BPicture picture;
 	std::vector<uint8> deepest = FlatPictureBuilder::Nest(PictureFormat::kMaxDepth);
 	ASSERT_EQ(UnflattenBytes(picture, deepest), B_OK);
-	Canvas target(24, 24);
+	PixelCanvas target(24, 24);
 	EXPECT_EQ(picture._Play(target.View()), B_OK);
 	target.Play(picture);
 	// Each level moves the content by one pixel; the innermost fill shows.
-	EXPECT_EQ(target.PixelAt(14, 14), make_color(255, 255, 255));
-	EXPECT_EQ(target.PixelAt(16, 16), make_color(0, 0, 0));
+	EXPECT_EQ(target.ColorAt(14, 14), make_color(255, 255, 255));
+	EXPECT_EQ(target.ColorAt(16, 16), make_color(0, 0, 0));
 
 	std::vector<uint8> tooDeep = FlatPictureBuilder::Nest(PictureFormat::kMaxDepth + 1);
 	EXPECT_EQ(UnflattenBytes(picture, tooDeep), B_BAD_DATA);

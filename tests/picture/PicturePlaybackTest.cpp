@@ -7,7 +7,7 @@
 #include <Picture.h>
 #include <View.h>
 
-#include "Canvas.h"
+#include "PixelCanvas.h"
 #include "PictureTestUtil.h"
 #include "SampleDrawing.h"
 
@@ -18,14 +18,14 @@ const int32 kHeight = 240;
 
 class PicturePlaybackTest : public testing::Test {
 protected:
-	Canvas fRecorder{kWidth, kHeight};
+	PixelCanvas fRecorder{kWidth, kHeight};
 	SampleDrawing fSample{fRecorder.View()};
-	Canvas fDirect{kWidth, kHeight};
+	PixelCanvas fDirect{kWidth, kHeight};
 
 	void SetUp() override
 	{
 		fDirect.Draw([&](BView* view) { fSample.Draw(view); });
-		ASSERT_GT(fDirect.CountInked(), 5000);
+		ASSERT_GT(fDirect.CountInk(), 5000);
 	}
 
 	BPicture Record() const
@@ -45,14 +45,14 @@ TEST_F(PicturePlaybackTest, RecordingDrawsNothing)
 {
 	BPicture picture = Record();
 	EXPECT_GT(picture._OpCount(), 30);
-	EXPECT_EQ(fRecorder.CountInked(), 0);
+	EXPECT_EQ(fRecorder.CountInk(), 0);
 }
 
 
 TEST_F(PicturePlaybackTest, PlaysPixelIdenticalToDirectDrawing)
 {
 	BPicture picture = Record();
-	Canvas played(kWidth, kHeight);
+	PixelCanvas played(kWidth, kHeight);
 	played.Play(picture);
 	EXPECT_TRUE(played.SameBytes(fDirect));
 }
@@ -67,7 +67,7 @@ TEST_F(PicturePlaybackTest, UnflattenedPlaysPixelIdentical)
 	BPicture read;
 	ASSERT_EQ(UnflattenBytes(read, flat), B_OK);
 	EXPECT_EQ(read._OpCount(), picture._OpCount());
-	Canvas played(kWidth, kHeight);
+	PixelCanvas played(kWidth, kHeight);
 	played.Play(read);
 	EXPECT_TRUE(played.SameBytes(fDirect));
 	// Flattening again gives the same bytes: nothing was lost on the way.
@@ -80,13 +80,13 @@ TEST_F(PicturePlaybackTest, RecordedCopiesSurviveTheirSources)
 	// The bitmap, shape and nested picture a recording used may go away.
 	BPicture picture;
 	{
-		Canvas scratch(kWidth, kHeight);
+		PixelCanvas scratch(kWidth, kHeight);
 		SampleDrawing sample(scratch.View());
 		scratch.View()->BeginPicture(&picture);
 		sample.Draw(scratch.View());
 		scratch.View()->EndPicture();
 	}
-	Canvas played(kWidth, kHeight);
+	PixelCanvas played(kWidth, kHeight);
 	played.Play(picture);
 	EXPECT_TRUE(played.SameBytes(fDirect));
 }
@@ -95,7 +95,7 @@ TEST_F(PicturePlaybackTest, RecordedCopiesSurviveTheirSources)
 TEST_F(PicturePlaybackTest, PlayingLeavesTheViewStateAsItWas)
 {
 	BPicture picture = Record();
-	Canvas played(kWidth, kHeight);
+	PixelCanvas played(kWidth, kHeight);
 	played.Draw([&](BView* view) {
 		view->SetHighColor(1, 2, 3);
 		view->SetPenSize(5);
@@ -112,13 +112,13 @@ TEST_F(PicturePlaybackTest, DrawPictureAtAPointOffsetsTheContent)
 {
 	BPicture picture = Record();
 	const int32 dx = 7, dy = 5;
-	Canvas moved(kWidth, kHeight);
+	PixelCanvas moved(kWidth, kHeight);
 	moved.Play(picture, BPoint(dx, dy));
 
 	int32 differing = 0;
 	for (int32 y = 0; y + dy < kHeight; y++) {
 		for (int32 x = 0; x + dx < kWidth; x++) {
-			if (moved.PixelAt(x + dx, y + dy) != fDirect.PixelAt(x, y))
+			if (moved.ColorAt(x + dx, y + dy) != fDirect.ColorAt(x, y))
 				differing++;
 		}
 	}
@@ -145,13 +145,13 @@ TEST_F(PicturePlaybackTest, TinyBitmapIsClipped)
 	draw(fRecorder.View());
 	fRecorder.View()->EndPicture();
 
-	Canvas played(4, 4);
+	PixelCanvas played(4, 4);
 	played.Play(picture);
-	Canvas direct(4, 4);
+	PixelCanvas direct(4, 4);
 	direct.Draw(draw);
 	EXPECT_TRUE(played.SameBytes(direct));
-	EXPECT_EQ(played.PixelAt(2, 2), make_color(255, 0, 0));
-	EXPECT_EQ(played.PixelAt(3, 3), make_color(255, 0, 0));
-	EXPECT_EQ(played.PixelAt(0, 0), direct.PixelAt(0, 0));
-	EXPECT_NE(played.PixelAt(0, 0), make_color(255, 255, 255));
+	EXPECT_EQ(played.ColorAt(2, 2), make_color(255, 0, 0));
+	EXPECT_EQ(played.ColorAt(3, 3), make_color(255, 0, 0));
+	EXPECT_EQ(played.ColorAt(0, 0), direct.ColorAt(0, 0));
+	EXPECT_NE(played.ColorAt(0, 0), make_color(255, 255, 255));
 }

@@ -60,7 +60,7 @@ uint8 nearest_entry(const color_map& map, int r, int g, int b)
 	int best = cube;
 	int bestDistance = distance2(map.color_list[cube], r, g, b);
 	int grey = (r + g + b) / 3;
-	int greyIndex = kCubeSize + (grey * (kGreyCount + 1)) / 256 - 1;
+	int greyIndex = kCubeSize + (grey * (kGreyCount + 1)) / 255 - 1;
 	for (int i = greyIndex - 1; i <= greyIndex + 1; i++) {
 		if (i < kCubeSize || i >= 255)
 			continue;
@@ -80,9 +80,11 @@ void build_map(color_map& map)
 		map.color_list[i] = make_color((uint8)(i / 36 * 51), (uint8)(i / 6 % 6 * 51),
 			(uint8)(i % 6 * 51));
 	}
-	// Greys strictly between black and white, which the cube already has.
+	// Greys strictly between black and white, which the cube already has, in
+	// even steps that land on the look's panel grey (216) and dark bevel
+	// (108), so that pictures drawn on a panel blend into it exactly.
 	for (int i = 0; i < kGreyCount; i++) {
-		uint8 v = (uint8)((i + 1) * 256 / (kGreyCount + 1));
+		uint8 v = (uint8)((i + 1) * 255 / (kGreyCount + 1));
 		map.color_list[kCubeSize + i] = make_color(v, v, v);
 	}
 	map.color_list[255] = B_TRANSPARENT_32_BIT;

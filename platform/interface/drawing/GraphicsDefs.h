@@ -99,8 +99,8 @@ struct color_map {
 };
 
 // The fixed system colour map B_CMAP8 bitmaps index: a 6 x 6 x 6 colour
-// cube, then a ramp of greys, with the last entry reserved for
-// B_TRANSPARENT_32_BIT.
+// cube, then a ramp of greys (216, the panel grey, among them), with the
+// last entry reserved for B_TRANSPARENT_32_BIT.
 _EXPORT const color_map* system_colors();
 // Index of the map entry nearest to color (by its 15-bit RGB value).
 _EXPORT uint8 index_for_color(rgb_color color);

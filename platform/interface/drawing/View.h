@@ -22,7 +22,6 @@ class BRegion;
 class BShape;
 class BWindow;
 class CairoPainter;
-class DrawTarget;
 class DrawingSink;
 class PictureOpRecorder;
 class ViewOwner;

@@ -4,8 +4,8 @@
 #include <string.h>
 
 #include "Bitmap.h"
-#include "PictureReader.h"
-#include "PictureWriter.h"
+#include "LittleEndianReader.h"
+#include "LittleEndianWriter.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int64 MinBytesPerRow(int32 colorSpace, int64 columns)
 }	// namespace
 
 
-void PictureBitmapCodec::Write(PictureWriter& writer, const BBitmap& bitmap)
+void PictureBitmapCodec::Write(LittleEndianWriter& writer, const BBitmap& bitmap)
 {
 	BRect bounds = bitmap.Bounds();
 	writer.WriteFloat(bounds.left);
@@ -58,7 +58,7 @@ void PictureBitmapCodec::Write(PictureWriter& writer, const BBitmap& bitmap)
 }
 
 
-status_t PictureBitmapCodec::Read(PictureReader& reader,
+status_t PictureBitmapCodec::Read(LittleEndianReader& reader,
 	std::shared_ptr<const BBitmap>& out)
 {
 	BRect bounds;

@@ -3,8 +3,8 @@
 #include "Picture.h"
 #include "PictureBitmapCodec.h"
 #include "PictureOpList.h"
-#include "PictureReader.h"
-#include "PictureWriter.h"
+#include "LittleEndianReader.h"
+#include "LittleEndianWriter.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const size_t kPatternSize = 8;
 
 status_t PictureFormat::Write(const PictureOpList& list, std::vector<uint8>& out)
 {
-	PictureWriter writer(out, out.size() + kMaxSize);
+	LittleEndianWriter writer(out, out.size() + kMaxSize);
 	bool tooDeep = false;
 	WriteList(writer, list, 0, tooDeep);
 	if (tooDeep)
@@ -28,7 +28,7 @@ status_t PictureFormat::Write(const PictureOpList& list, std::vector<uint8>& out
 }
 
 
-void PictureFormat::WriteList(PictureWriter& writer, const PictureOpList& list,
+void PictureFormat::WriteList(LittleEndianWriter& writer, const PictureOpList& list,
 	int32 depth, bool& tooDeep)
 {
 	if (depth >= kMaxDepth) {
@@ -50,7 +50,7 @@ void PictureFormat::WriteList(PictureWriter& writer, const PictureOpList& list,
 }
 
 
-void PictureFormat::WriteOp(PictureWriter& writer, const PictureOp& op, int32 depth,
+void PictureFormat::WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
 	bool& tooDeep)
 {
 	uint32 attachment = kAttachNone;
@@ -82,7 +82,7 @@ void PictureFormat::WriteOp(PictureWriter& writer, const PictureOp& op, int32 de
 status_t PictureFormat::ReadHeader(const uint8* header, uint64* totalSize,
 	uint32* opCount)
 {
-	PictureReader reader(header, kHeaderSize);
+	LittleEndianReader reader(header, kHeaderSize);
 	uint32 magic, version, reserved;
 	reader.ReadUInt32(magic);
 	reader.ReadUInt32(version);
@@ -126,7 +126,7 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 	state.opsLeft -= opCount;
 
 	auto list = std::make_shared<PictureOpList>();
-	PictureReader reader(data + kHeaderSize, size - kHeaderSize);
+	LittleEndianReader reader(data + kHeaderSize, size - kHeaderSize);
 	for (uint32 i = 0; i < opCount; i++) {
 		status = ReadOp(reader, state, list->Ops().emplace_back());
 		if (status != B_OK)
@@ -139,7 +139,7 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 }
 
 
-status_t PictureFormat::ReadOp(PictureReader& reader, ReadState& state, PictureOp& op)
+status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state, PictureOp& op)
 {
 	uint32 floatCount, intCount, byteCount, attachment;
 	if (!reader.ReadUInt32(op.code) || !reader.ReadUInt32(floatCount)
@@ -173,7 +173,7 @@ status_t PictureFormat::ReadOp(PictureReader& reader, ReadState& state, PictureO
 }
 
 
-status_t PictureFormat::ReadNested(PictureReader& reader, ReadState& state, PictureOp& op)
+status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state, PictureOp& op)
 {
 	if (reader.Left() < kHeaderSize)
 		return B_BAD_DATA;

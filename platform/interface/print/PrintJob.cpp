@@ -11,34 +11,7 @@
 #include <TypeConstants.h>
 #include <View.h>
 
-namespace {
-
-void
-PutInt32(uint8* at, int32 value)
-{
-	uint32 v = (uint32)value;
-	for (int i = 0; i < 4; i++)
-		at[i] = (uint8)(v >> (8 * i));
-}
-
-void
-PutInt64(uint8* at, int64 value)
-{
-	uint64 v = (uint64)value;
-	for (int i = 0; i < 8; i++)
-		at[i] = (uint8)(v >> (8 * i));
-}
-
-void
-PutFloat(uint8* at, float value)
-{
-	uint32 bits;
-	memcpy(&bits, &value, sizeof(bits));
-	PutInt32(at, (int32)bits);
-}
-
-} // namespace
-
+#include "LittleEndianWriter.h"
 
 BPrintJob::BPrintJob(const char* jobName)
 	:
@@ -132,9 +105,10 @@ status_t
 BPrintJob::WriteHeader()
 {
 	uint8 header[kHeaderSize] = {};
-	PutInt32(header, kSpoolVersion);
-	PutInt32(header + 4, fPageCount);
-	PutInt64(header + 8, fFirstRecord);
+	LittleEndianWriter out(header, sizeof(header));
+	out.WriteInt32(kSpoolVersion);
+	out.WriteInt32(fPageCount);
+	out.WriteInt64(fFirstRecord);
 	ssize_t written = fFile->WriteAt(0, header, sizeof(header));
 	if (written < 0)
 		return (status_t)written;
@@ -272,11 +246,12 @@ status_t
 BPrintJob::WriteRecord(BPicture* picture, BRect frame)
 {
 	uint8 prefix[kRecordPrefixSize + kFrameSize] = {};
-	PutInt32(prefix, fPageCount + 1);
-	PutFloat(prefix + kRecordPrefixSize, frame.left);
-	PutFloat(prefix + kRecordPrefixSize + 4, frame.top);
-	PutFloat(prefix + kRecordPrefixSize + 8, frame.right);
-	PutFloat(prefix + kRecordPrefixSize + 12, frame.bottom);
+	LittleEndianWriter(prefix, kRecordPrefixSize).WriteInt32(fPageCount + 1);
+	LittleEndianWriter frameOut(prefix + kRecordPrefixSize, kFrameSize);
+	frameOut.WriteFloat(frame.left);
+	frameOut.WriteFloat(frame.top);
+	frameOut.WriteFloat(frame.right);
+	frameOut.WriteFloat(frame.bottom);
 	ssize_t written = fFile->Write(prefix, sizeof(prefix));
 	if (written < 0)
 		return (status_t)written;

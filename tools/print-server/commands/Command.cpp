@@ -11,6 +11,8 @@ const Command kCommands[] = {
 		"write a spool file without printing", RunSpool},
 	{"print", "PRINTER [DOCUMENTS...] [--test-page] [--spool FILE] [JOB OPTIONS]",
 		"print through the printer's driver", RunPrint},
+	{"info", "IMAGE [--icons]", "show an add-on image's resources: identity and icons",
+		RunInfo},
 };
 
 // Usage lines up to this width share their line with the summary.

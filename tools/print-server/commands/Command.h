@@ -38,3 +38,4 @@ ExitStatus RunAddPrinter(const Arguments& args);
 ExitStatus RunListPrinters(const Arguments& args);
 ExitStatus RunSpool(const Arguments& args);
 ExitStatus RunPrint(const Arguments& args);
+ExitStatus RunInfo(const Arguments& args);

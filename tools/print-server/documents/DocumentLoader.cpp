@@ -5,9 +5,10 @@
 
 #include <vector>
 
+#include <PngCodec.h>
+
 #include "ImageDocument.h"
 #include "InputFile.h"
-#include "PngReader.h"
 #include "TextDocument.h"
 
 namespace {
@@ -28,7 +29,7 @@ DocumentLoader::Open(const char* path, BRect printable, std::string* error)
 	}
 	if (data.size() >= sizeof(kPngSignature)
 		&& memcmp(data.data(), kPngSignature, sizeof(kPngSignature)) == 0) {
-		BBitmap* bitmap = PngReader::Read(data.data(), data.size(), error);
+		BBitmap* bitmap = BPngCodec::Read(data.data(), data.size(), BPngCodec::kMaxPixels, error);
 		return bitmap != nullptr ? new ImageDocument(bitmap) : nullptr;
 	}
 	// An empty file is text without pages; memchr must not see its null data.

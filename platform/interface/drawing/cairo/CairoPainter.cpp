@@ -198,17 +198,23 @@ void CairoPainter::StrokeRect(BRect rect, const pattern& p)
 	fRenderer.StrokePath(paint, width);
 }
 
-// The outline of a (round) rectangle in device space: filled, it spans the
-// whole pixels of the box; stroked, the centres of its edge pixels.
-void CairoPainter::_RectPath(BRect rect, bool stroke, float xRadius, float yRadius)
+// rect's box in device space: filled, it spans the whole pixels of the box;
+// stroked, the centres of its edge pixels.
+CairoPainter::Box CairoPainter::_DeviceBox(BRect rect, bool stroke) const
 {
 	BPoint lt;
 	BPoint rb;
 	_Device(rect.LeftTop(), &lt);
 	_Device(rect.RightBottom(), &rb);
 	double inset = stroke ? 0.5 : 0;
-	double l = lt.x + inset, t = lt.y + inset;
-	double r = rb.x + 1 - inset, b = rb.y + 1 - inset;
+	return { lt.x + inset, lt.y + inset, rb.x + 1 - inset, rb.y + 1 - inset };
+}
+
+// The outline of a (round) rectangle in device space.
+void CairoPainter::_RectPath(BRect rect, bool stroke, float xRadius, float yRadius)
+{
+	Box box = _DeviceBox(rect, stroke);
+	double l = box.left, t = box.top, r = box.right, b = box.bottom;
 	double scale = fStates.DeviceScale();
 	double rx = std::min<double>(isfinite(xRadius) ? std::max(xRadius, 0.0f) * scale : 0,
 		(r - l) / 2);
@@ -258,15 +264,10 @@ void CairoPainter::FillRoundRect(BRect rect, float xRadius, float yRadius, const
 void CairoPainter::_EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle,
 	bool pie)
 {
-	BPoint lt;
-	BPoint rb;
-	_Device(rect.LeftTop(), &lt);
-	_Device(rect.RightBottom(), &rb);
-	double inset = stroke ? 0.5 : 0;
-	double l = lt.x + inset, t = lt.y + inset;
-	double r = rb.x + 1 - inset, b = rb.y + 1 - inset;
-	double rx = (r - l) / 2;
-	double ry = (b - t) / 2;
+	Box box = _DeviceBox(rect, stroke);
+	double l = box.left, t = box.top;
+	double rx = (box.right - l) / 2;
+	double ry = (box.bottom - t) / 2;
 	if (rx <= 0 || ry <= 0)
 		return;
 	cairo_t* cr = fRenderer.Cairo();

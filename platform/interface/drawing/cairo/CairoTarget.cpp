@@ -12,17 +12,21 @@
 
 namespace {
 
-// The target's side of its views: they draw on the foreign surface.
+// The target's side of its views: they draw on the foreign surface, their
+// frames in the coordinates of its bounds.
 class CairoTargetViewOwner : public ViewOwner {
 public:
-	explicit CairoTargetViewOwner(BCairoTarget* target) : fTarget(target) {}
+	CairoTargetViewOwner(BCairoTarget* owner, DrawTarget* target, BPoint origin)
+		: fOwner(owner), fTarget(target), fOrigin(origin) {}
 
-	DrawTarget* Target() const override { return fTarget->_Target(); }
-	BPoint Origin() const override { return fTarget->_Origin(); }
-	void RemoveView(BView* view) override { fTarget->RemoveChild(view); }
+	DrawTarget* Target() const override { return fTarget; }
+	BPoint Origin() const override { return fOrigin; }
+	void RemoveView(BView* view) override { fOwner->RemoveChild(view); }
 
 private:
-	BCairoTarget* fTarget;
+	BCairoTarget* fOwner;
+	DrawTarget* fTarget;
+	BPoint fOrigin;
 };
 
 }	// namespace
@@ -33,8 +37,7 @@ BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds)
 		&& bounds.IsValid() && isfinite(bounds.Width()) && isfinite(bounds.Height())
 		&& isfinite(bounds.left) && isfinite(bounds.top))
 		fTarget = new DrawTarget(surface, bounds.OffsetToCopy(0, 0));
-	fOrigin = bounds.LeftTop();
-	fViewOwner = new CairoTargetViewOwner(this);
+	fViewOwner = new CairoTargetViewOwner(this, fTarget, bounds.LeftTop());
 }
 
 BCairoTarget::~BCairoTarget()

@@ -1,6 +1,6 @@
 #pragma once
 
-// Platform-private: lets a view tree draw into a cairo surface made
+// Platform extension: lets a view tree draw into a cairo surface made
 // elsewhere (a PDF page, an image the caller owns). Views added here draw
 // exactly as they would into a bitmap of the same bounds.
 
@@ -24,9 +24,6 @@ public:
 	~BCairoTarget();
 
 	status_t InitCheck() const;
-	// Platform-private: what the views draw on, and where bounds start.
-	DrawTarget* _Target() const { return fTarget; }
-	BPoint _Origin() const { return fOrigin; }
 	// B_BAD_VALUE for a null view or one that already has a place.
 	status_t AddChild(BView* view);
 	void RemoveChild(BView* view);
@@ -36,7 +33,6 @@ private:
 	BCairoTarget& operator=(const BCairoTarget&) = delete;
 
 	DrawTarget* fTarget = nullptr;
-	BPoint fOrigin;
 	// Stands for the target towards its views.
 	ViewOwner* fViewOwner = nullptr;
 	std::vector<BView*> fViews;

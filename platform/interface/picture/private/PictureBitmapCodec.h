@@ -9,13 +9,13 @@
 #include <SupportDefs.h>
 
 class BBitmap;
-class PictureReader;
-class PictureWriter;
+class LittleEndianReader;
+class LittleEndianWriter;
 
 class PictureBitmapCodec {
 public:
-	static void Write(PictureWriter& writer, const BBitmap& bitmap);
-	static status_t Read(PictureReader& reader, std::shared_ptr<const BBitmap>& out);
+	static void Write(LittleEndianWriter& writer, const BBitmap& bitmap);
+	static status_t Read(LittleEndianReader& reader, std::shared_ptr<const BBitmap>& out);
 	// A copy of source that owns its own pixels.
 	static std::shared_ptr<const BBitmap> Copy(const BBitmap& source);
 };

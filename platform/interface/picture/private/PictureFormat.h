@@ -20,8 +20,8 @@
 #include <SupportDefs.h>
 
 class PictureOpList;
-class PictureReader;
-class PictureWriter;
+class LittleEndianReader;
+class LittleEndianWriter;
 struct PictureOp;
 
 class PictureFormat {
@@ -58,9 +58,9 @@ public:
 	static bool IsWellFormed(const PictureOp& op);
 
 private:
-	static void WriteList(PictureWriter& writer, const PictureOpList& list, int32 depth,
+	static void WriteList(LittleEndianWriter& writer, const PictureOpList& list, int32 depth,
 		bool& tooDeep);
-	static void WriteOp(PictureWriter& writer, const PictureOp& op, int32 depth,
+	static void WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
 		bool& tooDeep);
 	struct ReadState {
 		int32 depth = 0;
@@ -68,8 +68,8 @@ private:
 	};
 	static status_t ReadList(const uint8* data, size_t size, ReadState& state,
 		std::shared_ptr<PictureOpList>& out);
-	static status_t ReadOp(PictureReader& reader, ReadState& state, PictureOp& op);
-	static status_t ReadNested(PictureReader& reader, ReadState& state, PictureOp& op);
+	static status_t ReadOp(LittleEndianReader& reader, ReadState& state, PictureOp& op);
+	static status_t ReadNested(LittleEndianReader& reader, ReadState& state, PictureOp& op);
 	static bool IsFontName(const std::vector<uint8>& bytes);
 	static size_t ShapePointCount(const std::vector<int32>& verbs);
 };

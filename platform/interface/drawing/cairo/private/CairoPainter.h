@@ -69,6 +69,10 @@ private:
 	bool _DevicePixels(BRect rect, BRect* pixels) const;
 	float _DevicePenWidth() const;
 	Paint _Paint(const pattern& p) const;
+	struct Box {
+		double left, top, right, bottom;
+	};
+	Box _DeviceBox(BRect rect, bool stroke) const;
 	void _DrawLine(BPoint start, BPoint end, const Paint& paint);
 	void _RectPath(BRect rect, bool stroke, float xRadius, float yRadius);
 	void _EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle, bool pie);

@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by make-artwork (tools/artwork/): change the drawing there and run
+// it again instead of editing this file.
+
+#include <SupportDefs.h>
+
+// Printer, sheet with an upright letter, centred printable area.
+// 115 x 115 pixels indexing the system colour map, row after row, each
+// row padded to 116 bytes.
+struct PortraitCenteredBitmapSpace {
+	static constexpr int32 kWidth = 115;
+	static constexpr int32 kHeight = 115;
+	static constexpr int32 kBytesPerRow = 116;
+	static const uint8 kDataBits[kBytesPerRow * kHeight];
+};
