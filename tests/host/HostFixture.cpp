@@ -14,6 +14,7 @@
 #include <DataIO.h>
 #include <Node.h>
 #include <Picture.h>
+#include <PrintJob.h>
 
 extern char** environ;
 
@@ -31,11 +32,24 @@ Int32At(const std::string& data, size_t at)
 } // namespace
 
 
+const std::string kStatusRemoved = std::string("\"") + BPrintJob::kStatusAttr + "\" removed";
+
+
 bool
 Exists(const std::string& path)
 {
 	struct stat st;
 	return stat(path.c_str(), &st) == 0;
+}
+
+
+int
+CountLines(const std::string& text)
+{
+	int lines = 0;
+	for (char c : text)
+		lines += c == '\n';
+	return lines;
 }
 
 
@@ -137,4 +151,25 @@ HostTest::Run(const std::vector<std::string>& args)
 	unlink(outPath.c_str());
 	unlink(errPath.c_str());
 	return result;
+}
+
+
+void
+PrintTest::SetUp()
+{
+	setenv("HOST_TEST_PRINTDOC_LOG", Log().c_str(), 1);
+	RunResult install = Run({"install"});
+	ASSERT_EQ(install.status, 0) << install.err;
+	std::string model = ModelFolder() + "/Recording Model";
+	WriteFile(model, ReadFile(RECORDING_MODEL_PATH));
+	chmod(model.c_str(), 0755);
+	RunResult add = Run({"add-printer", "Desk", "--model", "Recording Model"});
+	ASSERT_EQ(add.status, 0) << add.err;
+}
+
+
+void
+PrintTest::TearDown()
+{
+	unsetenv("HOST_TEST_PRINTDOC_LOG");
 }

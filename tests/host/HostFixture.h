@@ -22,7 +22,11 @@ struct RunResult {
 	std::string err;
 };
 
+// What the host says once the driver has cleared the spool file's status.
+extern const std::string kStatusRemoved;
+
 bool Exists(const std::string& path);
+int CountLines(const std::string& text);
 std::vector<std::string> ListFolder(const std::string& path);
 // The value of a string attribute without its type, "" when missing.
 std::string StringAttr(const std::string& path, const char* name);
@@ -58,4 +62,17 @@ protected:
 	TempFolder fRoot{"host-test"};
 	TempFolder fWork{"host-test"};
 	TempFolder fOutput{"host-test"};
+};
+
+
+// A root with the driver installed and the printer "Desk", whose model
+// add-on records each printdoc call in Log().
+class PrintTest : public HostTest {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	std::string Log() const { return Work("printdoc.log"); }
+	std::string PrinterPath() const { return Root() + "/settings/printers/Desk"; }
+	std::string ModelFolder() const { return Root() + "/add-ons/Zentrova Addon"; }
 };

@@ -19,18 +19,6 @@
 
 namespace {
 
-// What the host says once the driver has cleared the spool file's status.
-const std::string kStatusRemoved = std::string("\"") + BPrintJob::kStatusAttr + "\" removed";
-
-int
-CountLines(const std::string& text)
-{
-	int lines = 0;
-	for (char c : text)
-		lines += c == '\n';
-	return lines;
-}
-
 // A tiny PNG fixture: a 4 x 3 gradient.
 void
 WritePng(const std::string& path)
@@ -48,26 +36,6 @@ WritePng(const std::string& path)
 	}
 	ASSERT_EQ(BPngCodec::Write(&bitmap, path.c_str()), B_OK);
 }
-
-class PrintTest : public HostTest {
-protected:
-	void SetUp() override
-	{
-		setenv("HOST_TEST_PRINTDOC_LOG", Log().c_str(), 1);
-		RunResult install = Run({"install"});
-		ASSERT_EQ(install.status, 0) << install.err;
-		std::string model = Root() + "/add-ons/Zentrova Addon/Recording Model";
-		WriteFile(model, ReadFile(RECORDING_MODEL_PATH));
-		chmod(model.c_str(), 0755);
-		RunResult add = Run({"add-printer", "Desk", "--model", "Recording Model"});
-		ASSERT_EQ(add.status, 0) << add.err;
-	}
-
-	void TearDown() override { unsetenv("HOST_TEST_PRINTDOC_LOG"); }
-
-	std::string Log() const { return Work("printdoc.log"); }
-	std::string PrinterPath() const { return Root() + "/settings/printers/Desk"; }
-};
 
 } // namespace
 

@@ -162,16 +162,23 @@ PrinterFolder::Create(std::string* error)
 }
 
 
+bool
+PrinterFolder::RecordHolds(const std::string& modelPath, std::string* error)
+{
+	if (modelPath.size() <= kMaxTextSize)
+		return true;
+	*error = "the model add-on path " + modelPath + " is " + std::to_string(modelPath.size())
+		+ " bytes long; a printer record holds at most " + std::to_string(kMaxTextSize)
+		+ " (choose a shorter --root)";
+	return false;
+}
+
+
 status_t
 PrinterFolder::WriteRecord(const char* modelPath, uint8 unit, std::string* error)
 {
-	size_t length = strlen(modelPath);
-	if (length > kMaxTextSize) {
-		*error = std::string("the model add-on path ") + modelPath + " is "
-			+ std::to_string(length) + " bytes long; a printer record holds at most "
-			+ std::to_string(kMaxTextSize) + " (choose a shorter --root)";
+	if (!RecordHolds(modelPath, error))
 		return B_NAME_TOO_LONG;
-	}
 	BNode node(fPath.c_str());
 	if (node.InitCheck() != B_OK) {
 		*error = "cannot open the printer folder";

@@ -40,6 +40,9 @@ public:
 
 	// Creates the folder and its "Printer Name" attribute.
 	status_t Create(std::string* error);
+	// Whether a printer record can hold modelPath whole, as the driver
+	// reads it; *error says why not.
+	static bool RecordHolds(const std::string& modelPath, std::string* error);
 	// Writes the printer record the driver reads, as the driver writes it:
 	// model add-on path, unit (PrinterRecordSpace::kUnitInch or
 	// kUnitCentimetre) and memory. A path longer than the record holds is
