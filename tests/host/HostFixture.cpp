@@ -138,9 +138,26 @@ HostTest::Run(const std::vector<std::string>& args)
 		O_WRONLY | O_CREAT | O_TRUNC, 0644);
 	posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
 		O_WRONLY | O_CREAT | O_TRUNC, 0644);
+	// In leak-checking builds the checker lists the suppressions it used
+	// (fontconfig's, once a font was loaded) on exit; the host's messages
+	// are what the tests read.
+	std::vector<std::string> variables;
+	std::string leakOptions = "LSAN_OPTIONS=print_suppressions=0";
+	for (char** variable = environ; *variable != nullptr; variable++) {
+		if (strncmp(*variable, "LSAN_OPTIONS=", 13) == 0)
+			leakOptions = std::string(*variable) + ":print_suppressions=0";
+		else
+			variables.push_back(*variable);
+	}
+	variables.push_back(leakOptions);
+	std::vector<char*> envp;
+	for (std::string& variable : variables)
+		envp.push_back(&variable[0]);
+	envp.push_back(nullptr);
+
 	RunResult result;
 	pid_t pid;
-	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
 		int status = 0;
 		waitpid(pid, &status, 0);
 		result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
