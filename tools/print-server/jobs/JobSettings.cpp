@@ -313,8 +313,9 @@ JobSettings::FitsBands(const BMessage& settings, std::string* why)
 		// A band as the rasterizer draws it in page orientation, then turns:
 		// one row of the width, and one column of it as the height.
 		float extent = (float)pixels;
-		BBitmap row(BRect(0, 0, extent, 0), B_BITMAP_ACCEPTS_VIEWS, B_RGBA32);
-		BBitmap column(BRect(0, 0, 0, extent), B_BITMAP_ACCEPTS_VIEWS, B_RGBA32);
+		const uint32 flags = B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_UNINITIALIZED_BITS;
+		BBitmap row(BRect(0, 0, extent, 0), flags, B_RGBA32);
+		BBitmap column(BRect(0, 0, 0, extent), flags, B_RGBA32);
 		fits = row.InitCheck() == B_OK && column.InitCheck() == B_OK;
 	}
 	if (!fits) {
