@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -337,4 +338,30 @@ TEST_F(HostFailureTest, StaleJobFilesAreRemoved)
 	close(fd);
 	EXPECT_EQ(ListFolder(PrinterPath()), (std::vector<std::string>{"job-Held00", "job-notmine",
 		"last-settings", "notes.txt"}));
+}
+
+
+// A spool ended by a termination signal while it writes removes its
+// partial file: nothing is left beside the target.
+TEST_F(HostFailureTest, TerminatedSpoolLeavesNoPartialFile)
+{
+	std::string lines;
+	for (int i = 0; i < 1000000; i++)
+		lines += "a short line\n";
+	ASSERT_TRUE(WriteFile(Work("long.txt"), lines));
+	pid_t pid = Start({"spool", Work("long.txt"), "-o", Work("long.spool")});
+	ASSERT_GT(pid, 0);
+	// Waits for the partial file to appear next to the target.
+	bool writing = false;
+	for (int wait = 0; wait < 2000 && !writing; wait++) {
+		for (const std::string& name : ListFolder(WorkFolder()))
+			writing |= name.compare(0, 7, ".spool-") == 0;
+		if (!writing)
+			usleep(5000);
+	}
+	EXPECT_TRUE(writing);
+	kill(pid, SIGTERM);
+	RunResult result = Finish(pid);
+	EXPECT_EQ(result.signal, SIGTERM) << "the spool ended before the signal";
+	EXPECT_EQ(ListFolder(WorkFolder()), (std::vector<std::string>{"long.txt"}));
 }

@@ -120,8 +120,8 @@ SpoolContents::Parse(const std::string& data)
 }
 
 
-RunResult
-HostTest::Run(const std::vector<std::string>& args)
+pid_t
+HostTest::Start(const std::vector<std::string>& args)
 {
 	std::vector<std::string> full = {PRINT_SERVER_PATH, "--root", Root()};
 	full.insert(full.end(), args.begin(), args.end());
@@ -130,13 +130,11 @@ HostTest::Run(const std::vector<std::string>& args)
 		argv.push_back(&arg[0]);
 	argv.push_back(nullptr);
 
-	std::string outPath = fOutput / "stdout";
-	std::string errPath = fOutput / "stderr";
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+	posix_spawn_file_actions_addopen(&actions, 1, (fOutput / "stdout").c_str(),
 		O_WRONLY | O_CREAT | O_TRUNC, 0644);
-	posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
+	posix_spawn_file_actions_addopen(&actions, 2, (fOutput / "stderr").c_str(),
 		O_WRONLY | O_CREAT | O_TRUNC, 0644);
 	// In leak-checking builds the checker lists the suppressions it used
 	// (fontconfig's, once a font was loaded) on exit; the host's messages
@@ -155,19 +153,37 @@ HostTest::Run(const std::vector<std::string>& args)
 		envp.push_back(&variable[0]);
 	envp.push_back(nullptr);
 
-	RunResult result;
-	pid_t pid;
-	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-		int status = 0;
-		waitpid(pid, &status, 0);
-		result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-	}
+	pid_t pid = -1;
+	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+		pid = -1;
 	posix_spawn_file_actions_destroy(&actions);
+	return pid;
+}
+
+
+RunResult
+HostTest::Finish(pid_t pid)
+{
+	RunResult result;
+	int status = 0;
+	if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+		result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+		result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+	}
+	std::string outPath = fOutput / "stdout";
+	std::string errPath = fOutput / "stderr";
 	result.out = ReadFile(outPath);
 	result.err = ReadFile(errPath);
 	unlink(outPath.c_str());
 	unlink(errPath.c_str());
 	return result;
+}
+
+
+RunResult
+HostTest::Run(const std::vector<std::string>& args)
+{
+	return Finish(Start(args));
 }
 
 

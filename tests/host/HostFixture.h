@@ -18,6 +18,7 @@ class BPicture;
 
 struct RunResult {
 	int status = -1;       // exit status, or -1 when the process did not exit
+	int signal = 0;        // the signal that ended it, if one did
 	std::string out;
 	std::string err;
 };
@@ -55,6 +56,9 @@ struct SpoolContents {
 class HostTest : public ::testing::Test {
 protected:
 	RunResult Run(const std::vector<std::string>& args);
+	// Run in two halves: the process started, then waited for.
+	pid_t Start(const std::vector<std::string>& args);
+	RunResult Finish(pid_t pid);
 	std::string Root() const { return fRoot.Path(); }
 	std::string Work(const std::string& name) const { return fWork / name; }
 	std::string WorkFolder() const { return fWork.Path(); }
