@@ -4,7 +4,9 @@
 // and the driver's printer record (model add-on path, unit, memory). The
 // driver reads and writes them through PrinterInfo; the print server host
 // creates the name and, standing in for the printer setup dialog, writes
-// the record.
+// the record. A model add-on that drives a device over the network keeps
+// the device's address on the node too, and leaves the reason there when a
+// job fails.
 
 #include <SupportDefs.h>
 #include <TypeConstants.h>
@@ -21,6 +23,16 @@ inline constexpr PrinterAttribute kPrinterName = {"Printer Name", B_STRING_TYPE}
 inline constexpr PrinterAttribute kModelPath = {"qvor:add-on_path", B_STRING_TYPE};
 inline constexpr PrinterAttribute kUnit = {"unit_name", B_UINT8_TYPE};
 inline constexpr PrinterAttribute kMemory = {"memory", B_INT32_TYPE};
+// Where the IPP model add-on sends its jobs: ipp://, ipps:// or file: URI.
+inline constexpr PrinterAttribute kIppUri = {"ipp_uri", B_STRING_TYPE};
+// Why the last job handed to the model add-on failed; absent after a job
+// that printed. Written by the model add-on's printdoc, whose status the
+// driver does not look at; the print server host reads and removes it once
+// take_job has returned.
+inline constexpr PrinterAttribute kJobError = {"job_error", B_STRING_TYPE};
+
+// The folder of printer nodes inside the common settings directory.
+inline constexpr const char* kPrintersFolder = "printers";
 
 // At most this many bytes of a text attribute are read: a longer model path
 // reaches the driver cut short, so nothing longer may be written.

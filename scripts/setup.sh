@@ -9,6 +9,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev libpng-dev fonts-dejavu-core
   ghostscript attr file binutils
+  # PWG Raster and IPP for the IPP add-on; its tests print to ippeveprinter,
+  # which needs a DNS-SD responder (the tests start dbus and avahi-daemon).
+  libcups2-dev cups-ipp-utils dbus avahi-daemon
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// The resources the build puts into both images, read back from the built
+// The resources the build puts into the images, read back from the built
 // files as print-server info reads them.
 
 #include <gtest/gtest.h>
@@ -50,15 +50,18 @@ TEST(ImageResources, DriverCarriesItsIdentityAndIcons)
 	EXPECT_EQ(memcmp(mini, ZentrovaMiniIconSpace::kDataBits, sizeof(mini)), 0);
 }
 
-TEST(ImageResources, ModelAddOnCarriesOnlyItsFileType)
+TEST(ImageResources, ModelAddOnsCarryOnlyTheirFileType)
 {
-	BFile file(TANAGER_IMAGE, B_READ_ONLY);
-	BResources resources(&file);
-	ASSERT_EQ(resources.InitCheck(), B_OK);
-	EXPECT_EQ(resources.CountResources(), 1);
-	BAppFileInfo info(&resources);
-	char text[B_MIME_TYPE_LENGTH];
-	ASSERT_EQ(info.GetType(text), B_OK);
-	EXPECT_STREQ(text, kElfType);
-	EXPECT_EQ(info.GetSignature(text), B_ENTRY_NOT_FOUND);
+	for (const char* image : {TANAGER_IMAGE, IPP_IMAGE}) {
+		SCOPED_TRACE(image);
+		BFile file(image, B_READ_ONLY);
+		BResources resources(&file);
+		ASSERT_EQ(resources.InitCheck(), B_OK);
+		EXPECT_EQ(resources.CountResources(), 1);
+		BAppFileInfo info(&resources);
+		char text[B_MIME_TYPE_LENGTH];
+		ASSERT_EQ(info.GetType(text), B_OK);
+		EXPECT_STREQ(text, kElfType);
+		EXPECT_EQ(info.GetSignature(text), B_ENTRY_NOT_FOUND);
+	}
 }

@@ -19,7 +19,7 @@
 #include <Node.h>
 #include <PrinterRecordSpace.h>
 
-#include "HostFixture.h"
+#include "PrintTest.h"
 #include "JobSettingsSpec.h"
 #include "SpoolWriter.h"
 

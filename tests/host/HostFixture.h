@@ -68,15 +68,3 @@ protected:
 	TempFolder fOutput{"host-test"};
 };
 
-
-// A root with the driver installed and the printer "Desk", whose model
-// add-on records each printdoc call in Log().
-class PrintTest : public HostTest {
-protected:
-	void SetUp() override;
-	void TearDown() override;
-
-	std::string Log() const { return Work("printdoc.log"); }
-	std::string PrinterPath() const { return Root() + "/settings/printers/Desk"; }
-	std::string ModelFolder() const { return Root() + "/add-ons/Zentrova Addon"; }
-};

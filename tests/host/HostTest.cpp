@@ -15,7 +15,7 @@
 #include <PngCodec.h>
 #include <PrintJob.h>
 
-#include "HostFixture.h"
+#include "PrintTest.h"
 
 namespace {
 

@@ -2,21 +2,16 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <ModelAddon.h>
 
 #include "DynamicSymbols.h"
-#include "FileBytes.h"
 
 TEST(SampleExports, ExactlyTheInterfaceSymbolsItDefinesEachOfItsKind)
 {
-	std::string bytes = ReadFile(TANAGER_IMAGE);
-	ASSERT_FALSE(bytes.empty()) << TANAGER_IMAGE;
-	std::map<std::string, int> symbols;
-	ASSERT_TRUE(DefinedDynamicSymbols(bytes, symbols));
-
 	// The loader asks for tables and limits as data and for the operations
 	// as text; a symbol of the other kind would not be found.
 	const std::map<std::string, int> expected = {
@@ -36,15 +31,5 @@ TEST(SampleExports, ExactlyTheInterfaceSymbolsItDefinesEachOfItsKind)
 		{ModelAddonSpace::kInkInfo, STT_FUNC},
 		{ModelAddonSpace::kInkLevel, STT_FUNC},
 	};
-	for (const auto& [name, type] : expected) {
-		auto found = symbols.find(name);
-		if (found == symbols.end())
-			ADD_FAILURE() << "missing " << name;
-		else
-			EXPECT_EQ(found->second, type) << name;
-	}
-	for (const auto& [name, type] : symbols) {
-		EXPECT_TRUE(expected.count(name) == 1 || LinkerMadeSymbols().count(name) == 1)
-			<< "unexpected export " << name;
-	}
+	EXPECT_EQ(ExportDifferences(TANAGER_IMAGE, expected), std::vector<std::string>{});
 }

@@ -32,6 +32,7 @@ const ImageIdentity kImages[] = {
 	{ "Zentrova", "application/x-vnd.Zentrova", kElfFileType, &kDriverVersion,
 		ZentrovaLargeIconSpace::kDataBits, ZentrovaMiniIconSpace::kDataBits },
 	{ "Tanager T7", nullptr, kElfFileType, nullptr, nullptr, nullptr },
+	{ "IPP Printer", nullptr, kElfFileType, nullptr, nullptr, nullptr },
 };
 
 }	// namespace

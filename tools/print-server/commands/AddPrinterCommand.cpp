@@ -1,4 +1,5 @@
 #include <stdio.h>
+#include <string.h>
 
 #include <PrinterRecordSpace.h>
 
@@ -11,8 +12,20 @@ namespace {
 struct PrinterRequest {
 	std::string name;
 	std::string model;
+	std::string uri;
 	uint8 unit = PrinterRecordSpace::kUnitInch;
 };
+
+// The printer URIs a model add-on can print to: the add-on reads the rest.
+bool
+IsPrinterUri(const std::string& uri)
+{
+	for (const char* scheme : {"ipp://", "ipps://", "file:/"}) {
+		if (uri.compare(0, strlen(scheme), scheme) == 0 && uri.size() > strlen(scheme))
+			return true;
+	}
+	return false;
+}
 
 // Reads the name and options: "" when they are fine, else what is wrong.
 std::string
@@ -20,10 +33,16 @@ ParseRequest(const Arguments& args, PrinterRequest* request)
 {
 	for (size_t i = 0; i < args.size(); i++) {
 		const std::string& arg = args[i];
-		if ((arg == "--model" || arg == "--unit") && i + 1 >= args.size())
+		if ((arg == "--model" || arg == "--unit" || arg == "--uri") && i + 1 >= args.size())
 			return arg + " needs a value";
 		if (arg == "--model") {
 			request->model = args[++i];
+		} else if (arg == "--uri") {
+			request->uri = args[++i];
+			if (!IsPrinterUri(request->uri)) {
+				return "--uri must be ipp://HOST:PORT/PATH, ipps://... or file:/PATH, not \""
+					+ request->uri + "\"";
+			}
 		} else if (arg == "--unit") {
 			const std::string& value = args[++i];
 			if (value != "inch" && value != "cm")
@@ -49,7 +68,8 @@ ParseRequest(const Arguments& args, PrinterRequest* request)
 } // namespace
 
 
-// Creates a printer folder and, given a model, its printer record.
+// Creates a printer folder and, given a model, its printer record; given a
+// URI, where the model add-on sends its jobs.
 ExitStatus
 RunAddPrinter(const Arguments& args)
 {
@@ -67,6 +87,8 @@ RunAddPrinter(const Arguments& args)
 	// FIXME: the driver's add_printer hook has no printer setup dialog yet
 	// and returns null, so the host writes the printer record itself.
 	if (!modelPath.empty() && printer.WriteRecord(modelPath.c_str(), request.unit, &error) != B_OK)
+		return Fail(ExitStatus::kFailed, error);
+	if (!request.uri.empty() && printer.WriteUri(request.uri.c_str(), &error) != B_OK)
 		return Fail(ExitStatus::kFailed, error);
 	printf("added printer \"%s\" at %s\n", request.name.c_str(), printer.Path().c_str());
 	return ExitStatus::kDone;

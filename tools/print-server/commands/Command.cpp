@@ -4,7 +4,7 @@ namespace {
 
 const Command kCommands[] = {
 	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
-	{"add-printer", "NAME [--model MODEL] [--unit inch|cm]", "create a printer",
+	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI]", "create a printer",
 		RunAddPrinter},
 	{"list-printers", "", "list the printers", RunListPrinters},
 	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",

@@ -148,10 +148,11 @@ TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 
 
 // Marks the spool file as the print server does before a job, calls the
-// driver, and checks what it left behind.
+// driver, and checks what it left behind: *problem says what, when the job
+// did not end as a printed one.
 ExitStatus
 Deliver(const std::string& spoolPath, const std::string& printerPath,
-	const BMessage& settings)
+	const BMessage& settings, std::string* problem)
 {
 	BFile spool(spoolPath.c_str(), B_READ_WRITE);
 	const char* processing = BPrintJob::kStatusProcessing;
@@ -177,12 +178,11 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 	printf("print: \"%s\" %s\n", BPrintJob::kStatusAttr,
 		cleared ? "removed" : "still set on the spool file");
 	if (!finished)
-		return Fail(ExitStatus::kFailed, "the job did not print: the driver did not finish it");
-	if (!cleared) {
-		return Fail(ExitStatus::kFailed, std::string("the driver left \"")
-			+ BPrintJob::kStatusAttr + "\" set on the spool file");
-	}
-	return ExitStatus::kDone;
+		*problem = "the job did not print: the driver did not finish it";
+	else if (!cleared)
+		*problem = std::string("the driver left \"") + BPrintJob::kStatusAttr
+			+ "\" set on the spool file";
+	return problem->empty() ? ExitStatus::kDone : ExitStatus::kFailed;
 }
 
 } // namespace
@@ -190,8 +190,9 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 
 // Hands a job to the driver's take_job as the platform's print server does,
 // and reports what the driver did with it: done only when the printer can
-// print, the spool file is complete, and the driver finished the job and
-// cleared its status.
+// print, the spool file is complete, the driver finished the job and
+// cleared its status, and the model add-on left no reason for a failure on
+// the printer.
 ExitStatus
 RunPrint(const Arguments& args)
 {
@@ -231,8 +232,17 @@ RunPrint(const Arguments& args)
 	SpoolCheck check(spool.Path());
 	if (!check.Complete())
 		return Fail(ExitStatus::kFailed, check.Describe());
-	status = Deliver(spool.Path(), printer.Path(), settings);
+	// A reason an earlier job left is not this job's.
+	printer.TakeJobError();
+	std::string problem;
+	status = Deliver(spool.Path(), printer.Path(), settings, &problem);
 	printf("print: spool: %s\n", check.Describe().c_str());
+	// The model add-on's own reason says best why a job failed.
+	std::string failure = printer.TakeJobError();
+	if (!failure.empty())
+		problem = "the job failed: " + failure;
+	if (!problem.empty())
+		status = Fail(ExitStatus::kFailed, problem);
 	if (status == ExitStatus::kDone && request.SpoolFile().empty())
 		printer.SaveLastSettings(settings);
 	return status;

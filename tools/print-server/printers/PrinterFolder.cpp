@@ -67,7 +67,7 @@ PrinterFolder::PrintersPath(bool create)
 	BPath settings;
 	if (find_directory(B_COMMON_SETTINGS_DIRECTORY, &settings, create) != B_OK)
 		return "";
-	std::string path = std::string(settings.Path()) + "/printers";
+	std::string path = std::string(settings.Path()) + "/" + kPrintersFolder;
 	if (create && mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
 		return "";
 	return path;
@@ -208,6 +208,32 @@ PrinterFolder::ReadRecord(PrinterInfo* info, std::string* error) const
 	}
 	info->Read(&node);
 	return B_OK;
+}
+
+
+status_t
+PrinterFolder::WriteUri(const char* uri, std::string* error)
+{
+	BNode node(fPath.c_str());
+	if (node.InitCheck() != B_OK
+		|| node.WriteAttr(kIppUri.name, kIppUri.type, 0, uri, strlen(uri) + 1) < 0) {
+		*error = std::string("cannot write the \"") + kIppUri.name + "\" attribute";
+		return B_ERROR;
+	}
+	return B_OK;
+}
+
+
+std::string
+PrinterFolder::TakeJobError()
+{
+	BNode node(fPath.c_str());
+	char buffer[2048];
+	ssize_t length = node.ReadAttr(kJobError.name, kJobError.type, 0, buffer, sizeof(buffer));
+	node.RemoveAttr(kJobError.name);
+	if (length <= 0)
+		return "";
+	return std::string(buffer, strnlen(buffer, (size_t)length));
 }
 
 

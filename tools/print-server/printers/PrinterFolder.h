@@ -52,6 +52,12 @@ public:
 	// when its model path is longer than the driver reads, for the driver
 	// would load another add-on than the record names.
 	status_t ReadRecord(PrinterInfo* info, std::string* error) const;
+	// Writes where the printer's model add-on sends its jobs (an ipp://,
+	// ipps:// or file: URI).
+	status_t WriteUri(const char* uri, std::string* error);
+	// The reason the model add-on left on the printer for a failed job, ""
+	// when there is none; the reason is removed.
+	std::string TakeJobError();
 	// The printer's unit from its record; inches when it has none.
 	uint8 Unit() const;
 

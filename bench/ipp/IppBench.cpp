@@ -1,0 +1,216 @@
+// Times a 20-page job at 600 dpi through the IPP add-on's print path to a
+// file: URI, against the band rasterizer alone taking and dropping the same
+// bands, and compares their peak memory. Each run is a process of its own,
+// so that its peak resident set is its own.
+//
+//   ipp_bench [--runs N]
+//
+// Goal: PWG Raster adds at most 30% to the rasterizer's time and no more
+// than one band of memory.
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include <Bitmap.h>
+#include <File.h>
+#include <PrintJob.h>
+
+#include "IppSpace.h"
+#include "JobSettingsSpec.h"
+#include "PaperGeometry.h"
+#include "PwgJob.h"
+#include "RasterSpool.h"
+#include "SpoolFile.h"
+#include "TempFolder.h"
+#include "DocumentView.h"
+#include "TestPageDocument.h"
+#include "TextDocument.h"
+
+namespace {
+
+const int32 kPages = 20;
+const int64 kDpi = 600;
+const int32 kLetter = 2;
+
+double
+Now()
+{
+	timespec ts;
+	clock_gettime(CLOCK_MONOTONIC, &ts);
+	return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+struct BenchCase {
+	const char* name;
+	bool text;
+	bool color;
+};
+
+// Twenty test pages, or twenty pages of dense text, on Letter's Standard
+// printable area.
+bool
+WriteJob(const char* path, const BenchCase& c)
+{
+	JobSettingsSpec spec;
+	spec.paper = GetPaperRect(0, kLetter, 0, 0, true, true);
+	spec.printable = GetPrintRect(0, kLetter, 0, 0, true, true);
+	spec.xres = spec.yres = kDpi;
+	spec.color = c.color;
+	BRect page(0, 0, spec.printable.Width(), spec.printable.Height());
+	std::string text;
+	for (int line = 0; text.size() < 20 * 6000; line++)
+		text += "Line " + std::to_string(line) + ": the quick brown fox jumps over the lazy dog.\n";
+	std::unique_ptr<Document> document;
+	if (c.text)
+		document.reset(new TextDocument(text.data(), text.size(), spec.printable));
+	else
+		document.reset(new TestPageDocument);
+	BPrintJob job("ipp bench");
+	job.SetSettings(NewJobSettings(spec));
+	job.SetOutputPath(path);
+	if (job.BeginJob() != B_OK)
+		return false;
+	DocumentView view(spec.printable);
+	for (int32 i = 0; i < kPages; i++) {
+		view.SetPage(document.get(), i % document->CountPages());
+		job.DrawView(&view, page, BPoint(0, 0));
+		job.SpoolPage();
+	}
+	return job.CommitJob() == B_OK;
+}
+
+// Every band of every page made and dropped; the bytes of the largest band.
+bool
+RasterizeOnly(SpoolFile* spool, int64* bandBytes)
+{
+	RasterSpool raster;
+	if (!raster.Init(spool, IppSpace::kBandHeight))
+		return false;
+	volatile uint8 sink = 0;
+	for (int32 page = 1; page <= spool->CountPages(); page++) {
+		raster.SetToPage(page);
+		while (raster.ScanNext()) {
+			BBitmap* band = raster.Bitmap();
+			sink = sink + static_cast<uint8*>(band->Bits())[0];
+			if (band->BitsLength() > *bandBytes)
+				*bandBytes = band->BitsLength();
+		}
+	}
+	return true;
+}
+
+struct Run {
+	double seconds = -1;
+	double peakMiB = -1;
+	int64 bandBytes = 0;
+};
+
+// One measured run in a child process: the job parsed, then timed.
+Run
+Measure(const std::string& spoolPath, const std::string& uri)
+{
+	int channel[2];
+	if (pipe(channel) != 0)
+		return Run();
+	pid_t child = fork();
+	if (child == 0) {
+		close(channel[0]);
+		BFile file(spoolPath.c_str(), B_READ_ONLY);
+		SpoolFile spool;
+		Run run;
+		if (spool.SetTo(&file)) {
+			double start = Now();
+			bool done = uri.empty() ? RasterizeOnly(&spool, &run.bandBytes)
+				: PwgJob(&spool).Print(uri, "ipp bench");
+			if (done)
+				run.seconds = Now() - start;
+		}
+		ssize_t written = write(channel[1], &run, sizeof(run));
+		_exit(written == (ssize_t)sizeof(run) ? 0 : 1);
+	}
+	close(channel[1]);
+	Run run;
+	if (read(channel[0], &run, sizeof(run)) != (ssize_t)sizeof(run))
+		run = Run();
+	close(channel[0]);
+	rusage usage;
+	int status = 0;
+	if (child > 0 && wait4(child, &status, 0, &usage) == child)
+		run.peakMiB = usage.ru_maxrss / 1024.0;
+	return run;
+}
+
+// The fastest of runs, with the largest peak seen.
+Run
+Best(const std::string& spoolPath, const std::string& uri, int runs)
+{
+	Run best;
+	for (int i = 0; i < runs; i++) {
+		Run run = Measure(spoolPath, uri);
+		if (run.seconds < 0)
+			return Run();
+		if (best.seconds < 0 || run.seconds < best.seconds)
+			best.seconds = run.seconds;
+		if (run.peakMiB > best.peakMiB)
+			best.peakMiB = run.peakMiB;
+		if (run.bandBytes > best.bandBytes)
+			best.bandBytes = run.bandBytes;
+	}
+	return best;
+}
+
+} // namespace
+
+
+int
+main(int argc, char** argv)
+{
+	int runs = 3;
+	if (argc == 3 && strcmp(argv[1], "--runs") == 0)
+		runs = atoi(argv[2]);
+	if (runs < 1 || (argc != 1 && argc != 3)) {
+		fprintf(stderr, "usage: %s [--runs N]\n", argv[0]);
+		return 2;
+	}
+	TempFolder folder("ipp-bench");
+	printf("# %d pages, Letter, %d dpi, %d-row bands, best of %d\n",
+		(int)kPages, (int)kDpi, (int)IppSpace::kBandHeight, runs);
+	printf("# goal: pwg time <= 1.30 x raster time, pwg peak <= raster peak + one band\n");
+	int status = 0;
+	const BenchCase cases[] = {
+		{"test-page/colour", false, true},
+		{"test-page/mono", false, false},
+		{"text/mono", true, false},
+	};
+	for (const BenchCase& c : cases) {
+		const char* name = c.name;
+		std::string spool = folder / "job.spool";
+		if (!WriteJob(spool.c_str(), c)) {
+			printf("case=%s failed to spool\n", name);
+			status = 1;
+			continue;
+		}
+		Run raster = Best(spool, "", runs);
+		Run pwg = Best(spool, "file://" + folder / "out.pwg", runs);
+		if (raster.seconds < 0 || pwg.seconds < 0) {
+			printf("case=%s failed to print\n", name);
+			status = 1;
+			continue;
+		}
+		double band = raster.bandBytes / 1048576.0;
+		printf("case=%s raster_pages_s=%.2f pwg_pages_s=%.2f time_ratio=%.3f "
+			"raster_peak_mib=%.1f pwg_peak_mib=%.1f extra_mib=%.1f band_mib=%.1f\n",
+			name, kPages / raster.seconds, kPages / pwg.seconds, pwg.seconds / raster.seconds,
+			raster.peakMiB, pwg.peakMiB, pwg.peakMiB - raster.peakMiB, band);
+		fflush(stdout);
+	}
+	return status;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Constants of the IPP model add-on's print path.
+
+#include <SupportDefs.h>
+
+struct IppSpace {
+	// printdoc rasterizes a page in bands of this many device rows, as the
+	// sample does; a band of a Legal page at 600 dpi is about 12 MB.
+	static constexpr int32 kBandHeight = 600;
+
+	// The PWG media-type keyword of each medium of support_paper_media, by
+	// position.
+	static constexpr const char* kMediaTypes[] = {"stationery", "photographic"};
+
+	// The most copies one job may ask for.
+	static constexpr int32 kMaxCopies = 999;
+
+	// Reaching the printer: this many tries, each given this long, with a
+	// pause between them. Once connected, a read or write that stalls this
+	// long gives up.
+	static constexpr int kConnectTries = 3;
+	static constexpr int kConnectTimeoutSeconds = 10;
+	static constexpr int kRetryPauseMs = 1000;
+	static constexpr int kIoTimeoutSeconds = 60;
+
+	// How long a printer may take to finish a job it accepted: a base and a
+	// time per printed page; its state is asked for this often.
+	static constexpr int kJobWaitSeconds = 120;
+	static constexpr int kJobWaitSecondsPerPage = 30;
+	static constexpr int kJobPollMs = 500;
+};
