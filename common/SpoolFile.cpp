@@ -1,11 +1,12 @@
 #include "SpoolFile.h"
 
-#include <stdio.h>
+#include <math.h>
 
 #include <File.h>
 #include <Picture.h>
 
 #include "PictureSpool.h"
+#include "SpoolStream.h"
 
 namespace {
 
@@ -37,28 +38,78 @@ SpoolFile::SetTo(BFile* file)
 		Unset();
 		return false;
 	}
-	while (ReadPageRecord(file)) {
+	fFile = file;
+	SpoolStream stream(file, file->Position());
+	while (ReadPageRecord(stream)) {
 	}
 	return true;
 }
 
 bool
-SpoolFile::ReadPageRecord(BFile* file)
+SpoolFile::ReadPageRecord(SpoolStream& stream)
 {
-	if (file->Seek(kRecordPrefixSize, SEEK_CUR) < 0)
-		return false;
+	stream.Skip(kRecordPrefixSize);
 	float edges[4];
-	if (file->Read(edges, kFrameSize) != (ssize_t)kFrameSize)
+	if (stream.Read(edges, kFrameSize) != (ssize_t)kFrameSize)
 		return false;
 	BRect frame(edges[0], edges[1], edges[2], edges[3]);
 
-	BPicture* picture = new BPicture;
-	if (picture->Unflatten(file) != B_OK) {
-		delete picture;
+	// The picture is read and checked in full here, so that the same pages
+	// are kept as if every picture were kept, then dropped until asked for.
+	off_t place = stream.Place();
+	BPicture picture;
+	if (picture.Unflatten(&stream) != B_OK)
 		return false;
-	}
-	fPictures->AddItem(new PictureSpool(picture, frame));
+	fPictures->AddItem(new PictureSpool(this, place, PageOf(frame), frame));
 	return true;
+}
+
+// The page whose slot holds frame entirely, with the slots placed as the
+// rasterizer places them; 0 when there is none.
+int32
+SpoolFile::PageOf(BRect frame) const
+{
+	BRect printable = PrintableRect();
+	float height = printable.Height();
+	if (!(height > 0))
+		return 0;
+	float guess = floorf(frame.top / height) + 1;
+	if (!(guess >= 1 && guess < 2e9f))
+		return 0;
+	int32 near = (int32)guess;
+	for (int32 page = near > 1 ? near - 1 : 1; page <= near + 1; page++) {
+		BRect slot(0, 0, printable.Width(), height);
+		slot.OffsetTo(0, height * (float)(page - 1));
+		if (slot.Contains(frame))
+			return page;
+	}
+	return 0;
+}
+
+// Decodes the picture of record, first releasing those of any other page.
+BPicture*
+SpoolFile::DecodePicture(const PictureSpool& record)
+{
+	if (record.fPage != fDecodedPage) {
+		ReleasePictures();
+		fDecodedPage = record.fPage;
+	}
+	BPicture* picture = new BPicture;
+	if (fFile != nullptr) {
+		// It was read once already; should the file have changed since, the
+		// picture stays empty.
+		SpoolStream stream(fFile, record.fPlace);
+		picture->Unflatten(&stream);
+	}
+	return picture;
+}
+
+void
+SpoolFile::ReleasePictures()
+{
+	for (int32 i = 0; i < fPictures->CountItems(); i++)
+		static_cast<PictureSpool*>(fPictures->ItemAt(i))->Release();
+	fDecodedPage = -1;
 }
 
 void
@@ -78,6 +129,8 @@ SpoolFile::DeletePictures()
 	for (int32 i = 0; i < fPictures->CountItems(); i++)
 		delete static_cast<PictureSpool*>(fPictures->ItemAt(i));
 	fPictures->MakeEmpty();
+	fFile = nullptr;
+	fDecodedPage = -1;
 }
 
 int32

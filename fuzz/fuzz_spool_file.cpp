@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <File.h>
+#include <Picture.h>
 
 #include <PictureSpool.h>
 #include <SpoolFile.h>
@@ -59,8 +60,11 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		return 0;
 	// Touch what the driver and the model add-on read.
 	volatile float sink = spool.PrintableRect().Width() + spool.Scaling();
-	for (int32 i = 0; i < spool.CountPictures(); i++)
+	// Pictures are decoded again when asked for, one page at a time.
+	for (int32 i = 0; i < spool.CountPictures(); i++) {
 		sink = sink + spool.GetPicture(i)->Frame().Height();
+		sink = sink + spool.GetPicture(i)->Picture()->_OpCount();
+	}
 	(void)sink;
 	(void)spool.ReversePageNumber(spool.CountPages());
 	return 0;

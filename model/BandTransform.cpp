@@ -151,9 +151,9 @@ Load4(const uint32* in)
 
 
 void
-BandTransform::GrayInPlace(const BandRaster& raster, int32 cw, int32 ch)
+BandTransform::GrayInPlace(const BandRaster& raster, int32 columns, int32 rows)
 {
-	for (int32 y = 0; y < ch; y++) {
+	for (int32 y = 0; y < rows; y++) {
 		uint32* row = raster.Row(y);
 		int32 x = 0;
 #ifdef __SSE2__
@@ -161,8 +161,8 @@ BandTransform::GrayInPlace(const BandRaster& raster, int32 cw, int32 ch)
 		// it unwritten spares writing back most of the band. What is left is
 		// reading the band once, at the speed of memory when the reads are
 		// asked for a kilobyte ahead.
-		for (; x + 16 <= cw; x += 16) {
-			if (x + 16 + kGrayPrefetchAhead <= cw)
+		for (; x + 16 <= columns; x += 16) {
+			if (x + 16 + kGrayPrefetchAhead <= columns)
 				_mm_prefetch(reinterpret_cast<const char*>(row + x + kGrayPrefetchAhead),
 					_MM_HINT_T0);
 			__m128i p0 = Load4(row + x);
@@ -177,7 +177,7 @@ BandTransform::GrayInPlace(const BandRaster& raster, int32 cw, int32 ch)
 			StoreRaw<false>(row + x + 12, p3);
 		}
 #endif
-		for (; x < cw; x++)
+		for (; x < columns; x++)
 			row[x] = Gray(row[x]);
 	}
 }

@@ -30,8 +30,8 @@ public:
 		return (word & 0xff000000u) | ((sum / 3) * 0x010101u);
 	}
 
-	// x < cw, y < ch turned grey in place.
-	static void GrayInPlace(const BandRaster& raster, int32 cw, int32 ch);
+	// The first columns x rows pixels turned grey in place.
+	static void GrayInPlace(const BandRaster& raster, int32 columns, int32 rows);
 	// dst(x, y) = src(cw - x, ch - y) for x < cw, y < ch.
 	static void Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
 		int32 ch, BandColor color);

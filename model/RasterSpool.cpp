@@ -238,12 +238,13 @@ RasterSpool::RenderBand(BRect region)
 
 	int32 count = fSpool->CountPictures();
 	for (int32 i = 0; i < count; i++) {
+		// The frame first: asking for the picture decodes it.
 		PictureSpool* page = fSpool->GetPicture(i);
-		if (page == nullptr || page->Picture() == nullptr)
+		if (page == nullptr || !fPageSlot.Contains(page->Frame()))
 			continue;
-		BRect frame = page->Frame();
-		if (fPageSlot.Contains(frame))
-			view->DrawPicture(page->Picture(), frame.LeftTop());
+		BPicture* picture = page->Picture();
+		if (picture != nullptr)
+			view->DrawPicture(picture, page->Frame().LeftTop());
 	}
 	view->Sync();
 
@@ -275,9 +276,11 @@ RasterSpool::SpecialEffectPortraitToGrayScale()
 {
 	if (fBandBitmap == nullptr)
 		return;
+	// Every pixel, the inclusive last column and row too: a monochrome band
+	// carries no colour anywhere, as the turned bands do not.
 	BRect bounds = fBandBitmap->Bounds();
-	BandTransform::GrayInPlace(RasterOf(fBandBitmap), bounds.IntegerWidth(),
-		bounds.IntegerHeight());
+	BandTransform::GrayInPlace(RasterOf(fBandBitmap), bounds.IntegerWidth() + 1,
+		bounds.IntegerHeight() + 1);
 }
 
 

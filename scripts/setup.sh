@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev libpng-dev fonts-dejavu-core
-  ghostscript attr file binutils
+  ghostscript poppler-utils attr file binutils
   # PWG Raster and IPP for the IPP add-on; its tests print to ippeveprinter,
   # which needs a DNS-SD responder (the tests start dbus and avahi-daemon).
   libcups2-dev cups-ipp-utils dbus avahi-daemon

@@ -2,11 +2,17 @@
 
 #include <stdio.h>
 
+#include <memory>
+#include <vector>
+
+#include <Message.h>
 #include <PrintJob.h>
 
+#include "DocumentView.h"
 #include "JobSettingsSpec.h"
 #include "PaperGeometry.h"
-#include "TestPageView.h"
+#include "TestPageDocument.h"
+#include "TextDocument.h"
 
 static const int32 kLetter = 2;
 
@@ -14,10 +20,16 @@ static const int32 kLetter = 2;
 std::string
 BenchCase::Name() const
 {
-	char name[64];
-	snprintf(name, sizeof(name), "%lldx%lld/%s/%s", (long long)xres, (long long)yres,
-		landscape ? "landscape" : "portrait", color ? "colour" : "mono");
-	return name;
+	char name[96];
+	const char* orientation = landscape ? "landscape" : "portrait";
+	snprintf(name, sizeof(name), "%lldx%lld/%s%s/%s", (long long)xres, (long long)yres,
+		orientation, rotate180 ? "180" : "", color ? "colour" : "mono");
+	std::string result = name;
+	if (content == BenchContent::kText)
+		result += "/text-" + std::to_string(pages);
+	else if (pages != 1)
+		result += "/test-page-" + std::to_string(pages);
+	return result;
 }
 
 
@@ -28,7 +40,7 @@ LetterPrintable(bool landscape)
 }
 
 
-static BMessage*
+static BMessage
 Settings(const BenchCase& c)
 {
 	JobSettingsSpec spec;
@@ -38,22 +50,66 @@ Settings(const BenchCase& c)
 	spec.yres = c.yres;
 	spec.color = c.color;
 	spec.landscape = c.landscape;
-	return NewJobSettings(spec);
+	spec.rotate180 = c.rotate180;
+	return MakeJobSettings(spec);
+}
+
+
+// Pages of prose in the fixed font, one form feed between pages, so that
+// each page is full.
+static std::string
+TextPages(int32 pages)
+{
+	std::string text;
+	char line[128];
+	for (int32 page = 1; page <= pages; page++) {
+		for (int32 i = 1; i <= 60; i++) {
+			snprintf(line, sizeof(line),
+				"%04d:%02d  The quick brown fox jumps over the lazy dog; pack my box.\n",
+				(int)page, (int)i);
+			text += line;
+		}
+		if (page < pages)
+			text += '\f';
+	}
+	return text;
+}
+
+
+// The documents' pages spooled one after another, as the host's print
+// command spools them.
+static bool
+SpoolDocuments(const BenchCase& c, const std::vector<std::unique_ptr<Document>>& documents,
+	const char* path)
+{
+	BPrintJob job("raster bench");
+	job.SetSettings(new BMessage(Settings(c)));
+	job.SetOutputPath(path);
+	if (job.BeginJob() != B_OK)
+		return false;
+	DocumentView view(job.PrintableRect());
+	for (const std::unique_ptr<Document>& document : documents) {
+		for (int32 page = 0; page < document->CountPages() && job.CanContinue(); page++) {
+			view.SetPage(document.get(), page);
+			job.DrawView(&view, view.Bounds(), BPoint(0, 0));
+			job.SpoolPage();
+		}
+	}
+	return job.CanContinue() && job.CommitJob() == B_OK;
 }
 
 
 bool
 WriteBenchSpool(const BenchCase& c, const char* path)
 {
-	BRect printable = LetterPrintable(c.landscape);
-	BRect page(0, 0, printable.Width(), printable.Height());
-	BPrintJob job("raster bench");
-	job.SetSettings(Settings(c));
-	job.SetOutputPath(path);
-	if (job.BeginJob() != B_OK)
-		return false;
-	TestPageView view(page, 1);
-	job.DrawView(&view, page, BPoint(0, 0));
-	job.SpoolPage();
-	return job.CommitJob() == B_OK;
+	std::vector<std::unique_ptr<Document>> documents;
+	if (c.content == BenchContent::kText) {
+		std::string text = TextPages(c.pages);
+		documents.emplace_back(new TextDocument(text.data(), text.size(),
+			LetterPrintable(c.landscape)));
+	} else {
+		for (int32 page = 1; page <= c.pages; page++)
+			documents.emplace_back(new TestPageDocument(page));
+	}
+	return SpoolDocuments(c, documents, path);
 }

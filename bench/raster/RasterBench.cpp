@@ -1,140 +1,107 @@
-// Times the band rasterizer on the host's test page against two yardsticks
-// measured in the same run: memset of as many bytes as the raster holds (the
-// floor) and Ghostscript rendering the same page from a PDF.
+// Times whole processes, cold, on the same page: our rasterizer (raster_job:
+// start, parse the spool file, draw every band as printdoc does) against
+// whole Ghostscript processes (as installed, and with its fastest
+// single-thread settings), Ghostscript's start-up alone and pdftocairo, for
+// every orientation in colour and mono; then long jobs, for time per page
+// and peak memory. The floor of every case is a memset of as many bytes as
+// its band bitmaps hold, measured in the same run.
 //
-//   raster_bench [--runs N] [--case NAME] [--png file [--shrink K]]
-//   (--png writes the device raster of the case chosen with --case)
+//   raster_bench [--runs N] [--long-runs N] [--no-long] [--case NAME]
+//                [--folder DIR] [--png FILE [--shrink K]]
+//
+// --case runs the cases named NAME or starting with NAME/; --png saves the
+// first page of the case named exactly NAME; --folder keeps the spool files
+// and PDFs there.
 
-#include <malloc.h>
-#include <math.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <Bitmap.h>
-#include <File.h>
-
 #include "BenchJob.h"
-#include "DeviceImage.h"
-#include "Ghostscript.h"
-#include "RasterSpool.h"
-#include "SpoolFile.h"
+#include "Peers.h"
 #include "TempFolder.h"
+#include "WholeProcess.h"
 
 namespace {
 
-const int32 kBandHeight = 600;
-
-double
-Now()
-{
-	timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
-	return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
-
-
-// The process's peak resident set, reset before each case. Memory that the
-// previous case freed but the allocator still holds is handed back first, so
-// that it does not count for this case.
-void
-ResetPeakMemory()
-{
-	malloc_trim(0);
-	FILE* file = fopen("/proc/self/clear_refs", "w");
-	if (file != nullptr) {
-		fputs("5", file);
-		fclose(file);
-	}
-}
-
-
-double
-PeakMemoryMiB()
-{
-	FILE* file = fopen("/proc/self/status", "r");
-	if (file == nullptr)
-		return -1;
-	char line[256];
-	long kib = -1;
-	while (fgets(line, sizeof(line), file) != nullptr) {
-		if (strncmp(line, "VmHWM:", 6) == 0)
-			kib = strtol(line + 6, nullptr, 10);
-	}
-	fclose(file);
-	return kib / 1024.0;
-}
-
-
-struct PageRun {
-	double seconds = 0;
-	int64 pixels = 0;        // device pixels the bands carry
-	int64 bytes = 0;         // bytes of all band bitmaps
-	int64 largestBand = 0;   // bytes of the largest band bitmap
-	bool ok = false;
+// What raster_job reports about its job, and how long it took as a whole.
+struct JobFigures {
+	ProcessRun process;
+	int32 pages = 0;
+	int64 bands = 0;
+	int64 bytes = 0;
+	int64 largestBand = 0;
+	double parseSeconds = 0;
+	double bandSeconds = 0;
+	int64 pixels = 0;
+	double floorSeconds = 0;    // memset of the bands' bytes
 };
 
 
-// One page rasterized, every band taken and dropped, or collected into image.
-PageRun
-RasterizePage(SpoolFile* spool, DeviceImage* image, int32 shrink)
+bool
+ParseJobOutput(const std::string& output, JobFigures& figures)
 {
-	PageRun run;
-	RasterSpool raster;
-	double start = Now();
-	if (!raster.Init(spool, kBandHeight) || !raster.SetToPage(1))
-		return run;
-	if (image != nullptr && !image->SetSize((int32)ceilf(raster.PrintableFrame().Width()),
-			(int32)raster.PrintableFrame().Height(), shrink))
-		return run;
-	volatile uint8 sink = 0;
-	while (raster.ScanNext()) {
-		BBitmap* band = raster.Bitmap();
-		BRect frame = raster.ScaningFrame();
-		sink = sink + static_cast<uint8*>(band->Bits())[0];
-		run.pixels += (int64)ceilf(frame.Width()) * (int64)ceilf(frame.Height());
-		run.bytes += band->BitsLength();
-		if (band->BitsLength() > run.largestBand)
-			run.largestBand = band->BitsLength();
-		if (image != nullptr)
-			image->AddBand(band, (int32)frame.top, (int32)ceilf(frame.Height()));
-	}
-	run.seconds = Now() - start;
-	run.ok = true;
-	return run;
+	int pages = 0;
+	long long bands = 0, bytes = 0, largest = 0;
+	double parse = 0, drawn = 0;
+	int read = sscanf(output.c_str(), "pages=%d bands=%lld band_bytes=%lld largest_band=%lld "
+		"parse_s=%lf bands_s=%lf", &pages, &bands, &bytes, &largest, &parse, &drawn);
+	if (read != 6)
+		return false;
+	figures.pages = pages;
+	figures.bands = bands;
+	figures.bytes = bytes;
+	figures.largestBand = largest;
+	figures.parseSeconds = parse;
+	figures.bandSeconds = drawn;
+	// Four bytes a pixel.
+	figures.pixels = bytes / 4;
+	return true;
 }
 
 
-// memset over a band-sized buffer until as many bytes as the page's bands
-// hold are written.
+// Seconds of memset writing totalBytes through a buffer of bandBytes (the
+// median of runs). Jobs of many pages are timed on a part and scaled.
 double
-TimeMemset(int64 totalBytes, int64 bandBytes, int runs)
+FloorSeconds(int64 totalBytes, int64 bandBytes, int runs)
 {
+	const int64 kMostTimed = 4ll << 30;
+	if (bandBytes <= 0 || totalBytes <= 0)
+		return 0;
 	std::vector<uint8> buffer((size_t)bandBytes);
-	double best = -1;
+	int64 timed = std::min(totalBytes, std::max(kMostTimed, bandBytes));
+	std::vector<double> times;
 	for (int i = 0; i < runs; i++) {
 		double start = Now();
-		for (int64 done = 0; done < totalBytes; done += bandBytes)
+		int64 done = 0;
+		for (; done < timed; done += bandBytes)
 			memset(buffer.data(), 0xff, buffer.size());
 		double elapsed = Now() - start;
 		volatile uint8 sink = buffer[buffer.size() / 2];
 		(void)sink;
-		if (best < 0 || elapsed < best)
-			best = elapsed;
+		times.push_back(elapsed * (double)totalBytes / (double)done);
 	}
-	return best;
+	std::sort(times.begin(), times.end());
+	return times[times.size() / 2];
 }
 
 
 struct Options {
 	int runs = 3;
+	int longRuns = 1;
+	bool longJobs = true;
+	std::string only;
+	std::string folder;
 	std::string png;
-	std::string pngCase;
 	int shrink = 1;
 };
 
@@ -147,31 +114,275 @@ ParseOptions(int argc, char** argv, Options* options)
 		bool hasValue = i + 1 < argc;
 		if (arg == "--runs" && hasValue)
 			options->runs = atoi(argv[++i]);
+		else if (arg == "--long-runs" && hasValue)
+			options->longRuns = atoi(argv[++i]);
+		else if (arg == "--no-long")
+			options->longJobs = false;
+		else if (arg == "--case" && hasValue)
+			options->only = argv[++i];
+		else if (arg == "--folder" && hasValue)
+			options->folder = argv[++i];
 		else if (arg == "--png" && hasValue)
 			options->png = argv[++i];
-		else if (arg == "--case" && hasValue)
-			options->pngCase = argv[++i];
 		else if (arg == "--shrink" && hasValue)
 			options->shrink = atoi(argv[++i]);
 		else
 			return false;
 	}
-	if (!options->png.empty() && options->pngCase.empty())
+	if (!options->png.empty() && options->only.empty())
 		return false;
-	return options->runs > 0 && options->shrink > 0;
+	return options->runs > 0 && options->longRuns > 0 && options->shrink > 0;
+}
+
+
+bool
+Selected(const Options& options, const std::string& name)
+{
+	const std::string& only = options.only;
+	return only.empty() || name == only
+		|| (name.size() > only.size() && name.compare(0, only.size(), only) == 0
+			&& name[only.size()] == '/');
 }
 
 
 std::vector<BenchCase>
-AllCases()
+PageCases()
 {
 	std::vector<BenchCase> cases;
 	const int64 resolutions[][2] = {{360, 360}, {720, 720}, {1440, 720}};
-	for (const auto& r : resolutions)
-		for (bool landscape : {false, true})
-			for (bool color : {true, false})
-				cases.push_back({r[0], r[1], landscape, color});
+	for (const auto& r : resolutions) {
+		for (bool landscape : {false, true}) {
+			for (bool rotate180 : {false, true}) {
+				for (bool color : {true, false}) {
+					BenchCase c;
+					c.xres = r[0];
+					c.yres = r[1];
+					c.landscape = landscape;
+					c.rotate180 = rotate180;
+					c.color = color;
+					cases.push_back(c);
+				}
+			}
+		}
+	}
 	return cases;
+}
+
+
+// One-page jobs first, each followed by its long job, so that a long job's
+// peak can be set against its one-page peak.
+std::vector<BenchCase>
+LongCases()
+{
+	std::vector<BenchCase> cases;
+	for (BenchContent content : {BenchContent::kText, BenchContent::kTestPage}) {
+		for (int32 pages : {1, content == BenchContent::kText ? 1000 : 200}) {
+			BenchCase c;
+			c.xres = 1440;
+			c.yres = 720;
+			c.content = content;
+			c.pages = pages;
+			cases.push_back(c);
+		}
+	}
+	return cases;
+}
+
+
+class RasterBench {
+public:
+	RasterBench(const Options& options, const std::string& folder,
+		const std::string& jobProgram)
+		: fOptions(options), fFolder(folder), fJobProgram(jobProgram) {}
+
+	int Run();
+
+private:
+	bool RunJob(const BenchCase& c, int runs, JobFigures& figures);
+	void SavePng(const BenchCase& c, const std::string& spool);
+	double PeerSeconds(Peer peer, const BenchCase& c);
+	void PrintPageCase(const BenchCase& c);
+	void PrintLongCase(const BenchCase& c);
+
+	const Options& fOptions;
+	std::string fFolder;
+	std::string fJobProgram;
+	std::map<bool, std::string> fPdfs;
+	// Peer seconds by peer, resolution, orientation and colour.
+	std::map<std::string, double> fPeerSeconds;
+	double fOnePagePeak = 0;
+	int fStatus = 0;
+};
+
+
+bool
+RasterBench::RunJob(const BenchCase& c, int runs, JobFigures& figures)
+{
+	std::string file = c.Name();
+	std::replace(file.begin(), file.end(), '/', '-');
+	std::string spool = fFolder + "/" + file + ".spool";
+	if (!WriteBenchSpool(c, spool.c_str())) {
+		printf("case=%s failed to spool\n", c.Name().c_str());
+		return false;
+	}
+	figures.process = MedianRun({fJobProgram, spool}, runs, true);
+	if (!figures.process.ok || !ParseJobOutput(figures.process.output, figures)) {
+		printf("case=%s failed to rasterize\n", c.Name().c_str());
+		return false;
+	}
+	figures.floorSeconds = FloorSeconds(figures.bytes, figures.largestBand, runs);
+	SavePng(c, spool);
+	return true;
+}
+
+
+void
+RasterBench::SavePng(const BenchCase& c, const std::string& spool)
+{
+	if (fOptions.png.empty() || c.Name() != fOptions.only)
+		return;
+	ProcessRun run = RunProcess({fJobProgram, spool, "--png", fOptions.png, "--shrink",
+		std::to_string(fOptions.shrink)}, false);
+	printf("# %s %s\n", run.ok ? "wrote" : "could not write", fOptions.png.c_str());
+}
+
+
+// The peers render the same page whatever its half turn, so their figures
+// are measured once per resolution, orientation and colour.
+double
+RasterBench::PeerSeconds(Peer peer, const BenchCase& c)
+{
+	if (!fPdfs.count(c.landscape) || !HavePeer(peer))
+		return -1;
+	std::string key = std::to_string((int)peer) + "/" + std::to_string(c.SquareResolution())
+		+ (c.landscape ? "L" : "P") + (c.color ? "C" : "M");
+	auto found = fPeerSeconds.find(key);
+	if (found != fPeerSeconds.end())
+		return found->second;
+	std::string output = fFolder + "/peer-output";
+	ProcessRun run = MedianRun(PeerCommand(peer, fPdfs[c.landscape], c.SquareResolution(),
+		c.color, output), fOptions.runs, false);
+	unlink((output + ".tif").c_str());
+	double seconds = run.ok ? run.seconds : -1;
+	fPeerSeconds[key] = seconds;
+	return seconds;
+}
+
+
+std::string
+Ratio(double seconds, double other)
+{
+	char text[32] = "n/a";
+	if (seconds > 0 && other > 0)
+		snprintf(text, sizeof(text), "%.3f", seconds / other);
+	return text;
+}
+
+
+std::string
+Seconds(double seconds)
+{
+	char text[32] = "n/a";
+	if (seconds > 0)
+		snprintf(text, sizeof(text), "%.4f", seconds);
+	return text;
+}
+
+
+void
+RasterBench::PrintPageCase(const BenchCase& c)
+{
+	JobFigures job;
+	if (!RunJob(c, fOptions.runs, job)) {
+		fStatus = 1;
+		return;
+	}
+	double time = job.process.seconds;
+	double floor = job.floorSeconds;
+	double gs = PeerSeconds(Peer::kGhostscript, c);
+	double gsBest = PeerSeconds(Peer::kGhostscriptBest, c);
+	double gsStart = PeerSeconds(Peer::kGhostscriptStart, c);
+	double cairo = PeerSeconds(Peer::kPdftocairo, c);
+	printf("case=%s time_s=%.4f mpx_s=%.1f peak_mib=%.1f vs_floor=%s vs_gs=%s "
+		"vs_gs_best=%s vs_pdftocairo=%s gs_s=%s gs_best_s=%s gs_start_s=%s "
+		"pdftocairo_s=%s parse_s=%.4f bands_s=%.4f bands_vs_floor=%s\n",
+		c.Name().c_str(), time, job.pixels / time / 1e6, job.process.peakMiB,
+		Ratio(time, floor).c_str(), Ratio(time, gs).c_str(), Ratio(time, gsBest).c_str(),
+		Ratio(time, cairo).c_str(), Seconds(gs).c_str(), Seconds(gsBest).c_str(),
+		Seconds(gsStart).c_str(), Seconds(cairo).c_str(), job.parseSeconds,
+		job.bandSeconds, Ratio(job.bandSeconds, floor).c_str());
+	fflush(stdout);
+}
+
+
+void
+RasterBench::PrintLongCase(const BenchCase& c)
+{
+	JobFigures job;
+	if (!RunJob(c, fOptions.longRuns, job)) {
+		fStatus = 1;
+		return;
+	}
+	double time = job.process.seconds;
+	double floor = job.floorSeconds;
+	double peak = job.process.peakMiB;
+	if (c.pages == 1)
+		fOnePagePeak = peak;
+	printf("case=%s pages=%d time_s=%.3f per_page_s=%.4f mpx_s=%.1f peak_mib=%.1f "
+		"vs_floor=%s vs_one_page_peak=%s parse_s=%.4f bands_s=%.3f bands_vs_floor=%s\n",
+		c.Name().c_str(), (int)job.pages, time, time / job.pages, job.pixels / time / 1e6,
+		peak, Ratio(time, floor).c_str(), Ratio(peak, fOnePagePeak).c_str(),
+		job.parseSeconds, job.bandSeconds, Ratio(job.bandSeconds, floor).c_str());
+	double bands = 2.0 * job.largestBand / (1 << 20);
+	printf("#   two band bitmaps %.1f MiB; two bands + 64 MiB = %.1f MiB\n", bands,
+		bands + 64);
+	fflush(stdout);
+}
+
+
+int
+RasterBench::Run()
+{
+	for (bool landscape : {false, true}) {
+		std::string pdf = fFolder + (landscape ? "/landscape.pdf" : "/portrait.pdf");
+		if (WriteTestPagePdf(pdf.c_str(), landscape))
+			fPdfs[landscape] = pdf;
+	}
+	printf("# whole processes, cold, median of %d runs (long jobs: %d)\n", fOptions.runs,
+		fOptions.longRuns);
+	printf("# ours: raster_job SPOOL (start, parse, every band of every page)\n");
+	if (fPdfs.empty())
+		printf("# no PDF of the test page could be made: peers n/a\n");
+	for (Peer peer : {Peer::kGhostscript, Peer::kGhostscriptBest, Peer::kGhostscriptStart,
+			Peer::kPdftocairo})
+		printf("# peer: %s\n", HavePeer(peer)
+			? CommandLine(PeerCommand(peer, "page.pdf", 1440, true, "out")).c_str()
+			: "not installed, n/a");
+	printf("# vs_floor: time over a memset of the bands' bytes (bands_vs_floor: the "
+		"band loop's own time over it); peak_mib: peak resident set of the process\n");
+	fflush(stdout);
+
+	for (const BenchCase& c : PageCases())
+		if (Selected(fOptions, c.Name()))
+			PrintPageCase(c);
+	if (fOptions.longJobs)
+		for (const BenchCase& c : LongCases())
+			if (Selected(fOptions, c.Name()))
+				PrintLongCase(c);
+	return fStatus;
+}
+
+
+// raster_job is built beside this program.
+std::string
+JobProgram()
+{
+	char self[PATH_MAX];
+	ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+	if (length <= 0)
+		return "raster_job";
+	std::string path(self, (size_t)length);
+	return path.substr(0, path.rfind('/') + 1) + "raster_job";
 }
 
 }  // namespace
@@ -182,89 +393,17 @@ main(int argc, char** argv)
 {
 	Options options;
 	if (!ParseOptions(argc, argv, &options)) {
-		fprintf(stderr, "usage: %s [--runs N] [--case NAME] [--png file [--shrink K]]\n",
-			argv[0]);
+		fprintf(stderr, "usage: %s [--runs N] [--long-runs N] [--no-long] [--case NAME]\n"
+			"\t[--folder DIR] [--png FILE [--shrink K]]\n", argv[0]);
 		return 2;
 	}
-	TempFolder folder("raster-bench");
-
-	std::map<bool, std::string> pdfs;
-	for (bool landscape : {false, true}) {
-		std::string pdf = folder / (landscape ? "landscape.pdf" : "portrait.pdf");
-		if (WriteTestPagePdf(pdf.c_str(), landscape))
-			pdfs[landscape] = pdf;
-	}
-	if (!pdfs.empty())
-		printf("# peer: %s (whole process, best of %d)\n",
-			GhostscriptCommand("page.pdf", 1440).c_str(), options.runs);
-	else
-		printf("# peer: no PDF of the test page could be made; vs_gs=n/a\n");
-	printf("# peak_mib: process VmHWM, reset before each case\n");
-
-	std::map<std::string, double> gsTimes;
-	int status = 0;
-	for (const BenchCase& c : AllCases()) {
-		std::string name = c.Name();
-		if (!options.pngCase.empty() && name != options.pngCase)
-			continue;
-		bool wantPng = !options.png.empty();
-		std::string path = folder / "job.spool";
-		BFile* file = nullptr;
-		SpoolFile spool;
-		bool ready = WriteBenchSpool(c, path.c_str());
-		if (ready) {
-			file = new BFile(path.c_str(), B_READ_ONLY);
-			ready = spool.SetTo(file);
-		}
-		if (!ready) {
-			printf("case=%s failed to spool\n", name.c_str());
-			delete file;
-			status = 1;
-			continue;
-		}
-
-		ResetPeakMemory();
-		PageRun best;
-		for (int i = 0; i < options.runs; i++) {
-			PageRun run = RasterizePage(&spool, nullptr, 1);
-			if (!run.ok)
-				break;
-			if (!best.ok || run.seconds < best.seconds)
-				best = run;
-		}
-		double peak = PeakMemoryMiB();
-		// The picture is assembled in a run of its own, outside the timing
-		// and the memory figure.
-		if (wantPng && best.ok) {
-			DeviceImage image;
-			bool written = RasterizePage(&spool, &image, options.shrink).ok
-				&& image.WritePng(options.png.c_str());
-			printf("# %s %s\n", written ? "wrote" : "could not write", options.png.c_str());
-		}
-		delete file;
-		if (!best.ok) {
-			printf("case=%s failed to rasterize\n", name.c_str());
-			status = 1;
-			continue;
-		}
-
-		double floor = TimeMemset(best.bytes, best.largestBand, options.runs);
-		long square = (long)(c.xres > c.yres ? c.xres : c.yres);
-		std::string gsKey = std::to_string(square) + (c.landscape ? "L" : "P");
-		if (pdfs.count(c.landscape) && !gsTimes.count(gsKey))
-			gsTimes[gsKey] = TimeGhostscript(pdfs[c.landscape].c_str(), square,
-				options.runs);
-		double gs = gsTimes.count(gsKey) ? gsTimes[gsKey] : -1;
-
-		char vsGs[32] = "n/a";
-		if (gs > 0)
-			snprintf(vsGs, sizeof(vsGs), "%.3f", best.seconds / gs);
-		printf("case=%s time_s=%.4f mpx_s=%.1f peak_mib=%.1f vs_memset=%.2f vs_gs=%s\n",
-			name.c_str(), best.seconds, best.pixels / best.seconds / 1e6, peak,
-			floor > 0 ? best.seconds / floor : 0.0, vsGs);
-		printf("#   two bands %.1f MiB, goal: peak <= %.1f MiB\n",
-			2.0 * best.largestBand / (1 << 20), 2.0 * best.largestBand / (1 << 20) + 64);
-		fflush(stdout);
-	}
-	return status;
+	std::unique_ptr<TempFolder> temporary;
+	std::string folder = options.folder;
+	if (folder.empty()) {
+		temporary.reset(new TempFolder("raster-bench"));
+		folder = temporary->Path();
+	} else
+		mkdir(folder.c_str(), 0755);
+	RasterBench bench(options, folder, JobProgram());
+	return bench.Run();
 }

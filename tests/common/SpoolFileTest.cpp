@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <DataIO.h>
 #include <File.h>
+#include <Message.h>
 #include <Picture.h>
+#include <View.h>
 
 #include <JobSettingsSpace.h>
 #include <PictureSpool.h>
@@ -23,8 +26,16 @@ class SpoolFileTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
+		// Each page draws something of its own, so that a picture given for
+		// the wrong record shows.
+		BView recorder(BRect(0, 0, 100, 100), "page", 0, B_WILL_DRAW);
 		for (int i = 0; i < 3; i++) {
 			fPictures.emplace_back(new BPicture);
+			recorder.BeginPicture(fPictures.back().get());
+			recorder.SetHighColor(40 * i, 200, 10);
+			for (int j = 0; j <= i; j++)
+				recorder.FillRect(BRect(j, 2 * j, 10 + i, 20));
+			recorder.EndPicture();
 			fPages.push_back({BRect(10 + i, 744 * i + 20, 300, 744 * i + 400),
 				fPictures.back().get()});
 		}
@@ -37,16 +48,46 @@ protected:
 		return path;
 	}
 
+	// The file stays open: the spool file reads its pictures from it when
+	// they are asked for.
 	bool Parse(const std::string& bytes, SpoolFile& spool)
 	{
-		BFile file(Write(bytes).c_str(), B_READ_ONLY);
-		return spool.SetTo(&file);
+		fFile.SetTo(Write(bytes).c_str(), B_READ_ONLY);
+		return spool.SetTo(&fFile);
 	}
 
 	TempFolder fFolder;
+	BFile fFile;
 	std::vector<std::unique_ptr<BPicture>> fPictures;
 	std::vector<SpoolPage> fPages;
 };
+
+struct WholeRecord {
+	BRect frame;
+	std::string picture;	// flattened
+};
+
+// Every page record read and decoded in one pass, in file order, up to the
+// first that does not read: the pages a parse that kept every picture had.
+std::vector<WholeRecord>
+WholeParse(const std::string& bytes)
+{
+	std::vector<WholeRecord> records;
+	BMemoryIO stream(bytes.data(), bytes.size());
+	BMessage settings;
+	if (stream.Seek(28, SEEK_SET) != 28 || settings.Unflatten(&stream) != B_OK)
+		return records;
+	float edges[4];
+	while (stream.Seek(60, SEEK_CUR) >= 0
+		&& stream.Read(edges, sizeof(edges)) == (ssize_t)sizeof(edges)) {
+		BPicture picture;
+		if (picture.Unflatten(&stream) != B_OK)
+			break;
+		records.push_back({BRect(edges[0], edges[1], edges[2], edges[3]),
+			FlattenPicture(&picture)});
+	}
+	return records;
+}
 
 }	// namespace
 
@@ -177,6 +218,38 @@ TEST_F(SpoolFileTest, DamagedFilesFailOrKeepCompletePages)
 		EXPECT_EQ(c.parsed, Parse(bytes, spool));
 		EXPECT_EQ(c.parsed, spool.InitOK());
 		EXPECT_EQ(c.pictures, spool.CountPictures());
+	}
+}
+
+TEST_F(SpoolFileTest, PicturesDecodedOnDemandMatchAWholeParse)
+{
+	std::string whole = SpoolBytes(DistinctJobSettings(), fPages, 3);
+	size_t third = whole.size() - FlattenPicture(fPages[2].picture).size() / 2;
+	struct Case {
+		const char* name;
+		size_t length;
+		size_t pages;
+		std::vector<int32> order;	// records asked for, in turn
+	} cases[] = {
+		{"whole file", whole.size(), 3, {0, 1, 2}},
+		{"cut inside the third page", third, 2, {0, 1}},
+		{"back to earlier pages", whole.size(), 3, {2, 0, 2, 1, 0, 0}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		std::string bytes = whole.substr(0, c.length);
+		std::vector<WholeRecord> expected = WholeParse(bytes);
+		SpoolFile spool;
+		ASSERT_TRUE(Parse(bytes, spool));
+		ASSERT_EQ(c.pages, expected.size());
+		ASSERT_EQ((int32)c.pages, spool.CountPictures());
+		for (int32 index : c.order) {
+			SCOPED_TRACE(index);
+			PictureSpool* page = spool.GetPicture(index);
+			EXPECT_TRUE(SameRect(expected[index].frame, page->Frame()));
+			ASSERT_NE(nullptr, page->Picture());
+			EXPECT_EQ(expected[index].picture, FlattenPicture(page->Picture()));
+		}
 	}
 }
 

@@ -1,6 +1,6 @@
 // The bands of a page, stacked in order, against the page drawn directly and
 // turned as the job's orientation says, for every orientation in colour and
-// in grey.
+// in grey; a grey band has no colour in any pixel.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,24 @@ WordAt(const BBitmap* bitmap, int32 x, int32 y)
 	return word;
 }
 
+
+// The first pixel of a band, anywhere in its bounds (the inclusive last
+// column and row too), whose three colour bytes differ; -1, -1 when none.
+BPoint
+FirstColourPixel(const BBitmap* band)
+{
+	BRect bounds = band->Bounds();
+	for (int32 y = 0; y <= bounds.IntegerHeight(); y++) {
+		for (int32 x = 0; x <= bounds.IntegerWidth(); x++) {
+			uint32 word = WordAt(band, x, y);
+			uint32 c0 = word & 0xff, c1 = (word >> 8) & 0xff, c2 = (word >> 16) & 0xff;
+			if (c0 != c1 || c1 != c2)
+				return BPoint(x, y);
+		}
+	}
+	return BPoint(-1, -1);
+}
+
 class OrientationTest : public testing::TestWithParam<OrientationCase> {};
 
 }  // namespace
@@ -140,6 +158,11 @@ TEST_P(OrientationTest, StackedBandsShowThePageTurned)
 		BRect frame = raster.ScaningFrame();
 		BBitmap* band = raster.Bitmap();
 		ASSERT_NE(nullptr, band);
+		if (!c.color) {
+			BPoint colour = FirstColourPixel(band);
+			EXPECT_EQ(-1, colour.x) << "band " << bands << " keeps colour at "
+				<< colour.x << "," << colour.y;
+		}
 		int32 top = (int32)frame.top;
 		int32 rows = (int32)ceilf(frame.Height());
 		for (int32 y = 0; y < rows && top + y < height; y++)

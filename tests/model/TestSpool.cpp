@@ -76,10 +76,12 @@ TestSpool::Make(const JobSpec& spec)
 	if (job.CommitJob() != B_OK)
 		return nullptr;
 
-	BFile file(path, B_READ_ONLY);
+	// A spool file reads its pictures from the file when they are drawn.
+	auto file = std::make_unique<BFile>(path, B_READ_ONLY);
 	auto spool = std::make_unique<SpoolFile>();
-	if (!spool->SetTo(&file))
+	if (!spool->SetTo(file.get()))
 		return nullptr;
+	fFiles.push_back(std::move(file));
 	fSpools.push_back(std::move(spool));
 	return fSpools.back().get();
 }

@@ -12,6 +12,7 @@
 
 #include "TempFolder.h"
 
+class BFile;
 class SpoolFile;
 
 struct Mark {
@@ -45,7 +46,9 @@ public:
 	SpoolFile* Make(const JobSpec& spec);
 
 private:
-	TempFolder fFolder{"raster-test"};  // outlives the spools that read from it
+	// The folder and the files outlive the spools that read from them.
+	TempFolder fFolder{"raster-test"};
+	std::vector<std::unique_ptr<BFile>> fFiles;
 	std::vector<std::unique_ptr<SpoolFile>> fSpools;
 	int32 fCount = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <Bitmap.h>
 #include <Picture.h>
+#include <Region.h>
 #include <View.h>
 
 #include "PixelCanvas.h"
@@ -154,4 +155,58 @@ TEST_F(PicturePlaybackTest, TinyBitmapIsClipped)
 	EXPECT_EQ(played.ColorAt(3, 3), make_color(255, 0, 0));
 	EXPECT_EQ(played.ColorAt(0, 0), direct.ColorAt(0, 0));
 	EXPECT_NE(played.ColorAt(0, 0), make_color(255, 255, 255));
+}
+
+
+TEST_F(PicturePlaybackTest, PlayedIntoABandDrawsThatBandOfTheWhole)
+{
+	// Every call reaching a band is drawn in it, the calls outside skipped,
+	// whatever the view's scale and origin; bands of five rows slice every
+	// line, string, stroke corner and bitmap edge of the drawing.
+	struct Placement {
+		float scale;
+		BPoint origin;
+	} placements[] = {{1, BPoint(0, 0)}, {2.5f, BPoint(-13.25f, -40.5f)}};
+	BPicture picture = Record();
+	// Wide pens, whose corners reach furthest past the path.
+	BPicture strokes;
+	BView* recorder = fRecorder.View();
+	recorder->BeginPicture(&strokes);
+	recorder->SetHighColor(200, 0, 100);
+	recorder->SetPenSize(6);
+	BPoint spike[] = {BPoint(20, 60), BPoint(60, 64), BPoint(20, 68)};
+	recorder->StrokePolygon(spike, 3, false);
+	recorder->StrokeRect(BRect(90, 101, 150, 148));
+	recorder->StrokeLine(BPoint(160, 20), BPoint(200, 90));
+	recorder->EndPicture();
+	const int32 kRows = 5;
+	for (const Placement& placement : placements) {
+		auto play = [&](BView* view, BRegion* band) {
+			view->ConstrainClippingRegion(band);
+			view->PushState();
+			view->SetScale(placement.scale);
+			view->SetOrigin(placement.origin);
+			view->DrawPicture(&picture, BPoint(0, 0));
+			view->DrawPicture(&strokes, BPoint(0, 0));
+			view->PopState();
+		};
+		PixelCanvas whole(kWidth, kHeight);
+		whole.Draw([&](BView* view) { play(view, nullptr); });
+		int32 differing = 0;
+		for (int32 top = 0; top < kHeight; top += kRows) {
+			PixelCanvas banded(kWidth, kHeight);
+			BRegion band(BRect(0, top, kWidth - 1, top + kRows - 1));
+			banded.Draw([&](BView* view) { play(view, &band); });
+			for (int32 y = 0; y < kHeight; y++) {
+				bool inside = y >= top && y < top + kRows;
+				for (int32 x = 0; x < kWidth; x++) {
+					uint32 expected = inside ? whole.Pixel(x, y) : PixelCanvas::kWhite;
+					if (banded.Pixel(x, y) != expected)
+						differing++;
+				}
+			}
+		}
+		EXPECT_EQ(0, differing) << "scale " << placement.scale;
+		EXPECT_GT(whole.CountInk(), 5000);
+	}
 }

@@ -3,6 +3,7 @@
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <mutex>
@@ -129,6 +130,7 @@ bool can_write(color_space space)
 // than drawing the band. At most two buffers and 256 MiB are held, so a
 // process keeps little more than the two bitmaps it last freed.
 const size_t kMinCachedBytes = 4u << 20;
+const size_t kHugePage = 2u << 20;
 const size_t kMaxCachedBufferBytes = 128u << 20;
 const int kCachedBuffers = 2;
 
@@ -258,12 +260,32 @@ private:
 
 enum class Fill { kZero, kByte, kNone };
 
+// Fresh memory for a large buffer, in huge pages where the system offers
+// them: a band's tens of megabytes otherwise cost thousands of page faults
+// on first touch.
+void* allocate_large(size_t size)
+{
+	size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+	void* bits = aligned_alloc(kHugePage, rounded);
+	if (bits != nullptr)
+		madvise(bits, rounded, MADV_HUGEPAGE);
+	return bits;
+}
+
 // Pixel memory of size bytes, zeroed, set to byte or left as it is found.
 uint8* allocate_bits(size_t size, Fill fill, uint8 byte, size_t* capacity)
 {
 	void* bits = take_cached(size, capacity);
 	if (bits == nullptr) {
 		*capacity = size;
+		if (size >= kMinCachedBytes) {
+			bits = allocate_large(size);
+			if (bits == nullptr)
+				return nullptr;
+			if (fill != Fill::kNone)
+				memset(bits, fill == Fill::kZero ? 0 : byte, size);
+			return (uint8*)bits;
+		}
 		// Fresh zeroed memory from calloc needs no clearing pass.
 		bits = fill == Fill::kZero ? calloc(size, 1) : malloc(size);
 		if (bits == nullptr)

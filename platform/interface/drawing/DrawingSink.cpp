@@ -103,6 +103,11 @@ bool DrawingSink::ConstrainClippingRegion(const BRegion* region)
 	return true;
 }
 
+bool DrawingSink::MayTouch(BRect /*rect*/, float /*penWidths*/)
+{
+	return true;
+}
+
 bool DrawingSink::StartLine(BPoint start, BPoint end)
 {
 	if (!IsFinite(start) || !IsFinite(end))

@@ -1,5 +1,8 @@
 #include "Picture.h"
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -85,25 +88,44 @@ status_t BPicture::Unflatten(BDataIO* stream)
 	if (stream == nullptr)
 		return B_BAD_VALUE;
 
-	std::vector<uint8> buffer(PictureFormat::kHeaderSize);
-	if (!ReadFully(stream, buffer.data(), buffer.size()))
+	uint8 header[PictureFormat::kHeaderSize];
+	if (!ReadFully(stream, header, sizeof(header)))
 		return B_BAD_DATA;
 	uint64 totalSize;
 	uint32 opCount;
-	status_t status = PictureFormat::ReadHeader(buffer.data(), &totalSize, &opCount);
+	status_t status = PictureFormat::ReadHeader(header, &totalSize, &opCount);
 	if (status != B_OK)
 		return status;
 
-	while (buffer.size() < totalSize) {
-		size_t start = buffer.size();
-		size_t chunk = (size_t)std::min<uint64>(kReadChunk, totalSize - start);
-		buffer.resize(start + chunk);
-		if (!ReadFully(stream, buffer.data() + start, chunk))
+	// The buffer becomes the content: the ops are read in place. It grows
+	// only as bytes arrive, so that a header claiming a large picture costs
+	// memory only once its bytes do.
+	size_t size = (size_t)totalSize;
+	size_t capacity = std::min(size, kReadChunk);
+	std::unique_ptr<uint8, decltype(&free)> buffer(
+		static_cast<uint8*>(malloc(capacity)), free);
+	if (buffer == nullptr)
+		return B_NO_MEMORY;
+	memcpy(buffer.get(), header, sizeof(header));
+	size_t filled = sizeof(header);
+	while (filled < size) {
+		if (filled == capacity) {
+			capacity = std::min(size, std::max(kReadChunk, 2 * filled));
+			uint8* grown = static_cast<uint8*>(realloc(buffer.get(), capacity));
+			if (grown == nullptr)
+				return B_NO_MEMORY;
+			buffer.release();
+			buffer.reset(grown);
+		}
+		size_t chunk = std::min(capacity, size) - filled;
+		if (!ReadFully(stream, buffer.get() + filled, chunk))
 			return B_BAD_DATA;
+		filled += chunk;
 	}
 
+	std::shared_ptr<const uint8> storage(buffer.release(), free);
 	std::shared_ptr<PictureOpList> ops;
-	status = PictureFormat::Read(buffer.data(), buffer.size(), ops);
+	status = PictureFormat::Read(storage, size, ops);
 	if (status != B_OK)
 		return status;
 	fOps = ops;

@@ -9,8 +9,156 @@
 namespace {
 
 // The smallest op record: its five header fields.
-const size_t kMinOpSize = 20;
-const size_t kPatternSize = 8;
+const size_t kOpHeaderSize = 20;
+const int8 kPatternSize = 8;
+const int8 kAny = -1;
+
+enum : uint8 { kExactly, kMultipleOf, kTwoOrFour, kFourPerInt };
+enum : uint8 { kNoCheck, kFontName, kShapePoints };
+
+// What a known call carries: its floats (a count, or the step the count is
+// a multiple of, by floatRule), its ints and bytes (a count, or kAny), the
+// attachment it needs and any further check.
+struct CallShape {
+	uint32 code;
+	uint8 floatRule;
+	uint8 floats;
+	int8 ints;
+	int8 bytes;
+	uint8 attachment;
+	uint8 check;
+};
+
+const uint8 kNone = PictureFormat::kAttachNone;
+
+// Indexed by code.
+constexpr CallShape kCallShapes[] = {
+	{0, kExactly, 0, kAny, kAny, kNone, kNoCheck},
+	{kPicSetHighColor, kExactly, 0, 1, 0, kNone, kNoCheck},
+	{kPicSetLowColor, kExactly, 0, 1, 0, kNone, kNoCheck},
+	{kPicSetPenSize, kExactly, 1, 0, 0, kNone, kNoCheck},
+	{kPicMovePenTo, kExactly, 2, 0, 0, kNone, kNoCheck},
+	{kPicSetDrawingMode, kExactly, 0, 1, 0, kNone, kNoCheck},
+	{kPicSetBlendingMode, kExactly, 0, 2, 0, kNone, kNoCheck},
+	{kPicSetFont, kExactly, 1, 0, kAny, kNone, kFontName},
+	{kPicSetOrigin, kExactly, 2, 0, 0, kNone, kNoCheck},
+	{kPicSetScale, kExactly, 1, 0, 0, kNone, kNoCheck},
+	{kPicPushState, kExactly, 0, 0, 0, kNone, kNoCheck},
+	{kPicPopState, kExactly, 0, 0, 0, kNone, kNoCheck},
+	{kPicClipToRects, kMultipleOf, 4, 1, 0, kNone, kNoCheck},
+	{kPicStrokeLine, kExactly, 4, 0, kPatternSize, kNone, kNoCheck},
+	{kPicStrokeLineArray, kFourPerInt, 0, kAny, 0, kNone, kNoCheck},
+	{kPicStrokeRect, kExactly, 4, 0, kPatternSize, kNone, kNoCheck},
+	{kPicFillRect, kExactly, 4, 0, kPatternSize, kNone, kNoCheck},
+	{kPicStrokeRoundRect, kExactly, 6, 0, kPatternSize, kNone, kNoCheck},
+	{kPicFillRoundRect, kExactly, 6, 0, kPatternSize, kNone, kNoCheck},
+	{kPicStrokeEllipse, kExactly, 4, 0, kPatternSize, kNone, kNoCheck},
+	{kPicFillEllipse, kExactly, 4, 0, kPatternSize, kNone, kNoCheck},
+	{kPicStrokeArc, kExactly, 6, 0, kPatternSize, kNone, kNoCheck},
+	{kPicFillArc, kExactly, 6, 0, kPatternSize, kNone, kNoCheck},
+	{kPicStrokePolygon, kMultipleOf, 2, 1, kPatternSize, kNone, kNoCheck},
+	{kPicFillPolygon, kMultipleOf, 2, 0, kPatternSize, kNone, kNoCheck},
+	{kPicStrokeShape, kMultipleOf, 2, kAny, kPatternSize, kNone, kShapePoints},
+	{kPicFillShape, kMultipleOf, 2, kAny, kPatternSize, kNone, kShapePoints},
+	{kPicDrawString, kTwoOrFour, 0, 0, kAny, kNone, kNoCheck},
+	{kPicDrawBitmap, kExactly, 8, 0, 0, PictureFormat::kAttachBitmap, kNoCheck},
+	{kPicDrawPicture, kExactly, 2, 0, 0, PictureFormat::kAttachPicture, kNoCheck},
+};
+
+constexpr bool InCodeOrder()
+{
+	for (uint32 i = 0; i < sizeof(kCallShapes) / sizeof(kCallShapes[0]); i++) {
+		if (kCallShapes[i].code != i)
+			return false;
+	}
+	return true;
+}
+
+static_assert(InCodeOrder(), "the call shapes are indexed by code");
+
+const uint32 kCallShapeCount = sizeof(kCallShapes) / sizeof(kCallShapes[0]);
+
+
+// A font is named by family and style, each NUL-terminated and non-empty.
+bool IsFontName(const PictureOp& op)
+{
+	const size_t kMaxNameLength = 64;
+	const uint8* bytes = op.Bytes();
+	size_t start = 0;
+	int32 names = 0;
+	for (size_t i = 0; i < op.byteCount; i++) {
+		if (bytes[i] != 0)
+			continue;
+		size_t length = i - start;
+		if (length == 0 || length >= kMaxNameLength)
+			return false;
+		names++;
+		start = i + 1;
+	}
+	return names == 2 && start == op.byteCount;
+}
+
+
+// The points a shape's verbs consume, or SIZE_MAX for an unknown verb so
+// that the count never matches.
+size_t ShapePointCount(const PictureOp& op)
+{
+	size_t points = 0;
+	for (size_t i = 0; i < op.intCount; i++) {
+		switch (op.Int(i)) {
+			case kShapeMoveTo:
+			case kShapeLineTo:
+				points += 1;
+				break;
+			case kShapeBezierTo:
+				points += 3;
+				break;
+			case kShapeClose:
+				break;
+			default:
+				return SIZE_MAX;
+		}
+	}
+	return points;
+}
+
+
+// Checks that a known call carries what playing it needs, by the table of
+// call shapes; every picture read goes through here once per call. Unknown
+// calls are kept as they are and skipped when played.
+inline bool FitsCall(const PictureOp& op, uint32 attachment)
+{
+	if (op.code == 0 || op.code >= kCallShapeCount)
+		return true;
+	const CallShape& shape = kCallShapes[op.code];
+	if (attachment != shape.attachment
+		|| (shape.ints != kAny && op.intCount != (uint32)shape.ints)
+		|| (shape.bytes != kAny && op.byteCount != (uint32)shape.bytes))
+		return false;
+	uint32 floats = op.floatCount;
+	bool floatsFit;
+	switch (shape.floatRule) {
+		case kExactly:
+			floatsFit = floats == shape.floats;
+			break;
+		case kMultipleOf:
+			floatsFit = floats % shape.floats == 0;
+			break;
+		case kTwoOrFour:
+			floatsFit = floats == 2 || floats == 4;
+			break;
+		default:
+			floatsFit = (uint64)floats == 4 * (uint64)op.intCount;
+			break;
+	}
+	if (!floatsFit)
+		return false;
+	if (shape.check == kFontName)
+		return IsFontName(op);
+	if (shape.check == kShapePoints)
+		return ShapePointCount(op) == floats / 2;
+	return true;
+}
 
 }	// namespace
 
@@ -60,15 +208,12 @@ void PictureFormat::WriteOp(LittleEndianWriter& writer, const PictureOp& op, int
 		attachment = kAttachBitmap;
 
 	writer.WriteUInt32(op.code);
-	writer.WriteUInt32((uint32)op.floats.size());
-	writer.WriteUInt32((uint32)op.ints.size());
-	writer.WriteUInt32((uint32)op.bytes.size());
+	writer.WriteUInt32(op.floatCount);
+	writer.WriteUInt32(op.intCount);
+	writer.WriteUInt32(op.byteCount);
 	writer.WriteUInt32(attachment);
-	for (float value : op.floats)
-		writer.WriteFloat(value);
-	for (int32 value : op.ints)
-		writer.WriteUInt32((uint32)value);
-	writer.WriteBytes(op.bytes.data(), op.bytes.size());
+	// The values are kept in their flattened form.
+	writer.WriteBytes(op.data, op.DataSize());
 
 	if (attachment == kAttachPicture) {
 		const PictureOpList* nested = op.picture->_Ops();
@@ -95,17 +240,18 @@ status_t PictureFormat::ReadHeader(const uint8* header, uint64* totalSize,
 		return B_UNSUPPORTED;
 	if (reserved != 0 || *totalSize < kHeaderSize || *totalSize > kMaxSize)
 		return B_BAD_DATA;
-	if (*opCount > (*totalSize - kHeaderSize) / kMinOpSize)
+	if (*opCount > (*totalSize - kHeaderSize) / kOpHeaderSize)
 		return B_BAD_DATA;
 	return B_OK;
 }
 
 
-status_t PictureFormat::Read(const uint8* data, size_t size,
+status_t PictureFormat::Read(std::shared_ptr<const uint8> data, size_t size,
 	std::shared_ptr<PictureOpList>& out)
 {
 	ReadState state;
-	return ReadList(data, size, state, out);
+	state.storage = std::move(data);
+	return ReadList(state.storage.get(), size, state, out);
 }
 
 
@@ -125,10 +271,13 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 		return B_BAD_DATA;
 	state.opsLeft -= opCount;
 
+	// The header's count is bounded by the bytes, so it may be reserved.
 	auto list = std::make_shared<PictureOpList>();
+	list->SetSource(state.storage);
+	list->Ops().reserve(opCount);
 	LittleEndianReader reader(data + kHeaderSize, size - kHeaderSize);
 	for (uint32 i = 0; i < opCount; i++) {
-		status = ReadOp(reader, state, list->Ops().emplace_back());
+		status = ReadOp(reader, state, *list, list->Ops().emplace_back());
 		if (status != B_OK)
 			return status;
 	}
@@ -139,41 +288,54 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 }
 
 
-status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state, PictureOp& op)
+status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state,
+	PictureOpList& list, PictureOp& op)
 {
-	uint32 floatCount, intCount, byteCount, attachment;
-	if (!reader.ReadUInt32(op.code) || !reader.ReadUInt32(floatCount)
-		|| !reader.ReadUInt32(intCount) || !reader.ReadUInt32(byteCount)
-		|| !reader.ReadUInt32(attachment))
+	// The five header words, then the values, which stay where they are:
+	// the op points at them.
+	const uint8* header;
+	if (!reader.ReadSpan(kOpHeaderSize, &header))
 		return B_BAD_DATA;
-	if (!reader.ReadArray(op.floats, floatCount, 4,
-			[&](float& v) { return reader.ReadFloat(v); })
-		|| !reader.ReadArray(op.ints, intCount, 4,
-			[&](int32& v) { return reader.ReadInt32(v); })
-		|| !reader.ReadArray(op.bytes, byteCount, 1,
-			[&](uint8& v) { return reader.ReadBytes(&v, 1); }))
+	LittleEndianReader fields(header, kOpHeaderSize);
+	uint32 attachment = 0;
+	fields.ReadUInt32(op.code);
+	fields.ReadUInt32(op.floatCount);
+	fields.ReadUInt32(op.intCount);
+	fields.ReadUInt32(op.byteCount);
+	fields.ReadUInt32(attachment);
+	uint64 dataSize = 4 * ((uint64)op.floatCount + op.intCount) + op.byteCount;
+	if (dataSize > reader.Left() || !reader.ReadSpan((size_t)dataSize, &op.data))
 		return B_BAD_DATA;
 
-	status_t status = B_OK;
-	switch (attachment) {
-		case kAttachNone:
-			break;
-		case kAttachPicture:
-			status = ReadNested(reader, state, op);
-			break;
-		case kAttachBitmap:
-			status = PictureBitmapCodec::Read(reader, op.bitmap);
-			break;
-		default:
-			return B_BAD_DATA;
+	if (attachment != kAttachNone) {
+		status_t status = ReadAttachment(reader, state, list, attachment, op);
+		if (status != B_OK)
+			return status;
 	}
-	if (status != B_OK)
-		return status;
-	return IsWellFormed(op) ? B_OK : B_BAD_DATA;
+	return FitsCall(op, attachment) ? B_OK : B_BAD_DATA;
 }
 
 
-status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state, PictureOp& op)
+// The nested picture or the bitmap after an op's values.
+status_t PictureFormat::ReadAttachment(LittleEndianReader& reader, ReadState& state,
+	PictureOpList& list, uint32 attachment, PictureOp& op)
+{
+	if (attachment == kAttachPicture)
+		return ReadNested(reader, state, list, op);
+	if (attachment != kAttachBitmap)
+		return B_BAD_DATA;
+	std::shared_ptr<const BBitmap> bitmap;
+	status_t status = PictureBitmapCodec::Read(reader, bitmap);
+	if (status != B_OK)
+		return status;
+	list.Keep(bitmap);
+	op.bitmap = bitmap.get();
+	return B_OK;
+}
+
+
+status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
+	PictureOpList& list, PictureOp& op)
 {
 	if (reader.Left() < kHeaderSize)
 		return B_BAD_DATA;
@@ -185,119 +347,26 @@ status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
 	if (totalSize > reader.Left())
 		return B_BAD_DATA;
 
-	std::shared_ptr<PictureOpList> list;
+	std::shared_ptr<PictureOpList> nested;
 	state.depth++;
-	status = ReadList(reader.Current(), (size_t)totalSize, state, list);
+	status = ReadList(reader.Current(), (size_t)totalSize, state, nested);
 	state.depth--;
 	if (status != B_OK)
 		return status;
 	reader.Skip((size_t)totalSize);
-	op.picture = BPicture::_FromOps(list);
-	return op.picture ? B_OK : B_NO_MEMORY;
+	std::shared_ptr<const BPicture> picture = BPicture::_FromOps(nested);
+	list.Keep(picture);
+	op.picture = picture.get();
+	return B_OK;
 }
 
 
-// Checks that a known call carries what playing it needs. Unknown calls are
-// kept as they are and skipped when played.
 bool PictureFormat::IsWellFormed(const PictureOp& op)
 {
-	size_t floats = op.floats.size();
-	size_t ints = op.ints.size();
-	size_t bytes = op.bytes.size();
-	bool plain = !op.picture && !op.bitmap;
-	bool pattern = bytes == kPatternSize;
-
-	switch (op.code) {
-		case kPicSetHighColor:
-		case kPicSetLowColor:
-		case kPicSetDrawingMode:
-			return plain && floats == 0 && ints == 1 && bytes == 0;
-		case kPicSetBlendingMode:
-			return plain && floats == 0 && ints == 2 && bytes == 0;
-		case kPicSetPenSize:
-		case kPicSetScale:
-			return plain && floats == 1 && ints == 0 && bytes == 0;
-		case kPicMovePenTo:
-		case kPicSetOrigin:
-			return plain && floats == 2 && ints == 0 && bytes == 0;
-		case kPicSetFont:
-			return plain && floats == 1 && ints == 0 && IsFontName(op.bytes);
-		case kPicPushState:
-		case kPicPopState:
-			return plain && floats == 0 && ints == 0 && bytes == 0;
-		case kPicClipToRects:
-			return plain && floats % 4 == 0 && ints == 1 && bytes == 0;
-		case kPicStrokeLine:
-		case kPicStrokeRect:
-		case kPicFillRect:
-		case kPicStrokeEllipse:
-		case kPicFillEllipse:
-			return plain && floats == 4 && ints == 0 && pattern;
-		case kPicStrokeRoundRect:
-		case kPicFillRoundRect:
-		case kPicStrokeArc:
-		case kPicFillArc:
-			return plain && floats == 6 && ints == 0 && pattern;
-		case kPicStrokeLineArray:
-			return plain && floats == ints * 4 && bytes == 0;
-		case kPicStrokePolygon:
-			return plain && floats % 2 == 0 && ints == 1 && pattern;
-		case kPicFillPolygon:
-			return plain && floats % 2 == 0 && ints == 0 && pattern;
-		case kPicStrokeShape:
-		case kPicFillShape:
-			return plain && pattern && floats % 2 == 0
-				&& ShapePointCount(op.ints) == floats / 2;
-		case kPicDrawString:
-			return plain && (floats == 2 || floats == 4) && ints == 0;
-		case kPicDrawBitmap:
-			return op.bitmap && !op.picture && floats == 8 && ints == 0 && bytes == 0;
-		case kPicDrawPicture:
-			return op.picture && !op.bitmap && floats == 2 && ints == 0 && bytes == 0;
-		default:
-			return true;
-	}
-}
-
-
-// A font is named by family and style, each NUL-terminated and non-empty.
-bool PictureFormat::IsFontName(const std::vector<uint8>& bytes)
-{
-	const size_t kMaxNameLength = 64;
-	size_t start = 0;
-	int32 names = 0;
-	for (size_t i = 0; i < bytes.size(); i++) {
-		if (bytes[i] != 0)
-			continue;
-		size_t length = i - start;
-		if (length == 0 || length >= kMaxNameLength)
-			return false;
-		names++;
-		start = i + 1;
-	}
-	return names == 2 && start == bytes.size();
-}
-
-
-// The points a shape's verbs consume, or SIZE_MAX for an unknown verb so
-// that the count never matches.
-size_t PictureFormat::ShapePointCount(const std::vector<int32>& verbs)
-{
-	size_t points = 0;
-	for (int32 verb : verbs) {
-		switch (verb) {
-			case kShapeMoveTo:
-			case kShapeLineTo:
-				points += 1;
-				break;
-			case kShapeBezierTo:
-				points += 3;
-				break;
-			case kShapeClose:
-				break;
-			default:
-				return SIZE_MAX;
-		}
-	}
-	return points;
+	uint32 attachment = kAttachNone;
+	if (op.picture != nullptr)
+		attachment = op.bitmap != nullptr ? kAttachInvalid : kAttachPicture;
+	else if (op.bitmap != nullptr)
+		attachment = kAttachBitmap;
+	return FitsCall(op, attachment);
 }

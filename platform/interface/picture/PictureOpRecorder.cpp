@@ -3,6 +3,9 @@
 #include <math.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "Bitmap.h"
 #include "Font.h"
 #include "Picture.h"
@@ -15,50 +18,56 @@
 
 namespace {
 
-void AddPoint(PictureOp& op, BPoint point)
+// The floats of points, x then y each.
+std::vector<float> Coordinates(const BPoint* points, int32 count)
 {
-	op.floats.push_back(point.x);
-	op.floats.push_back(point.y);
+	std::vector<float> floats;
+	floats.reserve((size_t)count * 2);
+	for (int32 i = 0; i < count; i++)
+		floats.insert(floats.end(), {points[i].x, points[i].y});
+	return floats;
 }
 
-void AddRect(PictureOp& op, BRect rect)
-{
-	op.floats.insert(op.floats.end(), {rect.left, rect.top, rect.right, rect.bottom});
-}
-
-void AddPattern(PictureOp& op, const pattern& p)
-{
-	op.bytes.assign(p.data, p.data + sizeof(p.data));
-}
-
-void AddName(PictureOp& op, const char* name, size_t maxLength)
+// Appends name, cut to maxLength, and its NUL.
+void AddName(std::string& bytes, const char* name, size_t maxLength)
 {
 	size_t length = name != nullptr ? strnlen(name, maxLength) : 0;
-	op.bytes.insert(op.bytes.end(), name, name + length);
-	op.bytes.push_back(0);
+	bytes.append(name != nullptr ? name : "", length);
+	bytes.push_back('\0');
 }
 
 }	// namespace
 
 
-PictureOp& PictureOpRecorder::Append(uint32 code)
+PictureOp& PictureOpRecorder::Append(uint32 code, const float* floats,
+	size_t floatCount, const int32* ints, size_t intCount, const void* bytes,
+	size_t byteCount)
 {
-	return fPicture->_MutableOps().Append(code);
+	return fPicture->_MutableOps().Append(code, floats, floatCount, ints, intCount,
+		bytes, byteCount);
 }
 
 
 void PictureOpRecorder::AppendColor(uint32 code, rgb_color color)
 {
-	Append(code).ints.push_back(PictureColor::Pack(color));
+	int32 packed = PictureColor::Pack(color);
+	Append(code, nullptr, 0, &packed, 1);
 }
 
 
-PictureOp& PictureOpRecorder::AppendShaped(uint32 code, BRect rect, const pattern& p)
+void PictureOpRecorder::AppendPoint(uint32 code, BPoint point)
 {
-	PictureOp& op = Append(code);
-	AddRect(op, rect);
-	AddPattern(op, p);
-	return op;
+	float floats[2] = {point.x, point.y};
+	Append(code, floats, 2);
+}
+
+
+// The rectangle's floats, then extraCount more, then the pattern.
+void PictureOpRecorder::AppendShaped(uint32 code, BRect rect, const pattern& p,
+	float extra0, float extra1, size_t extraCount)
+{
+	float floats[6] = {rect.left, rect.top, rect.right, rect.bottom, extra0, extra1};
+	Append(code, floats, 4 + extraCount, nullptr, 0, p.data, sizeof(p.data));
 }
 
 
@@ -82,7 +91,7 @@ bool PictureOpRecorder::SetPenSize(float size)
 {
 	if (!DrawingSink::SetPenSize(size))
 		return false;
-	Append(kPicSetPenSize).floats.push_back(size);
+	Append(kPicSetPenSize, &size, 1);
 	return true;
 }
 
@@ -91,7 +100,7 @@ bool PictureOpRecorder::MovePenTo(BPoint where)
 {
 	if (!DrawingSink::MovePenTo(where))
 		return false;
-	AddPoint(Append(kPicMovePenTo), where);
+	AppendPoint(kPicMovePenTo, where);
 	return true;
 }
 
@@ -100,7 +109,8 @@ bool PictureOpRecorder::SetDrawingMode(drawing_mode mode)
 {
 	if (!DrawingSink::SetDrawingMode(mode))
 		return false;
-	Append(kPicSetDrawingMode).ints.push_back((int32)mode);
+	int32 value = (int32)mode;
+	Append(kPicSetDrawingMode, nullptr, 0, &value, 1);
 	return true;
 }
 
@@ -109,8 +119,8 @@ bool PictureOpRecorder::SetBlendingMode(source_alpha srcAlpha, alpha_function al
 {
 	DrawingSink::SetBlendingMode(srcAlpha, alphaFunc);
 	const ViewState& state = CurrentState();
-	PictureOp& op = Append(kPicSetBlendingMode);
-	op.ints = {(int32)state.srcAlpha, (int32)state.alphaFunc};
+	int32 values[2] = {(int32)state.srcAlpha, (int32)state.alphaFunc};
+	Append(kPicSetBlendingMode, nullptr, 0, values, 2);
 	return true;
 }
 
@@ -126,10 +136,11 @@ bool PictureOpRecorder::SetFont(const BFont& font, uint32 mask)
 	current.GetFamilyAndStyle(&family, &style);
 	if (family[0] == '\0' || style[0] == '\0')
 		return true;
-	PictureOp& op = Append(kPicSetFont);
-	op.floats.push_back(current.Size());
-	AddName(op, family, B_FONT_FAMILY_LENGTH);
-	AddName(op, style, B_FONT_STYLE_LENGTH);
+	float size = current.Size();
+	std::string names;
+	AddName(names, family, B_FONT_FAMILY_LENGTH);
+	AddName(names, style, B_FONT_STYLE_LENGTH);
+	Append(kPicSetFont, &size, 1, nullptr, 0, names.data(), names.size());
 	return true;
 }
 
@@ -138,7 +149,7 @@ bool PictureOpRecorder::SetOrigin(BPoint origin)
 {
 	if (!DrawingSink::SetOrigin(origin))
 		return false;
-	AddPoint(Append(kPicSetOrigin), origin);
+	AppendPoint(kPicSetOrigin, origin);
 	return true;
 }
 
@@ -147,7 +158,7 @@ bool PictureOpRecorder::SetScale(float scale)
 {
 	if (!DrawingSink::SetScale(scale))
 		return false;
-	Append(kPicSetScale).floats.push_back(scale);
+	Append(kPicSetScale, &scale, 1);
 	return true;
 }
 
@@ -155,7 +166,7 @@ bool PictureOpRecorder::SetScale(float scale)
 bool PictureOpRecorder::PushState()
 {
 	DrawingSink::PushState();
-	Append(kPicPushState);
+	Append(kPicPushState, nullptr, 0);
 	return true;
 }
 
@@ -164,7 +175,7 @@ bool PictureOpRecorder::PopState()
 {
 	if (!DrawingSink::PopState())
 		return false;
-	Append(kPicPopState);
+	Append(kPicPopState, nullptr, 0);
 	return true;
 }
 
@@ -172,12 +183,13 @@ bool PictureOpRecorder::PopState()
 bool PictureOpRecorder::ConstrainClippingRegion(const BRegion* region)
 {
 	DrawingSink::ConstrainClippingRegion(region);
-	PictureOp& op = Append(kPicClipToRects);
-	op.ints.push_back(region != nullptr ? 1 : 0);
-	if (region == nullptr)
-		return true;
-	for (int32 i = 0; i < region->CountRects(); i++)
-		AddRect(op, region->RectAt(i));
+	int32 set = region != nullptr ? 1 : 0;
+	std::vector<float> floats;
+	for (int32 i = 0; region != nullptr && i < region->CountRects(); i++) {
+		BRect rect = region->RectAt(i);
+		floats.insert(floats.end(), {rect.left, rect.top, rect.right, rect.bottom});
+	}
+	Append(kPicClipToRects, floats.data(), floats.size(), &set, 1);
 	return true;
 }
 
@@ -186,10 +198,8 @@ void PictureOpRecorder::StrokeLine(BPoint start, BPoint end, const pattern& p)
 {
 	if (!StartLine(start, end))
 		return;
-	PictureOp& op = Append(kPicStrokeLine);
-	AddPoint(op, start);
-	AddPoint(op, end);
-	AddPattern(op, p);
+	float floats[4] = {start.x, start.y, end.x, end.y};
+	Append(kPicStrokeLine, floats, 4, nullptr, 0, p.data, sizeof(p.data));
 }
 
 
@@ -198,14 +208,16 @@ void PictureOpRecorder::StrokeLineArray(int32 count, const BPoint* starts,
 {
 	if (count <= 0 || starts == nullptr || ends == nullptr || colors == nullptr)
 		return;
-	PictureOp& op = Append(kPicStrokeLineArray);
-	op.floats.reserve((size_t)count * 4);
-	op.ints.reserve((size_t)count);
+	std::vector<float> floats;
+	std::vector<int32> packed;
+	floats.reserve((size_t)count * 4);
+	packed.reserve((size_t)count);
 	for (int32 i = 0; i < count; i++) {
-		AddPoint(op, starts[i]);
-		AddPoint(op, ends[i]);
-		op.ints.push_back(PictureColor::Pack(colors[i]));
+		floats.insert(floats.end(), {starts[i].x, starts[i].y, ends[i].x, ends[i].y});
+		packed.push_back(PictureColor::Pack(colors[i]));
 	}
+	Append(kPicStrokeLineArray, floats.data(), floats.size(), packed.data(),
+		packed.size());
 }
 
 
@@ -228,8 +240,7 @@ void PictureOpRecorder::StrokeRoundRect(BRect rect, float xRadius, float yRadius
 {
 	if (!IsFinite(rect))
 		return;
-	PictureOp& op = AppendShaped(kPicStrokeRoundRect, rect, p);
-	op.floats.insert(op.floats.end(), {xRadius, yRadius});
+	AppendShaped(kPicStrokeRoundRect, rect, p, xRadius, yRadius, 2);
 }
 
 
@@ -238,8 +249,7 @@ void PictureOpRecorder::FillRoundRect(BRect rect, float xRadius, float yRadius,
 {
 	if (!IsFinite(rect))
 		return;
-	PictureOp& op = AppendShaped(kPicFillRoundRect, rect, p);
-	op.floats.insert(op.floats.end(), {xRadius, yRadius});
+	AppendShaped(kPicFillRoundRect, rect, p, xRadius, yRadius, 2);
 }
 
 
@@ -271,8 +281,7 @@ void PictureOpRecorder::StrokeArc(BRect rect, float startAngle, float arcAngle,
 		AppendShaped(kPicStrokeEllipse, rect, p);
 		return;
 	}
-	PictureOp& op = AppendShaped(kPicStrokeArc, rect, p);
-	op.floats.insert(op.floats.end(), {startAngle, arcAngle});
+	AppendShaped(kPicStrokeArc, rect, p, startAngle, arcAngle, 2);
 }
 
 
@@ -285,35 +294,29 @@ void PictureOpRecorder::FillArc(BRect rect, float startAngle, float arcAngle,
 		AppendShaped(kPicFillEllipse, rect, p);
 		return;
 	}
-	PictureOp& op = AppendShaped(kPicFillArc, rect, p);
-	op.floats.insert(op.floats.end(), {startAngle, arcAngle});
-}
-
-
-PictureOp& PictureOpRecorder::AppendPoints(uint32 code, const BPoint* points,
-	int32 count, const pattern& p)
-{
-	PictureOp& op = Append(code);
-	AddPattern(op, p);
-	op.floats.reserve((size_t)count * 2);
-	for (int32 i = 0; i < count; i++)
-		AddPoint(op, points[i]);
-	return op;
+	AppendShaped(kPicFillArc, rect, p, startAngle, arcAngle, 2);
 }
 
 
 void PictureOpRecorder::StrokePolygon(const BPoint* points, int32 count, bool closed,
 	const pattern& p)
 {
-	if (points != nullptr && count >= 2)
-		AppendPoints(kPicStrokePolygon, points, count, p).ints.push_back(closed ? 1 : 0);
+	if (points == nullptr || count < 2)
+		return;
+	std::vector<float> floats = Coordinates(points, count);
+	int32 isClosed = closed ? 1 : 0;
+	Append(kPicStrokePolygon, floats.data(), floats.size(), &isClosed, 1, p.data,
+		sizeof(p.data));
 }
 
 
 void PictureOpRecorder::FillPolygon(const BPoint* points, int32 count, const pattern& p)
 {
-	if (points != nullptr && count >= 2)
-		AppendPoints(kPicFillPolygon, points, count, p);
+	if (points == nullptr || count < 2)
+		return;
+	std::vector<float> floats = Coordinates(points, count);
+	Append(kPicFillPolygon, floats.data(), floats.size(), nullptr, 0, p.data,
+		sizeof(p.data));
 }
 
 
@@ -321,11 +324,10 @@ void PictureOpRecorder::AppendShape(uint32 code, const BShape* shape, const patt
 {
 	if (shape == nullptr || shape->CountOps() == 0)
 		return;
-	PictureOp& op = Append(code);
-	AddPattern(op, p);
-	op.ints.assign(shape->Ops(), shape->Ops() + shape->CountOps());
-	for (int32 i = 0; i < shape->CountPoints(); i++)
-		AddPoint(op, shape->Points()[i]);
+	std::vector<int32> verbs(shape->Ops(), shape->Ops() + shape->CountOps());
+	std::vector<float> floats = Coordinates(shape->Points(), shape->CountPoints());
+	Append(code, floats.data(), floats.size(), verbs.data(), verbs.size(), p.data,
+		sizeof(p.data));
 }
 
 
@@ -348,11 +350,9 @@ void PictureOpRecorder::DrawString(const char* text, int32 length, BPoint where,
 	std::string valid = StartString(text, length, where, delta, &extra);
 	if (valid.empty())
 		return;
-	PictureOp& op = Append(kPicDrawString);
-	AddPoint(op, where);
-	if (delta != nullptr)
-		op.floats.insert(op.floats.end(), {extra.nonspace, extra.space});
-	op.bytes.assign(valid.begin(), valid.end());
+	float floats[4] = {where.x, where.y, extra.nonspace, extra.space};
+	Append(kPicDrawString, floats, delta != nullptr ? 4 : 2, nullptr, 0, valid.data(),
+		valid.size());
 }
 
 
@@ -363,10 +363,10 @@ void PictureOpRecorder::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 	std::shared_ptr<const BBitmap> copy = PictureBitmapCodec::Copy(*bitmap);
 	if (!copy)
 		return;
-	PictureOp& op = Append(kPicDrawBitmap);
-	AddRect(op, src);
-	AddRect(op, dst);
-	op.bitmap = copy;
+	float floats[8] = {src.left, src.top, src.right, src.bottom, dst.left, dst.top,
+		dst.right, dst.bottom};
+	Append(kPicDrawBitmap, floats, 8).bitmap = copy.get();
+	fPicture->_MutableOps().Keep(copy);
 }
 
 
@@ -374,9 +374,11 @@ void PictureOpRecorder::DrawPicture(const BPicture* picture, BPoint where)
 {
 	if (picture == nullptr || !IsFinite(where))
 		return;
-	PictureOp& op = Append(kPicDrawPicture);
-	AddPoint(op, where);
+	float floats[2] = {where.x, where.y};
+	PictureOp& op = Append(kPicDrawPicture, floats, 2);
 	// A copy shares the content; recording into the original later copies
 	// it first, so what was recorded here stays as it was.
-	op.picture = std::make_shared<const BPicture>(*picture);
+	auto copy = std::make_shared<const BPicture>(*picture);
+	op.picture = copy.get();
+	fPicture->_MutableOps().Keep(copy);
 }

@@ -1,7 +1,9 @@
 #include "PicturePlayer.h"
 
+#include <math.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,25 +25,39 @@ namespace {
 
 BPoint PointAt(const PictureOp& op, size_t index)
 {
-	return BPoint(op.floats[index], op.floats[index + 1]);
+	return BPoint(op.Float(index), op.Float(index + 1));
 }
 
 BRect RectAt(const PictureOp& op, size_t index)
 {
-	return BRect(op.floats[index], op.floats[index + 1], op.floats[index + 2],
-		op.floats[index + 3]);
+	return BRect(op.Float(index), op.Float(index + 1), op.Float(index + 2),
+		op.Float(index + 3));
 }
 
 pattern PatternOf(const PictureOp& op)
 {
 	pattern p;
-	memcpy(p.data, op.bytes.data(), sizeof(p.data));
+	memcpy(p.data, op.Bytes(), sizeof(p.data));
 	return p;
+}
+
+// The rectangle around the points in floats first ... first + count - 1.
+BRect Bounds(const PictureOp& op, size_t first, size_t count)
+{
+	BPoint start = PointAt(op, first);
+	BRect bounds(start, start);
+	for (size_t i = first + 2; i + 1 < first + count; i += 2) {
+		bounds.left = std::min(bounds.left, op.Float(i));
+		bounds.right = std::max(bounds.right, op.Float(i));
+		bounds.top = std::min(bounds.top, op.Float(i + 1));
+		bounds.bottom = std::max(bounds.bottom, op.Float(i + 1));
+	}
+	return bounds;
 }
 
 std::vector<BPoint> PointsOf(const PictureOp& op)
 {
-	std::vector<BPoint> points(op.floats.size() / 2);
+	std::vector<BPoint> points(op.floatCount / 2);
 	for (size_t i = 0; i < points.size(); i++)
 		points[i] = PointAt(op, i * 2);
 	return points;
@@ -91,7 +107,7 @@ void PicturePlayer::PlayList(const PictureOpList& list)
 
 bool PicturePlayer::Charge(const PictureOp& op)
 {
-	int64 cost = 1 + (int64)op.floats.size() / 2 + (int64)op.bytes.size() / 64;
+	int64 cost = 1 + (int64)op.floatCount / 2 + (int64)op.byteCount / 64;
 	if (op.bitmap)
 		cost += op.bitmap->BitsLength() / 4096;
 	if (cost > fSession.budgetLeft) {
@@ -109,8 +125,66 @@ void PicturePlayer::PlayOp(const PictureOp& op)
 	// Unknown calls, and calls without what they need, are skipped.
 	if (!PictureFormat::IsWellFormed(op))
 		return;
-	if (!PlayState(op) && !PlayShape(op) && !PlayOutline(op))
+	if (PlayState(op) || !MayTouch(op))
+		return;
+	if (!PlayShape(op) && !PlayOutline(op))
 		PlayOther(op);
+}
+
+
+// Whether a drawing call can reach the sink's pixels, from bounds that
+// hold everything it draws; a band of a page skips the rest of the page's
+// calls here, before any of their work. Skipping only what is drawn is
+// safe: every recorded call carries its own position, and the pen a call
+// would have moved is put back when the picture ends.
+bool PicturePlayer::MayTouch(const PictureOp& op)
+{
+	// Strokes reach past their path by half the pen, or by the miter
+	// limit's ten halves at a sharp corner.
+	const float kStroke = 5;
+	switch (op.code) {
+		case kPicFillRect:
+		case kPicFillRoundRect:
+		case kPicFillEllipse:
+		case kPicFillArc:
+			return fSink.MayTouch(Bounds(op, 0, 4), 0);
+		case kPicStrokeRect:
+		case kPicStrokeRoundRect:
+		case kPicStrokeEllipse:
+		case kPicStrokeArc:
+		case kPicStrokeLine:
+			return fSink.MayTouch(Bounds(op, 0, 4), kStroke);
+		case kPicFillPolygon:
+		case kPicFillShape:
+			return op.floatCount < 2 || fSink.MayTouch(Bounds(op, 0, op.floatCount), 0);
+		case kPicStrokePolygon:
+		case kPicStrokeShape:
+		case kPicStrokeLineArray:
+			return op.floatCount < 2
+				|| fSink.MayTouch(Bounds(op, 0, op.floatCount), kStroke);
+		case kPicDrawBitmap:
+			return fSink.MayTouch(Bounds(op, 4, 4), 0);
+		case kPicDrawString:
+			return MayTouchString(op);
+		default:
+			return true;
+	}
+}
+
+
+// A string reaches no further from its baseline than twice its size (its
+// length, escapements and slant move it along the baseline only), unless
+// the font is turned.
+bool PicturePlayer::MayTouchString(const PictureOp& op)
+{
+	const BFont& font = fSink.CurrentState().font;
+	float reach = 2 * font.Size();
+	BPoint where = PointAt(op, 0);
+	if (font.Rotation() != 0 || !(reach > 0) || !isfinite(reach) || !isfinite(where.x))
+		return true;
+	const float kAlongBaseline = 1e6f;
+	return fSink.MayTouch(BRect(where.x - kAlongBaseline, where.y - reach,
+		where.x + kAlongBaseline, where.y + reach), 0);
 }
 
 
@@ -118,25 +192,25 @@ bool PicturePlayer::PlayState(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicSetHighColor:
-			fSink.SetHighColor(PictureColor::Unpack(op.ints[0]));
+			fSink.SetHighColor(PictureColor::Unpack(op.Int(0)));
 			return true;
 		case kPicSetLowColor:
-			fSink.SetLowColor(PictureColor::Unpack(op.ints[0]));
+			fSink.SetLowColor(PictureColor::Unpack(op.Int(0)));
 			return true;
 		case kPicSetPenSize:
-			fSink.SetPenSize(op.floats[0]);
+			fSink.SetPenSize(op.Float(0));
 			return true;
 		case kPicMovePenTo:
 			fSink.MovePenTo(PointAt(op, 0));
 			return true;
 		case kPicSetDrawingMode:
-			if (op.ints[0] >= B_OP_COPY && op.ints[0] <= B_OP_ALPHA)
-				fSink.SetDrawingMode((drawing_mode)op.ints[0]);
+			if (op.Int(0) >= B_OP_COPY && op.Int(0) <= B_OP_ALPHA)
+				fSink.SetDrawingMode((drawing_mode)op.Int(0));
 			return true;
 		case kPicSetBlendingMode:
-			if (op.ints[0] >= B_PIXEL_ALPHA && op.ints[0] <= B_CONSTANT_ALPHA
-				&& op.ints[1] >= B_ALPHA_OVERLAY && op.ints[1] <= B_ALPHA_COMPOSITE)
-				fSink.SetBlendingMode((source_alpha)op.ints[0], (alpha_function)op.ints[1]);
+			if (op.Int(0) >= B_PIXEL_ALPHA && op.Int(0) <= B_CONSTANT_ALPHA
+				&& op.Int(1) >= B_ALPHA_OVERLAY && op.Int(1) <= B_ALPHA_COMPOSITE)
+				fSink.SetBlendingMode((source_alpha)op.Int(0), (alpha_function)op.Int(1));
 			return true;
 		case kPicSetFont:
 			PlayFont(op);
@@ -145,7 +219,7 @@ bool PicturePlayer::PlayState(const PictureOp& op)
 			fSink.SetOrigin(PointAt(op, 0));
 			return true;
 		case kPicSetScale:
-			fSink.SetScale(op.floats[0]);
+			fSink.SetScale(op.Float(0));
 			return true;
 		case kPicPushState:
 			fSink.PushState();
@@ -176,10 +250,10 @@ bool PicturePlayer::PlayShape(const PictureOp& op)
 			fSink.FillRect(RectAt(op, 0), PatternOf(op));
 			return true;
 		case kPicStrokeRoundRect:
-			fSink.StrokeRoundRect(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.StrokeRoundRect(RectAt(op, 0), op.Float(4), op.Float(5), PatternOf(op));
 			return true;
 		case kPicFillRoundRect:
-			fSink.FillRoundRect(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.FillRoundRect(RectAt(op, 0), op.Float(4), op.Float(5), PatternOf(op));
 			return true;
 		case kPicStrokeEllipse:
 			fSink.StrokeEllipse(RectAt(op, 0), PatternOf(op));
@@ -188,10 +262,10 @@ bool PicturePlayer::PlayShape(const PictureOp& op)
 			fSink.FillEllipse(RectAt(op, 0), PatternOf(op));
 			return true;
 		case kPicStrokeArc:
-			fSink.StrokeArc(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.StrokeArc(RectAt(op, 0), op.Float(4), op.Float(5), PatternOf(op));
 			return true;
 		case kPicFillArc:
-			fSink.FillArc(RectAt(op, 0), op.floats[4], op.floats[5], PatternOf(op));
+			fSink.FillArc(RectAt(op, 0), op.Float(4), op.Float(5), PatternOf(op));
 			return true;
 		default:
 			return false;
@@ -207,7 +281,7 @@ bool PicturePlayer::PlayOutline(const PictureOp& op)
 			return true;
 		case kPicStrokePolygon: {
 			std::vector<BPoint> points = PointsOf(op);
-			fSink.StrokePolygon(points.data(), (int32)points.size(), op.ints[0] != 0,
+			fSink.StrokePolygon(points.data(), (int32)points.size(), op.Int(0) != 0,
 				PatternOf(op));
 			return true;
 		}
@@ -220,7 +294,8 @@ bool PicturePlayer::PlayOutline(const PictureOp& op)
 		case kPicFillShape: {
 			BShape shape;
 			size_t point = 0;
-			for (int32 verb : op.ints) {
+			for (size_t i = 0; i < op.intCount; i++) {
+				int32 verb = op.Int(i);
 				if (verb == kShapeMoveTo)
 					shape.MoveTo(PointAt(op, 2 * point++));
 				else if (verb == kShapeLineTo)
@@ -254,10 +329,10 @@ void PicturePlayer::PlayOther(const PictureOp& op)
 			PlayString(op);
 			break;
 		case kPicDrawBitmap:
-			fSink.DrawBitmap(op.bitmap.get(), RectAt(op, 0), RectAt(op, 4));
+			fSink.DrawBitmap(op.bitmap, RectAt(op, 0), RectAt(op, 4));
 			break;
 		case kPicDrawPicture:
-			fSink.DrawPicture(op.picture.get(), PointAt(op, 0));
+			fSink.DrawPicture(op.picture, PointAt(op, 0));
 			break;
 		default:
 			break;
@@ -267,12 +342,12 @@ void PicturePlayer::PlayOther(const PictureOp& op)
 
 void PicturePlayer::PlayClipping(const PictureOp& op)
 {
-	if (op.ints[0] == 0) {
+	if (op.Int(0) == 0) {
 		fSink.ConstrainClippingRegion(nullptr);
 		return;
 	}
 	BRegion region;
-	for (size_t i = 0; i < op.floats.size(); i += 4)
+	for (size_t i = 0; i < op.floatCount; i += 4)
 		region.Include(RectAt(op, i));
 	fSink.ConstrainClippingRegion(&region);
 }
@@ -280,12 +355,21 @@ void PicturePlayer::PlayClipping(const PictureOp& op)
 
 void PicturePlayer::PlayFont(const PictureOp& op)
 {
-	const char* family = (const char*)op.bytes.data();
+	const char* family = (const char*)op.Bytes();
 	const char* style = family + strlen(family) + 1;
 	BFont font(fSink.CurrentState().font);
-	// An uninstalled family keeps the current face, as a direct call would.
+	font.SetSize(op.Float(0));
+	// A page sets its few faces over and over; the current one needs no
+	// lookup. An uninstalled family keeps the current face, as a direct
+	// call would.
+	font_family currentFamily;
+	font_style currentStyle;
+	font.GetFamilyAndStyle(&currentFamily, &currentStyle);
+	if (strcmp(family, currentFamily) == 0 && strcmp(style, currentStyle) == 0) {
+		fSink.SetFont(font, B_FONT_SIZE);
+		return;
+	}
 	font.SetFamilyAndStyle(family, style);
-	font.SetSize(op.floats[0]);
 	fSink.SetFont(font, B_FONT_FAMILY_AND_STYLE | B_FONT_SIZE);
 }
 
@@ -295,10 +379,10 @@ void PicturePlayer::PlayLineArray(const PictureOp& op)
 	std::vector<BPoint> starts;
 	std::vector<BPoint> ends;
 	std::vector<rgb_color> colors;
-	for (size_t i = 0; i < op.ints.size(); i++) {
+	for (size_t i = 0; i < op.intCount; i++) {
 		starts.push_back(PointAt(op, i * 4));
 		ends.push_back(PointAt(op, i * 4 + 2));
-		colors.push_back(PictureColor::Unpack(op.ints[i]));
+		colors.push_back(PictureColor::Unpack(op.Int(i)));
 	}
 	fSink.StrokeLineArray((int32)starts.size(), starts.data(), ends.data(), colors.data());
 }
@@ -307,12 +391,12 @@ void PicturePlayer::PlayLineArray(const PictureOp& op)
 void PicturePlayer::PlayString(const PictureOp& op)
 {
 	// A copy ends in a NUL whatever the recorded bytes hold.
-	std::string text(op.bytes.begin(), op.bytes.end());
+	std::string text(reinterpret_cast<const char*>(op.Bytes()), op.byteCount);
 	escapement_delta delta;
-	bool hasDelta = op.floats.size() == 4;
+	bool hasDelta = op.floatCount == 4;
 	if (hasDelta) {
-		delta.nonspace = op.floats[2];
-		delta.space = op.floats[3];
+		delta.nonspace = op.Float(2);
+		delta.space = op.Float(3);
 	}
 	fSink.DrawString(text.c_str(), (int32)text.size(), PointAt(op, 0),
 		hasDelta ? &delta : nullptr);

@@ -74,6 +74,7 @@ const BRegion* CairoPainter::_DeviceClip()
 		fClipCache.IntersectWith(&clip);
 	}
 	fClipCacheGeneration = generation;
+	fClipFrame = fClipCache.Frame();
 	return &fClipCache;
 }
 
@@ -83,6 +84,20 @@ bool CairoPainter::_Begin()
 		return false;
 	const BRegion* clip = _DeviceClip();
 	return fRenderer.Begin(fTarget, clip, fClipCacheGeneration);
+}
+
+// Antialiasing and the pixel rules reach a little beyond a call's bounds.
+bool CairoPainter::MayTouch(BRect rect, float penWidths)
+{
+	if (fTarget == nullptr || !fVisible.IsValid())
+		return false;
+	BRect pixels;
+	if (!_DevicePixels(rect, &pixels))
+		return true;
+	float pad = penWidths * _DevicePenWidth() + 2;
+	pixels.InsetBy(-pad, -pad);
+	_DeviceClip();
+	return fClipFrame.IsValid() && pixels.Intersects(fClipFrame);
 }
 
 bool CairoPainter::_Device(BPoint point, BPoint* device) const

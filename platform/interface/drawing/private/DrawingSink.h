@@ -83,6 +83,12 @@ public:
 	virtual void DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst) = 0;
 	virtual void DrawPicture(const BPicture* picture, BPoint where) = 0;
 
+	// Whether a call drawing inside rect (the current state's coordinates),
+	// widened by penWidths widths of the pen, can reach any pixel this sink
+	// draws; a played picture skips the calls that cannot. True when not
+	// known.
+	virtual bool MayTouch(BRect rect, float penWidths);
+
 protected:
 	// What every sink does first for these calls. A line between finite
 	// points moves the pen to its end.

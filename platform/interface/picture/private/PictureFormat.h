@@ -42,6 +42,8 @@ public:
 		kAttachNone = 0,
 		kAttachPicture = 1,
 		kAttachBitmap = 2,
+		// Both at once; never written, never fits a call.
+		kAttachInvalid = 3,
 	};
 
 	// Flattens list (header included) onto the end of out.
@@ -49,8 +51,9 @@ public:
 
 	// Checks a header and returns the total size and op count it declares.
 	static status_t ReadHeader(const uint8* header, uint64* totalSize, uint32* opCount);
-	// Reads one whole flattened picture of exactly size bytes.
-	static status_t Read(const uint8* data, size_t size,
+	// Reads one whole flattened picture of exactly size bytes. The ops
+	// point into data, which the list (and those of nested pictures) keeps.
+	static status_t Read(std::shared_ptr<const uint8> data, size_t size,
 		std::shared_ptr<PictureOpList>& out);
 
 	// Whether a known call carries what playing it needs; unknown calls
@@ -63,13 +66,16 @@ private:
 	static void WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
 		bool& tooDeep);
 	struct ReadState {
+		std::shared_ptr<const uint8> storage;
 		int32 depth = 0;
 		uint32 opsLeft = kMaxOps;
 	};
 	static status_t ReadList(const uint8* data, size_t size, ReadState& state,
 		std::shared_ptr<PictureOpList>& out);
-	static status_t ReadOp(LittleEndianReader& reader, ReadState& state, PictureOp& op);
-	static status_t ReadNested(LittleEndianReader& reader, ReadState& state, PictureOp& op);
-	static bool IsFontName(const std::vector<uint8>& bytes);
-	static size_t ShapePointCount(const std::vector<int32>& verbs);
+	static status_t ReadOp(LittleEndianReader& reader, ReadState& state,
+		PictureOpList& list, PictureOp& op);
+	static status_t ReadAttachment(LittleEndianReader& reader, ReadState& state,
+		PictureOpList& list, uint32 attachment, PictureOp& op);
+	static status_t ReadNested(LittleEndianReader& reader, ReadState& state,
+		PictureOpList& list, PictureOp& op);
 };

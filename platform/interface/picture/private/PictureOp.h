@@ -5,12 +5,14 @@
 // for text, patterns and shape verbs, plus an optional nested picture or
 // bitmap) so that the flattened form can be read and checked without
 // knowing each call, and so that unknown calls from a newer writer survive a
-// round trip.
-
-#include <memory>
-#include <vector>
+// round trip. The floats, ints and bytes are kept as they are flattened, in
+// memory of the op's list: a read picture's ops point into the bytes it was
+// read from, so reading copies nothing per call. An op holds no resource of
+// its own; its list keeps everything it points to.
 
 #include <SupportDefs.h>
+
+#include "LittleEndianReader.h"
 
 class BBitmap;
 class BPicture;
@@ -58,10 +60,29 @@ enum picture_shape_verb : int32 {
 
 struct PictureOp {
 	uint32 code = 0;
-	std::vector<float> floats;
-	std::vector<int32> ints;
-	std::vector<uint8> bytes;
-	// Kept immutable once recorded, so copies of a picture can share them.
-	std::shared_ptr<const BPicture> picture;
-	std::shared_ptr<const BBitmap> bitmap;
+	uint32 floatCount = 0;
+	uint32 intCount = 0;
+	uint32 byteCount = 0;
+	// The floats, then the ints (little-endian words), then the bytes.
+	const uint8* data = nullptr;
+	// An attached nested picture or bitmap, kept by the op's list and
+	// immutable once recorded, so that copies of a picture can share them.
+	const BPicture* picture = nullptr;
+	const BBitmap* bitmap = nullptr;
+
+	float Float(size_t index) const
+	{
+		float value = 0;
+		LittleEndianReader(data + 4 * index, 4).ReadFloat(value);
+		return value;
+	}
+	int32 Int(size_t index) const
+	{
+		int32 value = 0;
+		LittleEndianReader(data + 4 * (floatCount + index), 4).ReadInt32(value);
+		return value;
+	}
+	const uint8* Bytes() const { return data + 4 * ((size_t)floatCount + intCount); }
+	// Bytes the floats, ints and bytes take together.
+	size_t DataSize() const { return 4 * ((size_t)floatCount + intCount) + byteCount; }
 };

@@ -57,11 +57,14 @@ public:
 	void DrawPicture(const BPicture* picture, BPoint where) override;
 
 private:
-	PictureOp& Append(uint32 code);
-	PictureOp& AppendShaped(uint32 code, BRect rect, const pattern& p);
+	// One call with its values, copied into the picture's list.
+	PictureOp& Append(uint32 code, const float* floats, size_t floatCount,
+		const int32* ints = nullptr, size_t intCount = 0, const void* bytes = nullptr,
+		size_t byteCount = 0);
 	void AppendColor(uint32 code, rgb_color color);
-	PictureOp& AppendPoints(uint32 code, const BPoint* points, int32 count,
-		const pattern& p);
+	void AppendPoint(uint32 code, BPoint point);
+	void AppendShaped(uint32 code, BRect rect, const pattern& p, float extra0 = 0,
+		float extra1 = 0, size_t extraCount = 0);
 	void AppendShape(uint32 code, const BShape* shape, const pattern& p);
 	// Arcs, ellipses and their fills are stored only with finite values.
 	bool IsRecordable(BRect rect, float startAngle, float arcAngle) const;

@@ -35,6 +35,8 @@ private:
 	void PlayList(const PictureOpList& list);
 	bool Charge(const PictureOp& op);
 	void PlayOp(const PictureOp& op);
+	bool MayTouch(const PictureOp& op);
+	bool MayTouchString(const PictureOp& op);
 	bool PlayState(const PictureOp& op);
 	bool PlayShape(const PictureOp& op);
 	bool PlayOutline(const PictureOp& op);

@@ -60,6 +60,7 @@ public:
 		const escapement_delta* delta) override;
 	void DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst) override;
 	void DrawPicture(const BPicture* picture, BPoint where) override;
+	bool MayTouch(BRect rect, float penWidths) override;
 
 private:
 	// Readies the renderer for one call; false when nothing can be drawn.
@@ -89,6 +90,7 @@ private:
 	// Device clipping of the last drawing call and the state generation it
 	// was computed for.
 	BRegion fClipCache;
+	BRect fClipFrame;
 	uint32 fClipCacheGeneration = 0;
 	int32 fPlayDepth = 0;
 };

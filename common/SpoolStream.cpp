@@ -1,0 +1,85 @@
+#include "SpoolStream.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <File.h>
+
+
+SpoolStream::SpoolStream(BFile* file, off_t place, size_t chunkSize)
+	:
+	fFile(file),
+	fPlace(place),
+	fChunkSize(chunkSize)
+{
+}
+
+
+SpoolStream::~SpoolStream()
+{
+	free(fChunk);
+}
+
+
+ssize_t
+SpoolStream::Read(void* buffer, size_t size)
+{
+	uint8* out = static_cast<uint8*>(buffer);
+	size_t done = 0;
+	while (done < size) {
+		if (fStart == fEnd) {
+			// Large reads go straight to the caller's memory.
+			if (size - done >= fChunkSize) {
+				ssize_t got = fFile->ReadAt(fPlace, out + done, size - done);
+				if (got < 0)
+					return done > 0 ? (ssize_t)done : got;
+				fPlace += got;
+				done += (size_t)got;
+				break;
+			}
+			if (!Fill())
+				break;
+		}
+		size_t part = fEnd - fStart < size - done ? fEnd - fStart : size - done;
+		memcpy(out + done, fChunk + fStart, part);
+		fStart += part;
+		fPlace += (off_t)part;
+		done += part;
+	}
+	return (ssize_t)done;
+}
+
+
+ssize_t
+SpoolStream::Write(const void* /*buffer*/, size_t /*size*/)
+{
+	return B_NOT_ALLOWED;
+}
+
+
+void
+SpoolStream::Skip(off_t size)
+{
+	size_t buffered = fEnd - fStart;
+	if (size <= (off_t)buffered)
+		fStart += (size_t)size;
+	else
+		fStart = fEnd = 0;
+	fPlace += size;
+}
+
+
+// Reads the next chunk; false at the end of the file or on an error.
+bool
+SpoolStream::Fill()
+{
+	if (fChunk == nullptr) {
+		fChunk = static_cast<uint8*>(malloc(fChunkSize));
+		if (fChunk == nullptr)
+			return false;
+	}
+	ssize_t got = fFile->ReadAt(fPlace, fChunk, fChunkSize);
+	fStart = 0;
+	fEnd = got > 0 ? (size_t)got : 0;
+	return fEnd > 0;
+}

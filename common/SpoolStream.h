@@ -1,0 +1,42 @@
+#pragma once
+
+// Reads a spool file from a given place onwards, a chunk at a time, through
+// ReadAt: parsing the page records costs a few large reads instead of
+// several small ones per record, and the file's own position is left alone.
+
+#include <DataIO.h>
+
+class BFile;
+
+class SpoolStream : public BDataIO {
+public:
+	// The file is not owned; it must outlive the stream.
+	SpoolStream(BFile* file, off_t place, size_t chunkSize = kChunkSize);
+	~SpoolStream() override;
+
+	// Reads less than size only at the end of the file (0 there), or a
+	// negative error.
+	ssize_t Read(void* buffer, size_t size) override;
+	ssize_t Write(const void* buffer, size_t size) override;
+
+	// Moves size bytes forward (past the end, the next read gets nothing).
+	void Skip(off_t size);
+	// The place in the file that the next read starts at.
+	off_t Place() const { return fPlace; }
+
+	static constexpr size_t kChunkSize = 64 * 1024;
+
+private:
+	SpoolStream(const SpoolStream&) = delete;
+	SpoolStream& operator=(const SpoolStream&) = delete;
+
+	bool Fill();
+
+	BFile* fFile = nullptr;
+	off_t fPlace = 0;
+	uint8* fChunk = nullptr;
+	size_t fChunkSize = 0;
+	// The unread part of the chunk: fChunk + fStart ... fChunk + fEnd.
+	size_t fStart = 0;
+	size_t fEnd = 0;
+};
