@@ -164,6 +164,20 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 	}
 }
 
+// Handed a file whose header counts other pages than its records place,
+// the driver prints the records' pages: no count runs a job for days or
+// drops pages silently.
+TEST_F(TakeJobTest, DamagedPageCountsPrintTheRecordsPages)
+{
+	SetPrinter(TEST_MODEL_RECORDING, 0);
+	for (int32 header : {INT32_MAX, 0, -1, 1}) {
+		SCOPED_TRACE(header);
+		remove(fRecordPath.c_str());
+		RunJob(SpoolBytes(DistinctJobSettings(), fPages, header));
+		EXPECT_NE(std::string::npos, Record().find("\npages=2\npictures=2\n")) << Record();
+	}
+}
+
 TEST_F(TakeJobTest, PrinterWithoutDriverAttributes)
 {
 	RunJob(SpoolBytes(DistinctJobSettings(), fPages, 2));

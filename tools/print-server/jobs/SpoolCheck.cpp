@@ -1,9 +1,7 @@
 #include "SpoolCheck.h"
 
-#include <math.h>
 #include <stdio.h>
 
-#include <algorithm>
 #include <set>
 
 #include <File.h>
@@ -11,6 +9,7 @@
 #include <Message.h>
 #include <Picture.h>
 #include <PrintJob.h>
+#include <SpoolFile.h>
 
 #include "JobSettings.h"
 
@@ -27,13 +26,12 @@ Pages(int64 count)
 
 SpoolCheck::SpoolCheck(const std::string& path)
 {
-	const std::string damaged = "the spool file's header or job settings are damaged";
 	BFile file(path.c_str(), B_READ_ONLY);
 	uint8 header[BPrintJob::kHeaderSize];
 	BMessage settings;
 	if (file.InitCheck() != B_OK || file.Read(header, sizeof(header)) != (ssize_t)sizeof(header)
 		|| settings.Unflatten(&file) != B_OK || !JobSettingsSpace::HasRequiredKeys(settings)) {
-		fProblem = damaged + "; nothing can print";
+		fProblem = "the spool file's header or job settings are damaged; nothing can print";
 		return;
 	}
 	fHeaderPages = (int32)((uint32)header[4] | (uint32)header[5] << 8
@@ -45,7 +43,7 @@ SpoolCheck::SpoolCheck(const std::string& path)
 	}
 	BRect printable;
 	settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable);
-	ReadRecords(file, printable.Height());
+	ReadRecords(file, printable);
 	if (fDamagedTail) {
 		fProblem = "the spool file is damaged: page record " + std::to_string(fRecords + 1)
 			+ " cannot be read";
@@ -56,16 +54,16 @@ SpoolCheck::SpoolCheck(const std::string& path)
 
 
 void
-SpoolCheck::ReadRecords(BFile& file, float pageHeight)
+SpoolCheck::ReadRecords(BFile& file, BRect printable)
 {
 	off_t size = 0;
 	file.GetSize(&size);
-	std::set<int64> pages;
+	std::set<int32> pages;
 	for (;;) {
 		off_t start = file.Position();
-		float frame[4];
+		float edges[4];
 		if (file.Seek(BPrintJob::kRecordPrefixSize, SEEK_CUR) < 0
-			|| file.Read(frame, sizeof(frame)) != (ssize_t)sizeof(frame)) {
+			|| file.Read(edges, sizeof(edges)) != (ssize_t)sizeof(edges)) {
 			fDamagedTail = start != size;
 			break;
 		}
@@ -75,31 +73,29 @@ SpoolCheck::ReadRecords(BFile& file, float pageHeight)
 			break;
 		}
 		fRecords++;
-		// A record reaches the page slot its top lies in.
-		double slot = floor((double)frame[1] / pageHeight);
-		if (isfinite(slot) && slot >= 0 && slot < 1e15) {
-			pages.insert((int64)slot);
-			fLastPageReached = std::max(fLastPageReached, (int64)slot + 1);
-		} else if (!isnan(slot)) {
-			fLastPageReached = INT64_MAX;
-		}
+		// Pages as the driver places its records.
+		int32 page = SpoolFile::PageOf(BRect(edges[0], edges[1], edges[2], edges[3]), printable);
+		if (page > 0)
+			pages.insert(page);
 	}
 	fPagesFound = (int32)pages.size();
+	fLastPageReached = pages.empty() ? 0 : *pages.rbegin();
 }
 
 
+// The driver's rule: a count the records disagree with is damaged.
 void
 SpoolCheck::CheckPageCount()
 {
-	std::string counts = "the spool file is damaged: its header counts " + Pages(fHeaderPages);
-	if (fHeaderPages < 1)
-		fProblem = counts;
-	else if (fHeaderPages > fRecords)
-		fProblem = counts + " but it holds " + std::to_string(fRecords) + " page record"
+	if (SpoolFile::PagesToPrint(fHeaderPages, fRecords, fLastPageReached) == fHeaderPages)
+		return;
+	fProblem = "the spool file is damaged: its header counts " + Pages(fHeaderPages);
+	if (fHeaderPages > fRecords) {
+		fProblem += " but it holds " + std::to_string(fRecords) + " page record"
 			+ (fRecords == 1 ? "" : "s");
-	else if (fLastPageReached > fHeaderPages)
-		fProblem = counts + " but its records reach " + (fLastPageReached == INT64_MAX
-			? std::string("far beyond") : "page " + std::to_string(fLastPageReached));
+	} else if (fHeaderPages >= 1) {
+		fProblem += " but its records reach page " + std::to_string(fLastPageReached);
+	}
 }
 
 
