@@ -13,6 +13,8 @@
 #include <Looper.h>
 #include <Message.h>
 
+#include "DeletionRecord.h"
+
 struct Delivery {
 	uint32 what = 0;
 	thread_id thread = -1;
@@ -56,42 +58,6 @@ private:
 	std::mutex fLock;
 	std::condition_variable fChanged;
 	std::vector<Delivery> fDeliveries;
-};
-
-// Tells when and on which thread a looper was deleted.
-struct DeletionRecord {
-	std::mutex lock;
-	std::condition_variable changed;
-	bool deleted = false;
-	thread_id thread = -1;
-
-	void Mark()
-	{
-		std::lock_guard<std::mutex> guard(lock);
-		deleted = true;
-		thread = find_thread(nullptr);
-		changed.notify_all();
-	}
-
-	// Waits until the looper is deleted and, as the record is marked by
-	// the subclass destructor before the base class part is gone, until
-	// the thread that deleted it has ended too.
-	void Wait()
-	{
-		std::unique_lock<std::mutex> guard(lock);
-		changed.wait(guard, [&] { return deleted; });
-		thread_id deleter = thread;
-		guard.unlock();
-		status_t result;
-		if (deleter != find_thread(nullptr))
-			wait_for_thread(deleter, &result);
-	}
-
-	bool Deleted()
-	{
-		std::lock_guard<std::mutex> guard(lock);
-		return deleted;
-	}
 };
 
 // A looper that records its deletion; 'quit' makes it quit from its own

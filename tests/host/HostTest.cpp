@@ -483,3 +483,25 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 	}
 	EXPECT_FALSE(Exists(Log()));
 }
+
+
+// The host plays --script with the scripted user: a script that cannot be
+// read or has a bad line is a usage error, and a line that failed or that
+// the run did not get through fails the command with the line's message.
+TEST_F(HostTest, AScriptThatFailsFailsTheRun)
+{
+	std::string bad = Work("bad.script");
+	ASSERT_TRUE(WriteFile(bad, "wait\n"));
+	RunResult refused = Run({"--script", bad, "list-printers"});
+	EXPECT_EQ(refused.status, 2);
+	EXPECT_NE(refused.err.find("script line 1: wait takes 1 or 2 arguments, not 0"),
+		std::string::npos) << refused.err;
+
+	std::string waiting = Work("waiting.script");
+	ASSERT_TRUE(WriteFile(waiting, "wait \"Page Setup\" 0.1\n"));
+	RunResult failed = Run({"--script", waiting, "--snapshots", Work("shots"), "list-printers"});
+	EXPECT_EQ(failed.status, 1);
+	// The wait times out, or the command ends first.
+	EXPECT_NE(failed.err.find("print-server: script line 1 (wait \"Page Setup\" 0.1): "),
+		std::string::npos) << failed.err;
+}

@@ -10,15 +10,14 @@
 #include <FindDirectory.h>
 
 #include "Command.h"
+#include "DisplaySession.h"
 #include "TemporaryFile.h"
 
 namespace {
 
 struct GlobalOptions {
 	std::string root;
-	std::string display = "headless";
-	std::string script;
-	std::string snapshots;
+	DisplayOptions display = { "headless", "", "" };
 };
 
 // Takes the global options out of the arguments, wherever they stand
@@ -31,8 +30,8 @@ ParseGlobal(std::vector<std::string>& args, GlobalOptions* options, std::string*
 		std::string* value;
 	};
 	const Option known[] = {
-		{"--root", &options->root}, {"--display", &options->display},
-		{"--script", &options->script}, {"--snapshots", &options->snapshots},
+		{"--root", &options->root}, {"--display", &options->display.display},
+		{"--script", &options->display.script}, {"--snapshots", &options->display.snapshots},
 	};
 	size_t i = 0;
 	while (i < args.size() && args[i].size() > 2 && args[i].compare(0, 2, "--") == 0) {
@@ -50,8 +49,8 @@ ParseGlobal(std::vector<std::string>& args, GlobalOptions* options, std::string*
 		*match->value = args[i + 1];
 		args.erase(args.begin() + i, args.begin() + i + 2);
 	}
-	if (options->display != "headless" && options->display != "x11") {
-		*error = "--display must be headless or x11, not \"" + options->display + "\"";
+	if (options->display.display != "headless" && options->display.display != "x11") {
+		*error = "--display must be headless or x11, not \"" + options->display.display + "\"";
 		return false;
 	}
 	return true;
@@ -81,13 +80,11 @@ main(int argc, char** argv)
 	if (!options.root.empty())
 		set_platform_root(options.root.c_str());
 	TemporaryFile::RemoveOnSignals();
-	// FIXME: the x11 back-end, the scripted user and snapshots arrive with
-	// the window server; until then every run is headless and unattended.
-	if (options.display == "x11")
-		fprintf(stderr, "print-server: the x11 display is not available yet; using headless\n");
-
 	const Command* command = FindCommand(args[0]);
 	if (command == nullptr)
 		return (int)Fail(ExitStatus::kUsage, "unknown command \"" + args[0] + "\" (see --help)");
-	return (int)command->run(Arguments(args.begin() + 1, args.end()));
+	if (!StartDisplay(options.display, &error))
+		return (int)Fail(ExitStatus::kUsage, error);
+	ExitStatus status = command->run(Arguments(args.begin() + 1, args.end()));
+	return (int)FinishDisplay(status);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Constants of views and controls: orientation, alignment, borders, view
-// flags and resizing modes.
+// flags and resizing modes, keys and mouse buttons.
 
 #include <GraphicsDefs.h>
 
@@ -79,4 +79,35 @@ enum {
 	B_PRIMARY_MOUSE_BUTTON = 0x01,
 	B_SECONDARY_MOUSE_BUTTON = 0x02,
 	B_TERTIARY_MOUSE_BUTTON = 0x04,
+};
+
+// Keys: the first byte of a key message's "bytes" for the keys that type
+// no character of their own.
+enum {
+	B_BACKSPACE = 0x08,
+	B_TAB = 0x09,
+	B_ENTER = 0x0a,
+	B_RETURN = 0x0a,
+	B_SPACE = 0x20,
+	B_ESCAPE = 0x1b,
+	B_LEFT_ARROW = 0x1c,
+	B_RIGHT_ARROW = 0x1d,
+	B_UP_ARROW = 0x1e,
+	B_DOWN_ARROW = 0x1f,
+	B_INSERT = 0x05,
+	B_DELETE = 0x7f,
+	B_HOME = 0x01,
+	B_END = 0x04,
+	B_PAGE_UP = 0x0b,
+	B_PAGE_DOWN = 0x0c,
+	B_FUNCTION_KEY = 0x10,
+};
+
+// Modifier keys held with a key or a click ("modifiers").
+enum {
+	B_SHIFT_KEY = 1u << 0,
+	B_COMMAND_KEY = 1u << 1,
+	B_CONTROL_KEY = 1u << 2,
+	B_OPTION_KEY = 1u << 3,
+	B_CAPS_LOCK = 1u << 4,
 };

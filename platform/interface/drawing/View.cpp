@@ -12,6 +12,7 @@
 #include "PictureOpRecorder.h"
 #include "Region.h"
 #include "ViewOwner.h"
+#include "ViewScroller.h"
 #include "ViewState.h"
 
 
@@ -37,6 +38,10 @@ BView::~BView()
 		RemoveChild(child);
 		delete child;
 	}
+	for (ViewScroller* scroller : fScrollers) {
+		if (scroller != nullptr)
+			scroller->TargetGone();
+	}
 	for (PictureOpRecorder* recorder : fRecorders)
 		delete recorder;
 	delete fLineArray;
@@ -59,9 +64,12 @@ void BView::KeyDown(const char*, int32) {}
 void BView::KeyUp(const char*, int32) {}
 void BView::Pulse() {}
 
+// Only a window has a focus; subclasses that show it call this after they
+// invalidated their focus mark.
 void BView::MakeFocus(bool focus)
 {
-	fIsFocus = focus;
+	if (fOwner != nullptr)
+		fOwner->MakeFocus(this, focus);
 }
 
 void BView::AddChild(BView* child, BView* before)
@@ -75,6 +83,7 @@ void BView::AddChild(BView* child, BView* before)
 	child->_SetOwnerOfTree(fOwner);
 	child->_Place();
 	child->_SetWindow(fWindow);
+	child->_InvalidateVisible();
 }
 
 bool BView::RemoveChild(BView* child)
@@ -82,8 +91,9 @@ bool BView::RemoveChild(BView* child)
 	auto found = std::find(fChildren.begin(), fChildren.end(), child);
 	if (child == nullptr || found == fChildren.end())
 		return false;
-	fChildren.erase(found);
+	child->_InvalidateVisible();
 	child->_SetWindow(nullptr);
+	fChildren.erase(std::find(fChildren.begin(), fChildren.end(), child));
 	child->fParent = nullptr;
 	child->_SetOwnerOfTree(nullptr);
 	child->_Place();
@@ -137,82 +147,56 @@ BView* BView::PreviousSibling() const
 	return at != fParent->fChildren.begin() ? *(at - 1) : nullptr;
 }
 
-BRect BView::Bounds() const
-{
-	return BRect(0, 0, fFrame.Width(), fFrame.Height());
-}
-
-void BView::MoveTo(BPoint where)
-{
-	if (!isfinite(where.x) || !isfinite(where.y) || where == fFrame.LeftTop())
-		return;
-	fFrame.OffsetTo(where);
-	_Place();
-	FrameMoved(where);
-}
-
-void BView::MoveBy(float dx, float dy)
-{
-	MoveTo(BPoint(fFrame.left + dx, fFrame.top + dy));
-}
-
-void BView::ResizeTo(float width, float height)
-{
-	if (!isfinite(width) || !isfinite(height))
-		return;
-	width = std::max(width, 0.0f);
-	height = std::max(height, 0.0f);
-	if (width == fFrame.Width() && height == fFrame.Height())
-		return;
-	fFrame.right = fFrame.left + width;
-	fFrame.bottom = fFrame.top + height;
-	_Place();
-	FrameResized(width, height);
-}
-
-void BView::ResizeBy(float dx, float dy)
-{
-	ResizeTo(fFrame.Width() + dx, fFrame.Height() + dy);
-}
-
-BPoint BView::ConvertToParent(BPoint point) const
-{
-	return point + fFrame.LeftTop();
-}
-
-BRect BView::ConvertToParent(BRect rect) const
-{
-	return rect.OffsetByCopy(fFrame.left, fFrame.top);
-}
-
-BPoint BView::ConvertFromParent(BPoint point) const
-{
-	return point - fFrame.LeftTop();
-}
-
-BRect BView::ConvertFromParent(BRect rect) const
-{
-	return rect.OffsetByCopy(-fFrame.left, -fFrame.top);
-}
-
-// FIXME: windows mark the area dirty once they exist; without one there is
-// nothing to update.
 void BView::Invalidate()
 {
+	Invalidate(Bounds());
 }
 
-void BView::Invalidate(BRect)
+void BView::Invalidate(BRect rect)
 {
+	if (fOwner == nullptr || IsHidden() || !isfinite(rect.left) || !isfinite(rect.top)
+		|| !isfinite(rect.right) || !isfinite(rect.bottom))
+		return;
+	BPoint origin = fPainter->Offset();
+	BRect pixels(floorf(rect.left + origin.x), floorf(rect.top + origin.y),
+		floorf(rect.right + origin.x), floorf(rect.bottom + origin.y));
+	pixels = pixels & fPainter->Visible();
+	if (pixels.IsValid())
+		fOwner->Invalidate(pixels);
+}
+
+// The area the view covers, shown or not, as when it appears or goes.
+void BView::_InvalidateVisible()
+{
+	if (fOwner != nullptr && fPainter->Visible().IsValid())
+		fOwner->Invalidate(fPainter->Visible());
+}
+
+void BView::GetMouse(BPoint* location, uint32* buttons, bool)
+{
+	BPoint where;
+	uint32 held = 0;
+	if (fOwner != nullptr)
+		fOwner->GetMouse(&where, &held);
+	if (location != nullptr)
+		*location = where - _ConvertToOwner(BPoint(0, 0));
+	if (buttons != nullptr)
+		*buttons = held;
 }
 
 void BView::Show()
 {
-	if (fHiddenLevel > 0)
-		fHiddenLevel--;
+	if (fHiddenLevel == 0)
+		return;
+	fHiddenLevel--;
+	if (!IsHidden())
+		_InvalidateVisible();
 }
 
 void BView::Hide()
 {
+	if (!IsHidden())
+		_InvalidateVisible();
 	fHiddenLevel++;
 }
 
@@ -223,9 +207,16 @@ bool BView::IsHidden() const
 
 void BView::_SetOwner(ViewOwner* owner)
 {
+	// Leaving, the tree still has its owner for the hooks and the window's
+	// bookkeeping; joining, it is placed before its hooks run.
+	if (owner == nullptr)
+		_SetWindow(nullptr);
 	_SetOwnerOfTree(owner);
 	_Place();
-	_SetWindow(owner != nullptr ? owner->Window() : nullptr);
+	if (owner != nullptr) {
+		_SetWindow(owner->Window());
+		_InvalidateVisible();
+	}
 }
 
 void BView::_SetOwnerOfTree(ViewOwner* owner)
@@ -235,47 +226,71 @@ void BView::_SetOwnerOfTree(ViewOwner* owner)
 		child->_SetOwnerOfTree(owner);
 }
 
-// The view's place on its owner's target, and its children's: where its
-// (0, 0) lands, and the pixels it may touch, which are its own and its
-// parents' frames within the target, inclusive.
-void BView::_Place()
-{
-	DrawTarget* target = fOwner != nullptr ? fOwner->Target() : nullptr;
-	BPoint corner = fFrame.LeftTop();
-	if (fParent != nullptr)
-		corner += fParent->fPainter->Offset();
-	else if (fOwner != nullptr)
-		corner -= fOwner->Origin();
-	BPoint offset(floorf(corner.x), floorf(corner.y));
-	BRect visible;
-	if (target != nullptr) {
-		BRect own(offset.x, offset.y, offset.x + floorf(fFrame.Width()),
-			offset.y + floorf(fFrame.Height()));
-		visible = own & target->Bounds();
-		if (fParent != nullptr)
-			visible = visible & fParent->fPainter->Visible();
-	}
-	fPainter->SetPlacement(target, offset, visible);
-	for (BView* child : fChildren)
-		child->_Place();
-}
-
 void BView::_SetWindow(BWindow* window)
 {
 	if (window == fWindow)
 		return;
 	if (fWindow != nullptr)
-		DetachedFromWindow();
-	fWindow = window;
-	for (BView* child : fChildren)
-		child->_SetWindow(window);
+		_Detach();
 	if (window != nullptr)
-		AttachedToWindow();
+		_Attach(window);
+}
+
+// Parents hear of the window before their children, and of all being
+// attached after them. A child added by a hook is attached by AddChild.
+void BView::_Attach(BWindow* window)
+{
+	fWindow = window;
+	fOwner->ViewJoined(this);
+	AttachedToWindow();
+	for (size_t i = 0; i < fChildren.size(); i++) {
+		if (fChildren[i]->fWindow != window)
+			fChildren[i]->_Attach(window);
+	}
+	AllAttached();
+}
+
+void BView::_Detach()
+{
+	DetachedFromWindow();
+	for (size_t i = 0; i < fChildren.size(); i++) {
+		if (fChildren[i]->fWindow != nullptr)
+			fChildren[i]->_Detach();
+	}
+	AllDetached();
+	fOwner->ViewLeaving(this);
+	fWindow = nullptr;
 }
 
 void BView::_SetUpdateRegion(const BRegion* region)
 {
 	fPainter->SetUpdateRegion(region);
+}
+
+BRect BView::_VisiblePixels() const
+{
+	return fPainter->Visible();
+}
+
+BPoint BView::_PixelOrigin() const
+{
+	return fPainter->Offset();
+}
+
+void BView::_FillUpdateArea(rgb_color color)
+{
+	fPainter->FillUpdateArea(color);
+}
+
+void BView::_SetScroller(orientation posture, ViewScroller* scroller)
+{
+	fScrollers[posture == B_HORIZONTAL ? 0 : 1] = scroller;
+}
+
+BScrollBar* BView::ScrollBar(orientation posture) const
+{
+	ViewScroller* scroller = fScrollers[posture == B_HORIZONTAL ? 0 : 1];
+	return scroller != nullptr ? scroller->Bar() : nullptr;
 }
 
 DrawingSink* BView::_Sink() const

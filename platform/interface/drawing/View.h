@@ -5,6 +5,12 @@
 // origin, scale, clipping) and hands every state and drawing call to its
 // current sink: the picture being recorded, or else its painter, which
 // draws into the bitmap or surface the view is attached to.
+//
+// In a window, a view is one of the window's handlers; it is drawn in the
+// window's updates (Invalidate marks an area, the window draws it later),
+// gets the mouse events over it and the keys while it has the focus, and
+// follows its parent's size by its resizing mode. Its bounds start at its
+// scroll position, so scrolling moves its contents and its children.
 
 #include <vector>
 
@@ -19,12 +25,14 @@ class BMessage;
 class BPicture;
 class BPolygon;
 class BRegion;
+class BScrollBar;
 class BShape;
 class BWindow;
 class CairoPainter;
 class DrawingSink;
 class PictureOpRecorder;
 class ViewOwner;
+class ViewScroller;
 class ViewStateStack;
 
 class _EXPORT BView : public BHandler {
@@ -32,7 +40,7 @@ public:
 	BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
 	virtual ~BView();
 
-	// Hooks.
+	// Hooks. FrameMoved and FrameResized come only with B_FRAME_EVENTS.
 	virtual void Draw(BRect updateRect);
 	virtual void AttachedToWindow();
 	virtual void AllAttached();
@@ -72,9 +80,29 @@ public:
 	BRect ConvertToParent(BRect rect) const;
 	BPoint ConvertFromParent(BPoint point) const;
 	BRect ConvertFromParent(BRect rect) const;
+	// The screen is the window's; without one, the owner's coordinates.
+	BPoint ConvertToScreen(BPoint point) const;
+	BRect ConvertToScreen(BRect rect) const;
+	BPoint ConvertFromScreen(BPoint point) const;
+	BRect ConvertFromScreen(BRect rect) const;
 
+	// Scrolling makes where the left top corner of the bounds; the scroll
+	// bars that scroll the view follow.
+	void ScrollTo(BPoint where);
+	void ScrollTo(float x, float y) { ScrollTo(BPoint(x, y)); }
+	void ScrollBy(float dx, float dy);
+	// The bar that scrolls the view in that direction (the enclosing scroll
+	// view's), or null.
+	BScrollBar* ScrollBar(orientation posture) const;
+
+	// Marks an area, in the view's coordinates, to be drawn in the window's
+	// next update; nothing happens outside a window.
 	void Invalidate();
 	void Invalidate(BRect rect);
+	// The pointer in the view's coordinates and the buttons held, as the
+	// window last saw them; checkMessageQueue is accepted for the kits'
+	// sake and changes nothing.
+	void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true);
 	void Show();
 	void Hide();
 	bool IsHidden() const;
@@ -202,7 +230,18 @@ public:
 	// (ignoring origin and scale), while a window updates the view; null
 	// lifts the limit.
 	void _SetUpdateRegion(const BRegion* region);
+	// The target pixels the view may touch (inclusive), and the pixel its
+	// bounds' (0, 0) lands on; for a window's updates and hit tests.
+	BRect _VisiblePixels() const;
+	BPoint _PixelOrigin() const;
+	// Fills the update area with colour, under no state of the view.
+	void _FillUpdateArea(rgb_color color);
 	void _SetFocus(bool focus) { fIsFocus = focus; }
+	// Moves and resizes the view as its resizing mode says when its parent
+	// (or, for a top view, its window) grew by dx and dy.
+	void _FollowParent(float dx, float dy);
+	// For scroll bars: the bar of that orientation that scrolls this view.
+	void _SetScroller(orientation posture, ViewScroller* scroller);
 	bool _IsRecording() const { return !fRecorders.empty(); }
 	// Where the view's calls go now: the innermost picture being recorded,
 	// else the painter.
@@ -215,8 +254,14 @@ private:
 	void _SetOwnerOfTree(ViewOwner* owner);
 	void _Place();
 	void _SetWindow(BWindow* window);
+	void _Attach(BWindow* window);
+	void _Detach();
+	void _InvalidateVisible();
+	BPoint _ConvertToOwner(BPoint point) const;
 
 	BRect fFrame;
+	// The left top corner of the bounds.
+	BPoint fScroll;
 	uint32 fResizingMode = 0;
 	uint32 fFlags = 0;
 	int32 fHiddenLevel = 0;
@@ -228,6 +273,8 @@ private:
 	std::vector<BView*> fChildren;
 	// What the tree is attached to, the same for every view of it.
 	ViewOwner* fOwner = nullptr;
+	// The scroll bars of each orientation that scroll the view.
+	ViewScroller* fScrollers[2] = { nullptr, nullptr };
 
 	ViewStateStack* fStates = nullptr;
 	// Knows the view's place on its target and draws there.

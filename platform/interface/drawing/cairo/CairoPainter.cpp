@@ -28,7 +28,9 @@ const int32 kMaxPictureDepth = 64;
 
 void CairoPainter::SetPlacement(DrawTarget* target, BPoint offset, BRect visible)
 {
-	if (target == nullptr)
+	// A new target may live where a deleted one was (a window's backing
+	// bitmap replaced twice), so the context is never kept across targets.
+	if (target != fTarget)
 		fRenderer.Release();
 	fTarget = target;
 	fOffset = offset;
@@ -48,6 +50,25 @@ void CairoPainter::SetUpdateRegion(const BRegion* region)
 		}
 		fUpdateClip._SetSpans(spans);
 		fUpdateClip.OffsetBy(fOffset);
+	}
+	fStates.Touch();
+}
+
+void CairoPainter::FillUpdateArea(rgb_color color)
+{
+	if (fTarget == nullptr || !fVisible.IsValid())
+		return;
+	fAreaClip.Set(fVisible);
+	if (fUpdating)
+		fAreaClip.IntersectWith(&fUpdateClip);
+	// The area has a clip of its own: new generations before and after make
+	// the renderer and the next call set their clipping again.
+	fStates.Touch();
+	if (fRenderer.Begin(fTarget, &fAreaClip, fStates.Generation())) {
+		Paint paint;
+		paint.color = color;
+		fRenderer.FillPixels(BRect(fVisible.left, fVisible.top, fVisible.right + 1,
+			fVisible.bottom + 1), paint);
 	}
 	fStates.Touch();
 }

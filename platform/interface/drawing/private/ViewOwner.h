@@ -17,6 +17,16 @@
 //   AttachedToWindow and DetachedFromWindow hooks as they join and leave.
 // - RemoveView(view): forgets a top view and detaches it. A view calls it
 //   on RemoveSelf and when it is deleted while attached.
+// What only a window does, with harmless defaults for the others:
+// - Invalidate(pixels): marks target pixels for the next update.
+// - ViewJoined(view) / ViewLeaving(view): each view of a tree as it joins
+//   a window (before its AttachedToWindow) and as it leaves (after its
+//   DetachedFromWindow), so that the window can route messages to it and
+//   then forget it (focus, mouse, default button).
+// - MakeFocus(view, focus): the keyboard focus; without a window no view
+//   has it.
+// - GetMouse(where, buttons): the pointer in the owner's coordinates.
+// - ToScreen(point): a point of the owner's coordinates on the screen.
 //
 // Rules for an owner:
 // - It attaches a top view with view->_SetOwner(this) once the view is in
@@ -46,4 +56,15 @@ public:
 	virtual BPoint Origin() const = 0;
 	virtual BWindow* Window() const { return nullptr; }
 	virtual void RemoveView(BView* view) = 0;
+
+	virtual void Invalidate(BRect /*pixels*/) {}
+	virtual void ViewJoined(BView* /*view*/) {}
+	virtual void ViewLeaving(BView* /*view*/) {}
+	virtual void MakeFocus(BView* /*view*/, bool /*focus*/) {}
+	virtual void GetMouse(BPoint* where, uint32* buttons) const
+	{
+		*where = BPoint();
+		*buttons = 0;
+	}
+	virtual BPoint ToScreen(BPoint point) const { return point; }
 };

@@ -33,6 +33,9 @@ public:
 	// Limits drawing further to region, in the view's own coordinates
 	// (ignoring origin and scale); null lifts the limit.
 	void SetUpdateRegion(const BRegion* region);
+	// Fills the visible part of the update area (all of the view's visible
+	// pixels outside updates) with color, ignoring the states.
+	void FillUpdateArea(rgb_color color);
 	// Makes what was drawn visible in the target's memory.
 	void Flush();
 
@@ -87,6 +90,7 @@ private:
 	// The window's update area in target pixels, or empty outside updates.
 	bool fUpdating = false;
 	BRegion fUpdateClip;
+	BRegion fAreaClip;
 	// Device clipping of the last drawing call and the state generation it
 	// was computed for.
 	BRegion fClipCache;

@@ -1,0 +1,126 @@
+#include "Button.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include <Window.h>
+
+#include "LookPainter.h"
+
+
+BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message,
+	uint32 resizingMode, uint32 flags)
+	:
+	BControl(frame, name, label, message, resizingMode, flags)
+{
+}
+
+
+BButton::~BButton() = default;
+
+
+void
+BButton::Draw(BRect)
+{
+	uint32 state = 0;
+	if (IsEnabled())
+		state |= LookPainter::kEnabled;
+	if (Value() != B_CONTROL_OFF)
+		state |= LookPainter::kPressed;
+	if (fIsDefault)
+		state |= LookPainter::kDefault;
+	if (IsFocusMarked())
+		state |= LookPainter::kFocused;
+	LookPainter::DrawButton(this, Bounds(), Label(), state);
+}
+
+
+// The button shows itself pressed while the pointer stays over it, and
+// invokes when the button is released there.
+void
+BButton::MouseDown(BPoint)
+{
+	if (!IsEnabled())
+		return;
+	SetTracking(true);
+	SetValue(B_CONTROL_ON);
+}
+
+
+void
+BButton::MouseMoved(BPoint where, uint32, const BMessage*)
+{
+	if (IsTracking())
+		SetValue(Bounds().Contains(where) ? B_CONTROL_ON : B_CONTROL_OFF);
+}
+
+
+void
+BButton::MouseUp(BPoint where)
+{
+	if (!IsTracking())
+		return;
+	SetTracking(false);
+	SetValue(B_CONTROL_OFF);
+	if (IsEnabled() && Bounds().Contains(where))
+		Invoke();
+}
+
+
+void
+BButton::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes == 1 && (bytes[0] == B_SPACE || bytes[0] == B_ENTER)) {
+		if (IsEnabled())
+			Invoke();
+		return;
+	}
+	BControl::KeyDown(bytes, numBytes);
+}
+
+
+void
+BButton::AttachedToWindow()
+{
+	BControl::AttachedToWindow();
+	if (fIsDefault)
+		Window()->SetDefaultButton(this);
+}
+
+
+void
+BButton::MakeDefault(bool flag)
+{
+	if (flag != fIsDefault) {
+		fIsDefault = flag;
+		Invalidate();
+	}
+	BWindow* window = Window();
+	if (window == nullptr)
+		return;
+	if (flag && window->DefaultButton() != this)
+		window->SetDefaultButton(this);
+	else if (!flag && window->DefaultButton() == this)
+		window->SetDefaultButton(nullptr);
+}
+
+
+void
+BButton::GetPreferredSize(float* width, float* height)
+{
+	float w;
+	float h;
+	LookPainter::ButtonSize(this, Label(), &w, &h);
+	if (width != nullptr)
+		*width = std::max(w, 75.0f);
+	if (height != nullptr)
+		*height = h;
+}
+
+
+status_t
+BButton::Invoke(BMessage* message)
+{
+	return BControl::Invoke(message);
+}
