@@ -76,7 +76,30 @@ SpoolFile::SetTo(BFile* file)
 	SpoolStream stream(file, file->Position());
 	while (ReadPageRecord(stream)) {
 	}
+	CheckPageCount();
 	return true;
+}
+
+void
+SpoolFile::CheckPageCount()
+{
+	int32 placed = 0;
+	for (int32 i = 0; i < CountPictures(); i++) {
+		int32 page = GetPicture(i)->fPage;
+		if (page > placed)
+			placed = page;
+	}
+	int32 pages = PagesToPrint(CountPages(), CountPictures(), placed);
+	if (pages != CountPages())
+		SetPageCount(pages);
+}
+
+int32
+SpoolFile::PagesToPrint(int32 counted, int32 records, int32 placed)
+{
+	if (counted >= 1 && counted <= records && counted >= placed)
+		return counted;
+	return placed < records ? placed : records;
 }
 
 bool
@@ -94,15 +117,14 @@ SpoolFile::ReadPageRecord(SpoolStream& stream)
 	BPicture picture;
 	if (picture.Unflatten(&stream) != B_OK)
 		return false;
-	fPictures->AddItem(new PictureSpool(this, place, PageOf(frame), frame));
+	fPictures->AddItem(new PictureSpool(this, place, PageOf(frame, PrintableRect()), frame));
 	return true;
 }
 
-// The page whose slot holds frame entirely; 0 when there is none.
 int32
-SpoolFile::PageOf(BRect frame) const
+SpoolFile::PageOf(BRect frame, BRect printable)
 {
-	float height = PrintableRect().Height();
+	float height = printable.Height();
 	if (!(height > 0))
 		return 0;
 	float guess = floorf(frame.top / height) + 1;
@@ -110,18 +132,16 @@ SpoolFile::PageOf(BRect frame) const
 		return 0;
 	int32 near = (int32)guess;
 	for (int32 page = near > 1 ? near - 1 : 1; page <= near + 1; page++) {
-		if (PageSlot(page).Contains(frame))
+		if (PageSlot(page, printable).Contains(frame))
 			return page;
 	}
 	return 0;
 }
 
-// Page n's part of the document, pages stacked by the printable height as
-// the print job spools them and the rasterizer draws them.
+// Stacked as the print job spools the pages and the rasterizer draws them.
 BRect
-SpoolFile::PageSlot(int32 page) const
+SpoolFile::PageSlot(int32 page, BRect printable)
 {
-	BRect printable = PrintableRect();
 	BRect slot(0, 0, printable.Width(), printable.Height());
 	slot.OffsetTo(0, printable.Height() * (float)(page - 1));
 	return slot;
@@ -226,7 +246,7 @@ SpoolFile::DrawPreviewSheet(BBitmap* bitmap, BRect sheet, int32 page)
 	// goes to the next whole pixel.
 	float left = ceilf((sheet.Width() - printable.Width()) * 0.5f);
 	float top = ceilf((sheet.Height() - printable.Height()) * 0.5f);
-	BRect slot = PageSlot(page);
+	BRect slot = PageSlot(page, printable);
 
 	BView* view = new BView(sheet, nullptr, 0, B_WILL_DRAW);
 	bitmap->Lock();

@@ -28,7 +28,8 @@ public:
 	~SpoolFile();
 
 	// False only when the header or settings cannot be read. A damaged page
-	// record ends the page list; the pages before it are kept.
+	// record ends the page list; the pages before it are kept. A damaged
+	// page count is replaced by the one the records give (PagesToPrint).
 	bool SetTo(BFile* file);
 	void Unset();
 
@@ -54,6 +55,18 @@ public:
 	// Every pixel of a 32-bit bitmap turned grey in place.
 	static void ConvertToBW(BBitmap* bitmap);
 
+	// The pages to print of a file whose header counts counted pages and
+	// that holds records page records, the last of them placed on page
+	// placed. Every spooled page writes at least one record, so a count
+	// below 1, above the records or below the last page a record reaches
+	// is damaged: then only the pages the records place are printed, and
+	// no more than there are records, so that no count can make a job run
+	// without end or drop pages it holds.
+	static int32 PagesToPrint(int32 counted, int32 records, int32 placed);
+	// The page whose slot, the slots stacked by the height of printable,
+	// holds frame entirely, as the rasterizer places them; 0 when none does.
+	static int32 PageOf(BRect frame, BRect printable);
+
 private:
 	friend class PictureSpool;
 
@@ -61,8 +74,10 @@ private:
 	SpoolFile& operator=(const SpoolFile&) = delete;
 
 	bool ReadPageRecord(SpoolStream& stream);
-	int32 PageOf(BRect frame) const;
-	BRect PageSlot(int32 page) const;
+	void CheckPageCount();
+	// Page n's part of the document, the pages stacked by the height of
+	// printable.
+	static BRect PageSlot(int32 page, BRect printable);
 	void DrawPreviewSheet(BBitmap* bitmap, BRect sheet, int32 page);
 	void DrawSlotPictures(BView* view, BRect slot);
 	void FinishPreviewPage(BBitmap* target, BBitmap* drawn) const;
