@@ -97,7 +97,8 @@ class PreviewShow {
 public:
 	explicit PreviewShow(BBitmap* bitmap)
 	{
-		fWindow = new BWindow(BRect(0, 0, 600, 738), "Print Preview", B_DOCUMENT_WINDOW, 0);
+		fWindow = new BWindow(BRect(0, 0, 600, 738), "Print Preview", B_DOCUMENT_WINDOW,
+			0);
 		fView = new PreviewView(BRect(0, 86, 586, 724), bitmap, 1.0f);
 		fWindow->AddChild(new BScrollView("ImageScroll", fView, B_FOLLOW_ALL_SIDES,
 			B_WILL_DRAW, true, true, B_FANCY_BORDER));
@@ -190,13 +191,13 @@ main(int argc, char** argv)
 {
 	TempFolder folder("preview-bench");
 	sFolder = &folder;
+	const std::string job = "/letter-test-page/";
 	for (const PreviewCase& c : kCases) {
-		benchmark::RegisterBenchmark(("page_change/letter-test-page/" + std::string(c.name)).c_str(),
-			BM_PageChange, c)->Unit(benchmark::kMillisecond);
+		benchmark::RegisterBenchmark(("page_change" + job + c.name).c_str(), BM_PageChange, c)
+			->Unit(benchmark::kMillisecond);
 	}
 	for (const PreviewCase& c : kCases) {
-		benchmark::RegisterBenchmark(
-			("page_change_shown/letter-test-page/" + std::string(c.name)).c_str(),
+		benchmark::RegisterBenchmark(("page_change_shown" + job + c.name).c_str(),
 			BM_PageChangeShown, c)->Unit(benchmark::kMillisecond)->UseRealTime();
 	}
 	benchmark::RegisterBenchmark("zoom_change/letter-test-page", BM_ZoomChange,

@@ -57,7 +57,8 @@ TEST_F(PreviewPageTest, LetterPortraitDrawsAPictureOnItsOwnPageOnly)
 	PreviewJobSpec spec;
 	spec.settings = LetterJob();
 	// Page 2 holds only an empty picture, as a blank page is spooled.
-	spec.records = {Filled(BRect(0, 0, 500, 700), kRed), {BRect(0, kSlot, 595, 2 * kSlot), {}}};
+	spec.records = {Filled(BRect(0, 0, 500, 700), kRed),
+		{BRect(0, kSlot, 595, 2 * kSlot), {}}};
 	spec.pages = 2;
 	SpoolFile* spool = Make(spec);
 	ASSERT_NE(spool, nullptr);

@@ -191,8 +191,8 @@ HoldsWords(const BBitmap& bitmap, const std::vector<uint32>& words)
 	int32 columns = BBitmap::_Columns(bitmap.Bounds());
 	int32 rows = BBitmap::_Rows(bitmap.Bounds());
 	if ((size_t)columns * rows != words.size())
-		return ::testing::AssertionFailure() << "the bitmap has " << columns << " x " << rows
-			<< " pixels, expected " << words.size();
+		return ::testing::AssertionFailure() << "the bitmap has " << columns << " x "
+			<< rows << " pixels, expected " << words.size();
 	int32 wrong = 0;
 	::testing::AssertionResult result = ::testing::AssertionFailure();
 	for (int32 y = 0; y < rows; y++) {

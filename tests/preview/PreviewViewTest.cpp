@@ -90,8 +90,8 @@ protected:
 	{
 		fWindow = new TestWindow(BRect(0, 0, 699, 599), "Preview");
 		fView = new PreviewView(BRect(0, 0, 600, 500), bitmap, zoom);
-		fScrollView = new BScrollView("ImageScroll", fView, B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
-			true, true, B_FANCY_BORDER);
+		fScrollView = new BScrollView("ImageScroll", fView, B_FOLLOW_ALL_SIDES,
+			B_WILL_DRAW, true, true, B_FANCY_BORDER);
 		fWindow->AddChild(fScrollView);
 		ShowAndWait(fWindow);
 	}
