@@ -15,7 +15,6 @@
 #include <MenuItem.h>
 #include <Message.h>
 #include <PopUpMenu.h>
-#include <ScriptedUser.h>
 #include <WindowSnapshot.h>
 
 #include "ReferenceImage.h"
@@ -85,15 +84,6 @@ protected:
 	{
 		if (fWindow != nullptr)
 			QuitWindow(fWindow);
-	}
-
-	// A point of the field in window coordinates.
-	BPoint InWindow(BPoint point)
-	{
-		fWindow->Lock();
-		BPoint where = fWindow->ConvertFromScreen(fField->ConvertToScreen(point));
-		fWindow->Unlock();
-		return where;
 	}
 
 	BRect BoxOnScreen()
@@ -321,7 +311,7 @@ TEST_F(MenuFieldTest, ADisabledFieldDoesNotOpen)
 		fWindow->Lock();
 		fField->SetEnabled(!fieldDisabled);
 		fField->Menu()->SetEnabled(fieldDisabled);
-		EXPECT_FALSE(fField->IsEnabled());
+		EXPECT_FALSE(fField->ScriptEnabled());
 		fWindow->Unlock();
 		int64 serial = BWindowServer::LastAppearance();
 		BInputInjector::Click(fMessenger, BoxCentre());
@@ -442,17 +432,7 @@ TEST_F(MenuFieldTest, TheScriptedUserChoosesByLabel)
 		if (fWindow == nullptr)
 			Build(BPoint(100, 100));
 		std::string script = folder.MakeFile("script", c.script);
-		BString error;
-		ASSERT_EQ(BScriptedUser::Start(script.c_str(), nullptr, &error), B_OK) << error.String();
-		// Played or failed, the run ends with the window's close box.
-		ASSERT_EQ(BWindowServer::WaitUntilGone(fMessenger, kWait), B_OK);
+		ExpectScriptRun(script.c_str(), fMessenger, c.failure);
 		fWindow = nullptr;
-		BString message;
-		if (c.failure[0] == '\0')
-			EXPECT_EQ(BScriptedUser::Stop(&message), B_OK) << message.String();
-		else {
-			EXPECT_EQ(BScriptedUser::Stop(&message), B_ERROR);
-			EXPECT_NE(strstr(message.String(), c.failure), nullptr) << message.String();
-		}
 	}
 }

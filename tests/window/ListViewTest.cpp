@@ -13,7 +13,6 @@
 #include <Message.h>
 #include <ScrollBar.h>
 #include <ScrollView.h>
-#include <ScriptedUser.h>
 #include <StringItem.h>
 #include <WindowSnapshot.h>
 
@@ -239,17 +238,7 @@ TEST_F(ListViewTest, TheScriptedUserSelectsByText)
 	for (const Case& c : cases) {
 		Build(7);
 		std::string script = folder.MakeFile("script", c.script);
-		BString error;
-		ASSERT_EQ(BScriptedUser::Start(script.c_str(), nullptr, &error), B_OK) << error.String();
-		// Played or failed, the run ends with the window's close box.
-		ASSERT_EQ(BWindowServer::WaitUntilGone(fMessenger, kWait), B_OK);
+		ExpectScriptRun(script.c_str(), fMessenger, c.failure);
 		fWindow = nullptr;
-		BString message;
-		if (c.failure[0] == '\0')
-			EXPECT_EQ(BScriptedUser::Stop(&message), B_OK) << message.String();
-		else {
-			EXPECT_EQ(BScriptedUser::Stop(&message), B_ERROR);
-			EXPECT_NE(strstr(message.String(), c.failure), nullptr) << message.String();
-		}
 	}
 }

@@ -7,7 +7,6 @@
 #include <Message.h>
 #include <Window.h>
 
-#include "LookColors.h"
 #include "LookPainter.h"
 #include "MenuWindow.h"
 
@@ -22,16 +21,12 @@ const float kLabelGap = 5;
 BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
 	uint32 resizingMode, uint32 flags)
 	:
-	BView(frame, name, resizingMode, flags),
+	BControl(frame, name, label, nullptr, resizingMode, flags),
 	fMenu(menu),
-	fMenuItem(new BMenuItem(menu)),
-	fLabel(label),
-	fNavigable((flags & B_NAVIGABLE) != 0)
+	fMenuItem(new BMenuItem(menu))
 {
-	SetViewColor(LookColors::kPanel);
-	SetLowColor(LookColors::kPanel);
-	if (!fLabel.IsEmpty())
-		fDivider = ceilf(StringWidth(fLabel.String())) + kLabelGap;
+	if (Label() != nullptr)
+		fDivider = ceilf(StringWidth(Label())) + kLabelGap;
 	if (fMenu != nullptr)
 		fMenu->_SetField(this);
 	_MenuChanged();
@@ -42,16 +37,6 @@ BMenuField::~BMenuField()
 {
 	delete fMenuItem;
 	delete fMenu;
-}
-
-
-void
-BMenuField::AttachedToWindow()
-{
-	if (Parent() != nullptr) {
-		SetViewColor(Parent()->ViewColor());
-		SetLowColor(Parent()->ViewColor());
-	}
 }
 
 
@@ -79,15 +64,15 @@ BMenuField::_BoxFrame() const
 void
 BMenuField::Draw(BRect)
 {
-	uint32 state = IsEnabled() ? LookPainter::kEnabled : 0;
+	uint32 state = _Opens() ? LookPainter::kEnabled : 0;
 	BRect box = _BoxFrame();
-	if (fDivider > 0 && !fLabel.IsEmpty()) {
+	if (fDivider > 0 && Label() != nullptr) {
 		BRect room(Bounds().left, box.top, box.left - 1, box.bottom);
-		LookPainter::DrawLabel(this, fLabel.String(), room, fAlignment, state);
+		LookPainter::DrawLabel(this, Label(), room, fAlignment, state);
 	}
 	if (_IsOpen())
 		state |= LookPainter::kPressed;
-	if (IsFocus() && Window() != nullptr && Window()->IsActive())
+	if (IsFocusMarked())
 		state |= LookPainter::kFocused;
 	LookPainter::DrawMenuFieldBox(this, box, fMenuItem->Label(), state);
 }
@@ -96,7 +81,7 @@ BMenuField::Draw(BRect)
 void
 BMenuField::MouseDown(BPoint where)
 {
-	if (IsEnabled() && _BoxFrame().Contains(where))
+	if (_Opens() && _BoxFrame().Contains(where))
 		_Open();
 }
 
@@ -106,20 +91,11 @@ BMenuField::KeyDown(const char* bytes, int32 numBytes)
 {
 	if (numBytes == 1 && (bytes[0] == B_SPACE || bytes[0] == B_ENTER
 			|| bytes[0] == B_DOWN_ARROW || bytes[0] == B_UP_ARROW)) {
-		if (IsEnabled())
+		if (_Opens())
 			_Open();
 		return;
 	}
 	BView::KeyDown(bytes, numBytes);
-}
-
-
-void
-BMenuField::MakeFocus(bool focus)
-{
-	if (focus != IsFocus())
-		Invalidate();
-	BView::MakeFocus(focus);
 }
 
 
@@ -132,7 +108,7 @@ BMenuField::MessageReceived(BMessage* message)
 		_Closed(index);
 		return;
 	}
-	BView::MessageReceived(message);
+	BControl::MessageReceived(message);
 }
 
 
@@ -193,16 +169,6 @@ BMenuField::_MenuChanged()
 
 
 void
-BMenuField::SetLabel(const char* label)
-{
-	if (fLabel == label)
-		return;
-	fLabel = label;
-	Invalidate();
-}
-
-
-void
 BMenuField::SetDivider(float divider)
 {
 	if (!isfinite(divider))
@@ -220,32 +186,18 @@ BMenuField::SetAlignment(alignment label)
 }
 
 
-void
-BMenuField::SetEnabled(bool enabled)
-{
-	if (enabled == fEnabled)
-		return;
-	fEnabled = enabled;
-	if (fNavigable)
-		SetFlags(enabled ? Flags() | B_NAVIGABLE : Flags() & ~B_NAVIGABLE);
-	if (!enabled && IsFocus())
-		MakeFocus(false);
-	Invalidate();
-}
-
-
 bool
-BMenuField::IsEnabled() const
+BMenuField::_Opens() const
 {
-	return fEnabled && (fMenu == nullptr || fMenu->IsEnabled());
+	return IsEnabled() && (fMenu == nullptr || fMenu->IsEnabled());
 }
 
 
 const char*
 BMenuField::ScriptLabel() const
 {
-	if (!fLabel.IsEmpty() || fMenu == nullptr)
-		return fLabel.String();
+	if (Label() != nullptr || fMenu == nullptr)
+		return Label();
 	return fMenu->Name();
 }
 
@@ -264,7 +216,7 @@ BMenuField::ScriptInput(script_action action, const char* argument, BInputPlan* 
 	if (action != B_SCRIPT_CHOOSE)
 		return B_UNSUPPORTED;
 	BMenuItem* item = fMenu != nullptr ? fMenu->FindItem(argument) : nullptr;
-	if (item == nullptr || !item->IsEnabled() || !IsEnabled())
+	if (item == nullptr || !item->IsEnabled() || !_Opens())
 		return B_BAD_VALUE;
 	BRect box = _BoxFrame();
 	plan->Click(BPoint(floorf((box.left + box.right) / 2), floorf((box.top + box.bottom) / 2)));
