@@ -45,7 +45,7 @@ PrintTo(const Sent& sent, std::ostream* os)
 
 class ModelWindow : public TestWindow {
 public:
-	ModelWindow() : TestWindow(BRect(100, 100, 379, 219), "Printer") {}
+	ModelWindow() : TestWindow(BRect(100, 100, 479, 219), "Printer") {}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -207,10 +207,20 @@ TEST_F(ListViewTest, TheScrollBarFollowsTheRows)
 }
 
 
-// A focused list with a selection and more rows than it shows.
+// A focused list with a selection and more rows than it shows, and beside
+// it one without the focus, with a disabled row.
 TEST_F(ListViewTest, LooksRightWithASelection)
 {
 	Build(7);
+	fWindow->Lock();
+	BListView* other = new BListView(BRect(300, 20, 360, 95), "Other");
+	for (int32 i = 0; i < 3; i++)
+		other->AddItem(new BStringItem(kModels[i]));
+	other->ItemAt(1)->SetEnabled(false);
+	other->Select(2);
+	fWindow->AddChild(new BScrollView("other_scroll", other, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0,
+		false, true, B_FANCY_BORDER));
+	fWindow->Unlock();
 	BInputInjector::Click(fMessenger, RowCentre(1));
 	WaitIdle(fWindow);
 	BBitmap* snapshot = BWindowSnapshot::Take(fMessenger, kWait);
