@@ -42,7 +42,30 @@ SpoolFile::SetTo(BFile* file)
 	SpoolStream stream(file, file->Position());
 	while (ReadPageRecord(stream)) {
 	}
+	CheckPageCount();
 	return true;
+}
+
+void
+SpoolFile::CheckPageCount()
+{
+	int32 placed = 0;
+	for (int32 i = 0; i < CountPictures(); i++) {
+		int32 page = GetPicture(i)->fPage;
+		if (page > placed)
+			placed = page;
+	}
+	int32 pages = PagesToPrint(CountPages(), CountPictures(), placed);
+	if (pages != CountPages())
+		SetPageCount(pages);
+}
+
+int32
+SpoolFile::PagesToPrint(int32 counted, int32 records, int32 placed)
+{
+	if (counted >= 1 && counted <= records && counted >= placed)
+		return counted;
+	return placed < records ? placed : records;
 }
 
 bool
@@ -60,16 +83,13 @@ SpoolFile::ReadPageRecord(SpoolStream& stream)
 	BPicture picture;
 	if (picture.Unflatten(&stream) != B_OK)
 		return false;
-	fPictures->AddItem(new PictureSpool(this, place, PageOf(frame), frame));
+	fPictures->AddItem(new PictureSpool(this, place, PageOf(frame, PrintableRect()), frame));
 	return true;
 }
 
-// The page whose slot holds frame entirely, with the slots placed as the
-// rasterizer places them; 0 when there is none.
 int32
-SpoolFile::PageOf(BRect frame) const
+SpoolFile::PageOf(BRect frame, BRect printable)
 {
-	BRect printable = PrintableRect();
 	float height = printable.Height();
 	if (!(height > 0))
 		return 0;

@@ -25,12 +25,25 @@ public:
 	~SpoolFile();
 
 	// False only when the header or settings cannot be read. A damaged page
-	// record ends the page list; the pages before it are kept.
+	// record ends the page list; the pages before it are kept. A damaged
+	// page count is replaced by the one the records give (PagesToPrint).
 	bool SetTo(BFile* file);
 	void Unset();
 
 	int32 CountPictures() const;
 	PictureSpool* GetPicture(int32 index) const;
+
+	// The pages to print of a file whose header counts counted pages and
+	// that holds records page records, the last of them placed on page
+	// placed. Every spooled page writes at least one record, so a count
+	// below 1, above the records or below the last page a record reaches
+	// is damaged: then only the pages the records place are printed, and
+	// no more than there are records, so that no count can make a job run
+	// without end or drop pages it holds.
+	static int32 PagesToPrint(int32 counted, int32 records, int32 placed);
+	// The page whose slot, the slots stacked by the height of printable,
+	// holds frame entirely, as the rasterizer places them; 0 when none does.
+	static int32 PageOf(BRect frame, BRect printable);
 
 private:
 	friend class PictureSpool;
@@ -39,7 +52,7 @@ private:
 	SpoolFile& operator=(const SpoolFile&) = delete;
 
 	bool ReadPageRecord(SpoolStream& stream);
-	int32 PageOf(BRect frame) const;
+	void CheckPageCount();
 	BPicture* DecodePicture(const PictureSpool& record);
 	void ReleasePictures();
 	void DeletePictures();
