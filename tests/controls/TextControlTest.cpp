@@ -395,10 +395,11 @@ TEST_F(TextControlTest, LongTextScrollsToKeepTheCaretInSight)
 }
 
 
-// The scripted user finds fields by label and types through the keys: the
-// field's own refusals hold, Enter commits, an empty text clears; then the
-// unattended policy closes the window. A disabled field fails its line
-// instead of sending the keys elsewhere.
+// The scripted user finds fields by label (with or without the colon that
+// ends it) and types through the keys: the field's own refusals hold,
+// Enter commits, an empty text clears; then the unattended policy closes
+// the window. A disabled field fails its line instead of sending the keys
+// elsewhere.
 TEST(ScriptedTextControl, TypesIntoAFieldFoundByItsLabel)
 {
 	struct Case {
@@ -408,7 +409,7 @@ TEST(ScriptedTextControl, TypesIntoAFieldFoundByItsLabel)
 	};
 	const Case cases[] = {
 		{ "wait Fields\n"
-			"type \"Copies: \" 7x53\n"
+			"type Copies 7x53\n"
 			"expect \"Copies: \" 75\n"
 			"key Enter\n"
 			"type \"Name: \" \"two words\"\n"
