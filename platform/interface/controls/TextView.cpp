@@ -3,11 +3,13 @@
 #include <math.h>
 
 #include <algorithm>
+#include <string>
 
 #include <Message.h>
 #include <Region.h>
 #include <Window.h>
 
+#include "FontPrivate.h"
 #include "LookColors.h"
 #include "LookPainter.h"
 
@@ -28,25 +30,6 @@ held_modifiers(const BView* view)
 	if (message != nullptr)
 		message->FindInt32("modifiers", &modifiers);
 	return (uint32)modifiers;
-}
-
-// Whether bytes hold whole UTF-8 characters and nothing else.
-bool
-is_utf8(const char* bytes, int32 numBytes)
-{
-	for (int32 i = 0; i < numBytes;) {
-		uint8 c = (uint8)bytes[i];
-		int32 length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3
-			: (c >> 3) == 0x1e ? 4 : 0;
-		if (length == 0 || i + length > numBytes)
-			return false;
-		for (int32 k = 1; k < length; k++) {
-			if (!is_continuation(bytes[i + k]))
-				return false;
-		}
-		i += length;
-	}
-	return true;
 }
 
 }	// namespace
@@ -390,7 +373,7 @@ BTextView::_MoveCaret(int32 offset, bool extend)
 bool
 BTextView::_Refuses(const char* bytes, int32 numBytes) const
 {
-	if (!is_utf8(bytes, numBytes))
+	if (valid_utf8(bytes, numBytes) != std::string(bytes, numBytes))
 		return true;
 	for (int32 i = 0; i < numBytes; i++) {
 		if (!is_continuation(bytes[i]) && fDisallowed.test((uint8)bytes[i]))
