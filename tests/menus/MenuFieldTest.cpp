@@ -422,7 +422,7 @@ TEST_F(MenuFieldTest, TheScriptedUserChoosesByLabel)
 		const char* failure;
 	};
 	const Case cases[] = {
-		{ "wait Paper\nchoose \"Paper size: \" Legal\nexpect \"Paper size: \" Legal\n"
+		{ "wait Paper\nchoose \"Paper size\" Legal\nexpect \"Paper size: \" Legal\n"
 			"choose #1 B5\nexpect paper B5\n", "" },
 		{ "wait Paper\nchoose \"Paper size: \" A5\n", "\"Paper size: \" offers no \"A5\"" },
 		{ "wait Paper\nchoose \"Paper size: \" Tabloid\n",

@@ -26,7 +26,8 @@ constexpr rgb_color kPressedFace = { 184, 184, 184, 255 };
 constexpr rgb_color kTrough = { 192, 192, 192, 255 };
 // Where text is typed or a document shown.
 constexpr rgb_color kDocument = { 255, 255, 255, 255 };
-// Behind the chosen row of a list and the highlighted item of a menu.
-constexpr rgb_color kSelection = { 184, 196, 220, 255 };
+// Behind selected text, the chosen row of a list and the highlighted item
+// of a menu.
+constexpr rgb_color kSelection = { 176, 200, 240, 255 };
 
 }	// namespace LookColors

@@ -63,6 +63,15 @@ public:
 		uint32 state);
 	static void DrawScrollArrow(BView* view, BRect frame, Arrow arrow, uint32 state);
 
+	// A text field: a frame sunken kTextFieldFrame pixels around the typing
+	// area, whose inner ring turns the focus colour while the field has
+	// the keyboard. The selection's background and the caret are drawn
+	// behind and over the text (LookTextField.cpp).
+	static void DrawTextFieldFrame(BView* view, BRect frame, uint32 state);
+	static void DrawTextSelection(BView* view, BRect rect);
+	static void DrawCaret(BView* view, float x, float top, float bottom);
+	static constexpr float kTextFieldFrame = 2;
+
 	// Menus and lists (LookMenus.cpp). A menu field's box: raised like a
 	// button (sunken while its menu is open), the label at its left and a
 	// pop-up arrow at its right; the focus mark under the label.
