@@ -2,6 +2,8 @@
 
 #include <math.h>
 
+#include <algorithm>
+
 #include <Menu.h>
 #include <MenuItem.h>
 #include <Message.h>
