@@ -6,6 +6,7 @@
 #include <AppDefs.h>
 #include <Message.h>
 #include <Window.h>
+#include <WindowServer.h>
 
 #include "DisplayBackend.h"
 
@@ -143,6 +144,9 @@ WindowList::_SetShown(BWindow* window, bool shown)
 		entry->shown = shown;
 		if (shown) {
 			entry->serial = fNextSerial++;
+			fAppearances.push_back({ entry->serial, entry->messenger, entry->title });
+			if (fAppearances.size() > (size_t)BWindowServer::kAppearancesKept)
+				fAppearances.pop_front();
 			previous = fActive;
 			fActive = next = entry->messenger;
 		} else if (fActive == entry->messenger) {
@@ -260,6 +264,29 @@ WindowList::WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
 {
 	std::unique_lock<std::mutex> guard(fLock);
 	auto test = [&] { return ready(_SortedLocked(false)); };
+	if (timeout == B_INFINITE_TIMEOUT) {
+		fChanged.wait(guard, test);
+		return B_OK;
+	}
+	auto deadline = std::chrono::steady_clock::now()
+		+ std::chrono::microseconds(std::max<bigtime_t>(timeout, 0));
+	return fChanged.wait_until(guard, deadline, test) ? B_OK : B_TIMED_OUT;
+}
+
+
+status_t
+WindowList::WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const
+{
+	std::unique_lock<std::mutex> guard(fLock);
+	auto test = [&] {
+		for (const Appearance& shown : fAppearances) {
+			if (shown.serial > after) {
+				*appearance = shown;
+				return true;
+			}
+		}
+		return false;
+	};
 	if (timeout == B_INFINITE_TIMEOUT) {
 		fChanged.wait(guard, test);
 		return B_OK;
