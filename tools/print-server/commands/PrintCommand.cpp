@@ -11,7 +11,9 @@
 #include "AddOnImage.h"
 #include "Command.h"
 #include "FileCopy.h"
+#include "InterruptCatcher.h"
 #include "JobRequest.h"
+#include "JobWatch.h"
 #include "PrinterFolder.h"
 #include "SpoolCheck.h"
 #include "TemporaryFile.h"
@@ -91,10 +93,11 @@ TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 
 
 // Marks the spool file as the print server does before a job, calls the
-// driver, and checks what it left behind.
+// driver while the job's windows are watched, and checks what it left
+// behind; *cancelled tells whether Ctrl-C cancelled the job meanwhile.
 ExitStatus
 Deliver(const std::string& spoolPath, const std::string& printerPath,
-	const BMessage& settings)
+	const BMessage& settings, bool* cancelled)
 {
 	BFile spool(spoolPath.c_str(), B_READ_WRITE);
 	const char* processing = BPrintJob::kStatusProcessing;
@@ -106,7 +109,12 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 	}
 	BMessage job(settings);
 	job.what = 0;
-	ExitStatus called = TakeJob(&spool, printerPath, &job);
+	ExitStatus called;
+	{
+		JobWatch watch(spoolPath);
+		called = TakeJob(&spool, printerPath, &job);
+		*cancelled = watch.Cancelled();
+	}
 	if (called != ExitStatus::kDone)
 		return called;
 
@@ -126,10 +134,12 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 // Hands a job to the driver's take_job as the platform's print server does,
 // and reports what the driver did with it: done when the spool file was
 // complete, the driver finished the job and cleared its status, and the
-// model add-on left no reason for a failure on the printer.
+// model add-on left no reason for a failure on the printer. Ctrl-C cancels
+// the job: it is not handed over, or runs out with its windows closed.
 ExitStatus
 RunPrint(const Arguments& args)
 {
+	InterruptCatcher interrupt;
 	JobRequest request;
 	std::string error;
 	if (!request.Parse(args, 1, &error))
@@ -162,12 +172,17 @@ RunPrint(const Arguments& args)
 	SpoolCheck check(spool.Path());
 	// A reason an earlier job left is not this job's.
 	printer.TakeJobError();
-	ExitStatus status = Deliver(spool.Path(), printer.Path(), settings);
+	if (InterruptCatcher::Caught())
+		return Fail(ExitStatus::kCancelled, "the job was cancelled");
+	bool cancelled = false;
+	ExitStatus status = Deliver(spool.Path(), printer.Path(), settings, &cancelled);
 	printf("print: spool: %s\n", check.Describe().c_str());
 	if (!check.Complete())
 		status = ExitStatus::kFailed;
 	// The driver ends every job as done; the model add-on says otherwise.
 	std::string failure = printer.TakeJobError();
+	if (cancelled)
+		return Fail(ExitStatus::kCancelled, "the job was cancelled");
 	if (!failure.empty())
 		status = Fail(ExitStatus::kFailed, "the job failed: " + failure);
 	if (status == ExitStatus::kDone && request.SpoolFile().empty())
