@@ -184,8 +184,8 @@ RasterSpool::CountBands() const
 
 // Full bands follow each other down the page; a last, shorter one ends
 // exactly at its bottom, and less than a pixel left below is not rendered.
-// A page of damaged settings, too tall for a float to step down it band by
-// band (or not a number), ends where the bands stop moving on.
+// A page of damaged settings, too tall for a float to step down it in
+// whole bands (or not a number), ends where it no longer can.
 bool
 RasterSpool::NextScanFrame(BRect frame, BRect* next) const
 {
@@ -194,14 +194,13 @@ RasterSpool::NextScanFrame(BRect frame, BRect* next) const
 	if (!(remaining > 0))
 		return false;
 	float bandHeight = ceilf(fBandRect.Height());
-	BRect band;
-	if (remaining < bandHeight)
-		band = BRect(fBandRect.left, frame.bottom, fBandRect.right, height);
-	else {
-		band = fBandRect;
-		band.OffsetTo(0, frame.bottom);
+	if (remaining < bandHeight) {
+		*next = BRect(fBandRect.left, frame.bottom, fBandRect.right, height);
+		return true;
 	}
-	if (!(band.bottom > frame.bottom))
+	BRect band = fBandRect;
+	band.OffsetTo(0, frame.bottom);
+	if (band.bottom - frame.bottom != bandHeight)
 		return false;
 	*next = band;
 	return true;
