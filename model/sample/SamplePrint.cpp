@@ -15,18 +15,6 @@
 
 namespace {
 
-// The pages the job can hold. The header's count is the job's, but every
-// spooled page has at least one picture record, so a count beyond the
-// records comes from a damaged file; it would have the job show white
-// bands for as many pages as the count says.
-int32
-CountPages(const SpoolFile* spool)
-{
-	int32 pages = spool->CountPages();
-	int32 records = spool->CountPictures();
-	return pages < records ? pages : records;
-}
-
 void
 ShowPageAlert(const char* text, int32 page)
 {
@@ -36,8 +24,9 @@ ShowPageAlert(const char* text, int32 page)
 }
 
 // Shows the page's bands one after another; the next band is made only
-// once the window of the last one is closed.
-void
+// once the window of the last one is closed. False when a band could not
+// be made: the page is not ended as a printed one.
+bool
 ScanPage(RasterSpool& raster, int32 page)
 {
 	raster.SetToPage(page);
@@ -47,25 +36,31 @@ ScanPage(RasterSpool& raster, int32 page)
 			raster.Bitmap());
 		window->Go();
 	}
+	if (raster.BandFailed())
+		return false;
 	ShowPageAlert(SampleSpace::kEndOfScanPage, page);
+	return true;
 }
 
 }	// namespace
 
 
+// A page whose bands could not all be made ends the job, which then did
+// not print: the driver is told so by a negative status.
 extern "C" _EXPORT int32
 printdoc(PrinterInfo*, SpoolFile* spool)
 {
 	SampleAlert::Show(SampleSpace::kPrintingDocument);
 	RasterSpool raster;
 	raster.Init(spool, SampleSpace::kBandHeight);
+	bool printed = true;
 	if (spool->ReverseOrder()) {
-		for (int32 page = CountPages(spool); page >= 1; page--)
-			ScanPage(raster, page);
+		for (int32 page = spool->CountPages(); printed && page >= 1; page--)
+			printed = ScanPage(raster, page);
 	} else {
 		// The count is read again before each page.
-		for (int32 page = 1; page <= CountPages(spool); page++)
-			ScanPage(raster, page);
+		for (int32 page = 1; printed && page <= spool->CountPages(); page++)
+			printed = ScanPage(raster, page);
 	}
-	return 0;
+	return printed ? B_OK : B_NO_MEMORY;
 }

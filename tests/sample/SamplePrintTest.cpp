@@ -152,12 +152,11 @@ protected:
 		}
 	}
 
-	// A job of records pages, of which the header counts headerPages.
-	void Print(int32 records, int32 headerPages, bool reverse)
+	// A job of records pages, of which the header counts headerPages;
+	// *status is what printdoc returned.
+	void Print(JobSettingsSpec spec, int32 records, int32 headerPages, int32* status)
 	{
-		JobSettingsSpec spec;
 		spec.printable = kPrintable;
-		spec.reverse = reverse;
 		std::vector<std::unique_ptr<BPicture>> pictures;
 		std::vector<SpoolPage> pages;
 		for (int32 page = 1; page <= records; page++) {
@@ -171,7 +170,7 @@ protected:
 		BFile file(path.c_str(), B_READ_ONLY);
 		SpoolFile spool;
 		ASSERT_TRUE(spool.SetTo(&file));
-		EXPECT_EQ(fAddon.PrintDocument(nullptr, &spool), 0);
+		*status = fAddon.PrintDocument(nullptr, &spool);
 	}
 
 	static std::unique_ptr<BPicture> PagePicture(int32 page)
@@ -192,9 +191,9 @@ protected:
 
 
 // Pages forward or in reverse, each announced, shown band by band and
-// closed with an alert. A header that counts no page shows only the first
-// alert; one that counts more pages than the file holds is damaged, and
-// only the pages it holds are shown.
+// closed with an alert. A header that counts no page, of a file that holds
+// none, shows only the first alert; one that counts more pages than the
+// file holds is damaged, and only the pages it holds are shown.
 TEST_F(SamplePrintTest, AlertsAndBandWindowsInPageOrder)
 {
 	const struct {
@@ -206,13 +205,30 @@ TEST_F(SamplePrintTest, AlertsAndBandWindowsInPageOrder)
 	} cases[] = {
 		{"three pages", 3, 3, false, {1, 2, 3}},
 		{"three pages reversed", 3, 3, true, {3, 2, 1}},
-		{"no page", 3, 0, false, {}},
+		{"no page", 0, 0, false, {}},
 		{"more pages counted than held", 2, 1000000, false, {1, 2}},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
-		Answer(PrintSteps(c.shown), [&] { Print(c.records, c.headerPages, c.reverse); });
+		JobSettingsSpec spec;
+		spec.reverse = c.reverse;
+		int32 status = -1;
+		Answer(PrintSteps(c.shown), [&] { Print(spec, c.records, c.headerPages, &status); });
+		EXPECT_EQ(status, 0);
 	}
+}
+
+
+// A band too wide for a bitmap cannot be made: the page is not ended, no
+// further page is shown, and the job reports that it failed.
+TEST_F(SamplePrintTest, ABandThatCannotBeMadeFailsTheJob)
+{
+	JobSettingsSpec spec;
+	spec.xres = spec.yres = 4800 * 12;
+	int32 status = 0;
+	Answer({{SampleSpace::kPrintingDocument}, {Numbered(SampleSpace::kScanPage, 1)}},
+		[&] { Print(spec, 2, 2, &status); });
+	EXPECT_LT(status, 0);
 }
 
 

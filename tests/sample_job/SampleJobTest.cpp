@@ -4,11 +4,8 @@
 // policy, answers them and saves each into the snapshot folder. A progress
 // line follows the job on standard error, and Ctrl-C cancels it cleanly.
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string.h>
 
 #include <regex>
 #include <string>
@@ -19,15 +16,12 @@
 #include <Bitmap.h>
 #include <OS.h>
 #include <PngCodec.h>
-#include <PrintJob.h>
 #include <WindowSnapshot.h>
 
 #include <PartialPreviewSpace.h>
 #include <SampleSpace.h>
 
 #include "HostFixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -88,51 +82,6 @@ WritePng(const std::string& path)
 	ASSERT_EQ(BPngCodec::Write(&bitmap, path.c_str()), B_OK);
 }
 
-// print-server running in the background, its standard error in a file.
-class Background {
-public:
-	Background(const std::vector<std::string>& args, const std::string& errPath)
-	{
-		std::vector<std::string> full = {PRINT_SERVER_PATH};
-		full.insert(full.end(), args.begin(), args.end());
-		std::vector<char*> argv;
-		for (std::string& arg : full)
-			argv.push_back(&arg[0]);
-		argv.push_back(nullptr);
-		posix_spawn_file_actions_t actions;
-		posix_spawn_file_actions_init(&actions);
-		posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-		posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
-			O_WRONLY | O_CREAT | O_TRUNC, 0644);
-		if (posix_spawn(&fPid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-			fPid = -1;
-		posix_spawn_file_actions_destroy(&actions);
-	}
-
-	~Background()
-	{
-		if (fPid > 0) {
-			kill(fPid, SIGKILL);
-			Wait();
-		}
-	}
-
-	pid_t Pid() const { return fPid; }
-
-	// The exit status, or -1 when it did not exit by itself.
-	int Wait()
-	{
-		int status = 0;
-		if (fPid <= 0 || waitpid(fPid, &status, 0) != fPid)
-			return -1;
-		fPid = -1;
-		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-	}
-
-private:
-	pid_t fPid = -1;
-};
-
 }	// namespace
 
 
@@ -164,8 +113,7 @@ TEST_F(SampleJobTest, PrintedPagesShowTheirAlertsAndBandsInOrder)
 		RunResult result = Run(args);
 		ASSERT_EQ(result.status, 0) << result.out << result.err;
 		EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos);
-		EXPECT_NE(result.out.find(std::string("\"") + BPrintJob::kStatusAttr + "\" removed"),
-			std::string::npos) << result.out;
+		EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 		EXPECT_EQ(ListFolder(shots), JobSnapshots(3, kLetterBands));
 
 		std::vector<std::vector<int>> expected;
@@ -188,18 +136,19 @@ TEST_F(SampleJobTest, CtrlCCancelsALongJobCleanly)
 	for (int page = 1; page <= kPages; page++)
 		text += "page " + std::to_string(page) + "\f";
 	WriteFile(Work("long.txt"), text);
-	std::string err = Work("stderr");
-	Background job({"--root", Root(), "print", "Desk", Work("long.txt")}, err);
-	ASSERT_GT(job.Pid(), 0);
+	pid_t job = Start({"print", "Desk", Work("long.txt")});
+	ASSERT_GT(job, 0);
 	// Once the second page is under way; the job has not been long since.
 	bigtime_t deadline = system_time() + 60 * 1000000;
-	while (ReadFile(err).find("print: page 2 of") == std::string::npos
+	while (ReadFile(fOutput / "stderr").find("print: page 2 of") == std::string::npos
 		&& system_time() < deadline)
 		snooze(10000);
-	ASSERT_EQ(kill(job.Pid(), SIGINT), 0);
-	EXPECT_EQ(job.Wait(), 130);
+	EXPECT_EQ(kill(job, SIGINT), 0);
+	RunResult result = Finish(job);
+	EXPECT_EQ(result.status, 130) << result.signal;
+	EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 
-	std::string said = ReadFile(err);
+	const std::string& said = result.err;
 	EXPECT_NE(said.find("print: cancelling the job\n"), std::string::npos) << said;
 	EXPECT_NE(said.find("print-server: the job was cancelled\n"), std::string::npos) << said;
 	std::vector<std::vector<int>> progress = ProgressOf(said.substr(0,
