@@ -1,28 +1,11 @@
 #include "PartialPreviewView.h"
 
 #include <Bitmap.h>
-#include <ScrollBar.h>
 #include <Window.h>
 
+#include <ScrollBarFit.h>
+
 #include "PartialPreviewSpace.h"
-
-namespace {
-
-// One bar: the visible part of the extent, the range beyond the visible
-// length, steps of an eighth and a half of it. An empty extent (a bitmap
-// one pixel wide or high) shows as wholly visible.
-void
-SetBar(BScrollBar* bar, float visible, float extent)
-{
-	if (bar == nullptr)
-		return;
-	float range = extent - visible;
-	bar->SetProportion(extent > 0 ? visible / extent : 1);
-	bar->SetRange(0, range > 0 ? range : 0);
-	bar->SetSteps(visible / 8, visible / 2);
-}
-
-}	// namespace
 
 
 PartialPreviewView::PartialPreviewView(BRect frame, BBitmap* bitmap)
@@ -97,6 +80,6 @@ PartialPreviewView::FixupScrollbars()
 	float height = 1;
 	if (fBitmap != nullptr)
 		GetMaxSize(&width, &height);
-	SetBar(ScrollBar(B_HORIZONTAL), bounds.right - bounds.left, width);
-	SetBar(ScrollBar(B_VERTICAL), bounds.bottom - bounds.top, height);
+	FitScrollBar(ScrollBar(B_HORIZONTAL), bounds.Width(), width);
+	FitScrollBar(ScrollBar(B_VERTICAL), bounds.Height(), height);
 }

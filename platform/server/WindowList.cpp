@@ -263,14 +263,7 @@ WindowList::WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
 	bigtime_t timeout) const
 {
 	std::unique_lock<std::mutex> guard(fLock);
-	auto test = [&] { return ready(_SortedLocked(false)); };
-	if (timeout == B_INFINITE_TIMEOUT) {
-		fChanged.wait(guard, test);
-		return B_OK;
-	}
-	auto deadline = std::chrono::steady_clock::now()
-		+ std::chrono::microseconds(std::max<bigtime_t>(timeout, 0));
-	return fChanged.wait_until(guard, deadline, test) ? B_OK : B_TIMED_OUT;
+	return _WaitLocked(guard, [&] { return ready(_SortedLocked(false)); }, timeout);
 }
 
 
@@ -278,7 +271,7 @@ status_t
 WindowList::WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const
 {
 	std::unique_lock<std::mutex> guard(fLock);
-	auto test = [&] {
+	return _WaitLocked(guard, [&] {
 		for (const Appearance& shown : fAppearances) {
 			if (shown.serial > after) {
 				*appearance = shown;
@@ -286,7 +279,14 @@ WindowList::WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appear
 			}
 		}
 		return false;
-	};
+	}, timeout);
+}
+
+
+status_t
+WindowList::_WaitLocked(std::unique_lock<std::mutex>& guard, const std::function<bool()>& test,
+	bigtime_t timeout) const
+{
 	if (timeout == B_INFINITE_TIMEOUT) {
 		fChanged.wait(guard, test);
 		return B_OK;

@@ -77,6 +77,9 @@ private:
 	void _SetShown(BWindow* window, bool shown);
 	Entry* _FindLocked(const BWindow* key);
 	std::vector<Entry> _SortedLocked(bool shownOnly) const;
+	// Waits with the list locked until test holds or the timeout passes.
+	status_t _WaitLocked(std::unique_lock<std::mutex>& guard,
+		const std::function<bool()>& test, bigtime_t timeout) const;
 	// The newest shown window, which becomes the active one.
 	BMessenger _NewestShownLocked() const;
 	void _Activate(const BMessenger& previous, const BMessenger& next);
