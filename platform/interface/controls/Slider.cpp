@@ -93,8 +93,7 @@ BSlider::MouseDown(BPoint where)
 		MakeFocus(true);
 	SetTracking(true);
 	fPressValue = Value();
-	LookOfSlider look(this);
-	BRect thumb = LookPainter::SliderThumb(this, look.Look());
+	BRect thumb = ThumbFrame();
 	fGrab = 0;
 	if (thumb.Contains(where))
 		fGrab = where.x - (thumb.left + thumb.right) / 2;
@@ -320,6 +319,22 @@ BSlider::SetKeyIncrementValue(int32 increment)
 }
 
 
+BRect
+BSlider::BarFrame() const
+{
+	LookOfSlider look(this);
+	return LookPainter::SliderBar(this, look.Look());
+}
+
+
+BRect
+BSlider::ThumbFrame() const
+{
+	LookOfSlider look(this);
+	return LookPainter::SliderThumb(this, look.Look());
+}
+
+
 void
 BSlider::GetPreferredSize(float* width, float* height)
 {
@@ -345,8 +360,7 @@ BSlider::_GrowToFit()
 int32
 BSlider::_ValueAt(float x) const
 {
-	LookOfSlider look(this);
-	BRect bar = LookPainter::SliderBar(this, look.Look());
+	BRect bar = BarFrame();
 	if (fMaximum <= fMinimum || !(bar.Width() > 0))
 		return fMinimum;
 	double fraction = std::min(std::max((x - bar.left) / (double)bar.Width(), 0.0), 1.0);
@@ -357,8 +371,7 @@ BSlider::_ValueAt(float x) const
 float
 BSlider::_XOf(int32 value) const
 {
-	LookOfSlider look(this);
-	BRect bar = LookPainter::SliderBar(this, look.Look());
+	BRect bar = BarFrame();
 	if (fMaximum <= fMinimum)
 		return bar.left;
 	double fraction = ((double)value - fMinimum) / ((double)fMaximum - fMinimum);
@@ -378,8 +391,7 @@ BSlider::ScriptInput(script_action action, const char* argument, BInputPlan* pla
 	long long target = strtoll(argument, &end, 10);
 	if (end == argument || *end != '\0' || target < fMinimum || target > fMaximum)
 		return B_BAD_VALUE;
-	LookOfSlider look(this);
-	BRect thumb = LookPainter::SliderThumb(this, look.Look());
+	BRect thumb = ThumbFrame();
 	BPoint from((thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2);
 	BPoint to(_XOf((int32)target), from.y);
 	int64 rest = target - _ValueAt(to.x);

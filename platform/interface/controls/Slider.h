@@ -75,6 +75,11 @@ public:
 	virtual void SetKeyIncrementValue(int32 increment);
 	int32 KeyIncrementValue() const { return fKeyIncrement; }
 
+	// Where the bar and the thumb are now, in the slider's coordinates; the
+	// thumb's centre runs from the bar's left end to its right end.
+	virtual BRect BarFrame() const;
+	virtual BRect ThumbFrame() const;
+
 	void GetPreferredSize(float* width, float* height) override;
 
 	// BScriptedControl: `slide` to a value within the limits.
