@@ -98,6 +98,7 @@ RasterSpool::UnsetValue()
 	fSpool = nullptr;
 	fBandBitmap = nullptr;
 	fEndOfPage = true;
+	fBandFailed = false;
 	fInitialized = false;
 }
 
@@ -114,6 +115,7 @@ RasterSpool::SetToPage(int32 page)
 	}
 
 	fEndOfPage = false;
+	fBandFailed = false;
 	fPageNumber = page;
 	fScanFrame = EMPTYRECT;
 	fNextScanFrame = fBandRect;
@@ -140,12 +142,14 @@ RasterSpool::ScanNext()
 	if (!RenderBand(PageRegion())) {
 		// No memory for the band: the page cannot go on.
 		fEndOfPage = true;
+		fBandFailed = true;
 		return false;
 	}
 	if (!TransformBand()) {
 		// A band left in the wrong orientation must not pass for a good one.
 		UninitBitmap();
 		fEndOfPage = true;
+		fBandFailed = true;
 		return false;
 	}
 	PreCalculatePostScanFrame();

@@ -25,7 +25,13 @@ public:
 	bool InitOK() const { return fInitialized; }
 
 	bool SetToPage(int32 page);
+	// Renders the next band; false at the end of the page, or when the band
+	// could not be made.
 	bool ScanNext();
+	// Whether the last ScanNext stopped because its band could not be made
+	// (no memory, or too wide for a bitmap): printdoc then fails the job
+	// instead of passing a page with bands missing.
+	bool BandFailed() const { return fBandFailed; }
 
 	BBitmap* Bitmap() const { return fBandBitmap; }
 	void UninitBitmap();
@@ -83,5 +89,6 @@ private:
 	// Set until a page is chosen, so that ScanNext before SetToPage draws
 	// nothing.
 	bool fEndOfPage = true;
+	bool fBandFailed = false;
 	bool fInitialized = false;
 };

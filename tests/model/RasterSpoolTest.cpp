@@ -122,6 +122,7 @@ TEST_F(RasterSpoolTest, BandsCoverThePageAndEndExactlyAtItsBottom)
 			EXPECT_EQ(ceilf(frame.Height()), bounds.bottom);
 		}
 		EXPECT_FALSE(fRaster.ScanNext()) << c.height;
+		EXPECT_FALSE(fRaster.BandFailed()) << c.height;
 		EXPECT_EQ(nullptr, fRaster.Bitmap());
 	}
 }
@@ -182,14 +183,20 @@ TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
 	EXPECT_FALSE(fRaster.Init(noResolution, 600));
 	EXPECT_FALSE(fRaster.Init(nullptr, 600));
 
-	// A band too large to allocate ends the page instead of drawing into
-	// nothing.
-	SpoolFile* huge = fJobs.Make(PlainJob(50, 50, 72000000, 72));
-	ASSERT_NE(nullptr, huge);
-	ASSERT_TRUE(fRaster.Init(huge, 600));
-	ASSERT_TRUE(fRaster.SetToPage(1));
-	EXPECT_FALSE(fRaster.ScanNext());
-	EXPECT_EQ(nullptr, fRaster.Bitmap());
+	// A band too large to allocate, or wider than a bitmap's drawing can
+	// be, ends the page as failed instead of drawing into nothing.
+	for (int64 xres : {72000000, 4800 * 12}) {
+		SCOPED_TRACE(xres);
+		SpoolFile* huge = fJobs.Make(PlainJob(50, 50, xres, 72));
+		ASSERT_NE(nullptr, huge);
+		ASSERT_TRUE(fRaster.Init(huge, 8));
+		ASSERT_TRUE(fRaster.SetToPage(1));
+		EXPECT_FALSE(fRaster.ScanNext());
+		EXPECT_TRUE(fRaster.BandFailed());
+		EXPECT_EQ(nullptr, fRaster.Bitmap());
+		ASSERT_TRUE(fRaster.SetToPage(1));
+		EXPECT_FALSE(fRaster.BandFailed());
+	}
 
 	ASSERT_TRUE(fRaster.Init(spool, 600));
 	EXPECT_FALSE(fRaster.ScanNext()) << "no page chosen yet";

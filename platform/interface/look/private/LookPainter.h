@@ -2,7 +2,8 @@
 
 // The one painter of the platform's look: bevels, frames, buttons, labels,
 // the focus mark, scroll bar parts, check and radio marks, boxes, tabs,
-// slider parts and alert icons, in the palette of LookColors.h. Controls call it from Draw with themselves as the view, so
+// slider parts, text fields and alert icons, in the palette of
+// LookColors.h. Controls call it from Draw with themselves as the view, so
 // that every control shares one look and a change of look is made here;
 // what a click does stays in the control. Each call leaves the view's
 // drawing state as it found it.
@@ -113,6 +114,15 @@ public:
 	// The height (bottom - top) a slider needs to show all it has.
 	static float SliderHeight(const BView* view, const SliderLook& slider);
 	static float SliderWidth(const BView* view, const SliderLook& slider);
+
+	// A text field: a frame sunken kTextFieldFrame pixels around the typing
+	// area, whose inner ring turns the focus colour while the field has
+	// the keyboard. The selection's background and the caret are drawn
+	// behind and over the text (LookTextField.cpp).
+	static void DrawTextFieldFrame(BView* view, BRect frame, uint32 state);
+	static void DrawTextSelection(BView* view, BRect rect);
+	static void DrawCaret(BView* view, float x, float top, float bottom);
+	static constexpr float kTextFieldFrame = 2;
 
 	// An alert's icon, 32 by 32 pixels from leftTop.
 	static void DrawIcon(BView* view, Icon icon, BPoint leftTop);
