@@ -43,7 +43,7 @@ TEST(Gallery, LooksLikeItsReference)
 		sheet.Draw([&](BView* view) { view->DrawBitmap(shot.get(), BPoint(0, y)); });
 		y += shot->Bounds().Height() + 1 + kGap;
 	}
-	ExpectMatchesReference(*sheet.Bitmap(), "gallery", 16);
+	ExpectMatchesReference(*sheet.Bitmap(), "choices-sliders-tabs", 16);
 }
 
 
