@@ -4,14 +4,13 @@
 #include <CheckBox.h>
 #include <Message.h>
 #include <RadioButton.h>
-#include <Slider.h>
 #include <StringView.h>
 #include <TabView.h>
 #include <Window.h>
 
-namespace {
+#include "DialogSliders.h"
 
-const rgb_color kBlue = { 0, 0, 255, 255 };
+namespace {
 
 BWindow*
 gallery_window(float height, const char* title)
@@ -86,31 +85,14 @@ radio_buttons()
 	return window;
 }
 
-BSlider*
-quality_slider(BRect frame, const char* label, int32 count, int32 value)
-{
-	BSlider* slider = new BSlider(frame, nullptr, label, new BMessage('msg>'), 0, count - 1,
-		B_TRIANGLE_THUMB);
-	slider->SetHashMarks(B_HASH_MARKS_BOTTOM);
-	slider->SetHashMarkCount(count);
-	slider->UseFillColor(true, &kBlue);
-	slider->SetLimitLabels("Poor", "Best");
-	slider->SetValue(value);
-	return slider;
-}
-
 BWindow*
 sliders()
 {
 	BWindow* window = gallery_window(59, "Sliders");
 	BView* panel = background(window);
-	BSlider* scaling = new BSlider(BRect(10, 8, 130, 28), nullptr, "Normal",
-		new BMessage('msg4'), 5, 500, B_BLOCK_THUMB);
-	scaling->SetLimitLabels("5%", "500%");
-	scaling->SetValue(100);
-	add(panel, scaling);
-	add(panel, quality_slider(BRect(145, 8, 270, 53), "Focused", 5, 2))->MakeFocus(true);
-	add(panel, quality_slider(BRect(285, 8, 410, 53), "Disabled", 3, 1), false);
+	add(panel, NewZoomSlider(BRect(10, 8, 130, 28), "Normal"));
+	add(panel, NewQualitySlider(BRect(145, 8, 270, 53), "Focused", 5, 2))->MakeFocus(true);
+	add(panel, NewQualitySlider(BRect(285, 8, 410, 53), "Disabled", 3, 1), false);
 	return window;
 }
 

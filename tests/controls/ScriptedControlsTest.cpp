@@ -8,16 +8,14 @@
 #include <CheckBox.h>
 #include <RadioButton.h>
 #include <ScriptedUser.h>
-#include <Slider.h>
 #include <StringView.h>
 #include <TabView.h>
 
 #include "ControlWindow.h"
+#include "DialogSliders.h"
 #include "TempFolder.h"
 
 namespace {
-
-const rgb_color kBlue = { 0, 0, 255, 255 };
 
 // One of each: a check box, two radio buttons in a box, the preview's zoom
 // slider (fewer pixels than values), a quality slider and a tab view whose
@@ -36,19 +34,8 @@ NewSettingsWindow(std::vector<SentMessage>* log, DeletionRecord* record)
 	orientation->AddChild(new BRadioButton(BRect(118, 20, 214, 36), nullptr, "Landscape",
 		new BMessage('MSG3')));
 	window->AddChild(orientation);
-	BSlider* zoom = new BSlider(BRect(10, 85, 110, 105), "", "Scaling", new BMessage('msg4'),
-		5, 500);
-	zoom->SetLimitLabels("5%", "500%");
-	zoom->SetValue(100);
-	window->AddChild(zoom);
-	BSlider* quality = new BSlider(BRect(140, 85, 260, 130), "", "Quality: ",
-		new BMessage('msg>'), 0, 2, B_TRIANGLE_THUMB);
-	quality->SetHashMarks(B_HASH_MARKS_BOTTOM);
-	quality->SetHashMarkCount(3);
-	quality->UseFillColor(true, &kBlue);
-	quality->SetLimitLabels("Poor", "Best");
-	quality->SetValue(1);
-	window->AddChild(quality);
+	window->AddChild(NewZoomSlider(BRect(10, 85, 110, 105), "Scaling"));
+	window->AddChild(NewQualitySlider(BRect(140, 85, 260, 130), "Quality: ", 3, 1));
 	BTabView* tabs = new BTabView(BRect(10, 135, 330, 250), "tabview");
 	window->AddChild(tabs);
 	BRect contents = tabs->ContainerView()->Bounds();

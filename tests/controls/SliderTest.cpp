@@ -2,15 +2,16 @@
 // through the window server, arrow keys to the focus; their limits and the
 // frame they need.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <Slider.h>
 
 #include "ControlWindow.h"
+#include "DialogSliders.h"
 
 namespace {
-
-const rgb_color kBlue = { 0, 0, 255, 255 };
 
 // The printer setup's memory slider and the preview's zoom slider, in
 // their dialogs' frames.
@@ -19,19 +20,9 @@ protected:
 	void SetUp() override
 	{
 		Open(BRect(100, 100, 399, 199));
-		fMemory = new BSlider(BRect(10, 20, 202, 55), "", "Physical memory used",
-			new BMessage('memo'), 0, 100, B_TRIANGLE_THUMB);
-		fMemory->SetHashMarks(B_HASH_MARKS_BOTTOM);
-		fMemory->SetHashMarkCount(10);
-		fMemory->UseFillColor(true, &kBlue);
-		fMemory->SetLimitLabels("0%", "100%");
-		fMemory->SetKeyIncrementValue(10);
-		fMemory->SetValue(100);
+		fMemory = NewMemorySlider(BRect(10, 20, 202, 55));
 		fMemory->SetModificationMessage(new BMessage('modi'));
-		fZoom = new BSlider(BRect(210, 8, 290, 28), "", "Scaling", new BMessage('msg4'), 5,
-			500, B_BLOCK_THUMB);
-		fZoom->SetLimitLabels("5%", "500%");
-		fZoom->SetValue(100);
+		fZoom = NewZoomSlider(BRect(210, 8, 290, 28), "Scaling");
 		fWindow->AddChild(fMemory);
 		fWindow->AddChild(fZoom);
 		Show();
@@ -180,9 +171,7 @@ TEST_F(SliderTest, AFrameTooShortGrowsToShowEverything)
 	fZoom->GetPreferredSize(nullptr, &needed);
 	EXPECT_EQ(zoom.Height(), needed);
 
-	BSlider quality(BRect(118, 20, 238, 65), "", "Quality: ", nullptr, 0, 2, B_TRIANGLE_THUMB);
-	quality.SetHashMarks(B_HASH_MARKS_BOTTOM);
-	quality.SetHashMarkCount(3);
-	quality.SetLimitLabels("Poor", "Best");
-	EXPECT_EQ(quality.Frame(), BRect(118, 20, 238, 65));
+	std::unique_ptr<BSlider> quality(NewQualitySlider(BRect(118, 20, 238, 65), "Quality: ",
+		3, 1));
+	EXPECT_EQ(quality->Frame(), BRect(118, 20, 238, 65));
 }

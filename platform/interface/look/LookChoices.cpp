@@ -27,9 +27,7 @@ struct ChoiceMetrics {
 ChoiceMetrics
 choice_metrics(const BView* view)
 {
-	font_height metrics;
-	view->GetFontHeight(&metrics);
-	float text = ceilf(metrics.ascent + metrics.descent);
+	float text = text_height(view);
 	float mark = roundf(text * 0.86f);
 	return { text, mark, roundf(mark * 0.4f) };
 }

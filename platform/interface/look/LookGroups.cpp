@@ -27,14 +27,6 @@ constexpr float kTabPadY = 4;
 // How much lower than the tab in front the others stand.
 constexpr float kTabStep = 2;
 
-float
-text_height(const BView* view)
-{
-	font_height metrics;
-	view->GetFontHeight(&metrics);
-	return ceilf(metrics.ascent + metrics.descent);
-}
-
 }	// namespace
 
 

@@ -46,14 +46,6 @@ struct SliderLayout {
 	float bottom;
 };
 
-float
-text_height(const BView* view)
-{
-	font_height metrics;
-	view->GetFontHeight(&metrics);
-	return ceilf(metrics.ascent + metrics.descent);
-}
-
 bool
 has_text(const char* text)
 {

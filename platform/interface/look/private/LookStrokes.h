@@ -2,8 +2,12 @@
 
 // The strokes every piece of the look is drawn with, shared by the
 // painter's files: a scope that keeps a view's drawing state, one-pixel
-// lines, bevels and softened frames in the palette's colours.
+// lines, bevels and softened frames in the palette's colours, and the
+// height of a line of the view's text, which parts are sized by.
 
+#include <math.h>
+
+#include <Font.h>
 #include <GraphicsDefs.h>
 #include <Rect.h>
 #include <View.h>
@@ -45,6 +49,15 @@ bevel(BView* view, BRect r, rgb_color above, rgb_color below)
 	line(view, r.left + 1, r.top, r.right, r.top, above);
 	line(view, r.right, r.top + 1, r.right, r.bottom, below);
 	line(view, r.left + 1, r.bottom, r.right - 1, r.bottom, below);
+}
+
+// Whole pixels, ascent and descent of the view's font.
+inline float
+text_height(const BView* view)
+{
+	font_height metrics;
+	view->GetFontHeight(&metrics);
+	return ceilf(metrics.ascent + metrics.descent);
 }
 
 }	// namespace LookStrokes
