@@ -104,9 +104,6 @@ LookPainter::DrawTabFrame(BView* view, BRect frame, BRect front)
 	line(view, frame.left + 1, frame.top, frame.right, frame.top, kBevelLight);
 	line(view, frame.right, frame.top + 1, frame.right, frame.bottom, kBevelDark);
 	line(view, frame.left + 1, frame.bottom, frame.right - 1, frame.bottom, kBevelDark);
-	if (front.IsValid()) {
+	if (front.IsValid())
 		line(view, front.left + 1, frame.top, front.right - 2, frame.top, kPanel);
-		if (front.left <= frame.left)
-			line(view, frame.left, frame.top, frame.left, frame.top, kBevelLight);
-	}
 }
