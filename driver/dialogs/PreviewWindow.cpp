@@ -165,6 +165,26 @@ PreviewWindow::MessageReceived(BMessage* message)
 }
 
 
+// Enter in the zoom text applies the zoom; it does not print, as it does
+// everywhere else in the window.
+void
+PreviewWindow::DispatchMessage(BMessage* message, BHandler* handler)
+{
+	const char* bytes = nullptr;
+	bool zoomEnter = message != nullptr && message->what == B_KEY_DOWN
+		&& CurrentFocus() == fZoomText->TextView()
+		&& message->FindString("bytes", &bytes) == B_OK && bytes[0] == B_ENTER
+		&& bytes[1] == '\0';
+	if (!zoomEnter) {
+		BWindow::DispatchMessage(message, handler);
+		return;
+	}
+	SetDefaultButton(nullptr);
+	BWindow::DispatchMessage(message, handler);
+	SetDefaultButton(fPrintButton);
+}
+
+
 bool
 PreviewWindow::QuitRequested()
 {

@@ -37,6 +37,7 @@ public:
 	bool Go(bool inches);
 
 	void MessageReceived(BMessage* message) override;
+	void DispatchMessage(BMessage* message, BHandler* handler) override;
 	// The close box ends the preview as Cancel does, unless Print or
 	// Cancel already ended it: then the caller of Go() quits the window.
 	bool QuitRequested() override;
