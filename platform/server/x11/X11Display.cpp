@@ -82,14 +82,11 @@ open_input_method(Display* display)
 	return method;
 }
 
-// A request the server refused (a window gone meanwhile, say) costs that
-// request only.
+// A request the server refused (one about a window that went meanwhile)
+// costs that request only; nobody could act on a message about it.
 int
-report_error(Display* display, XErrorEvent* error)
+ignore_error(Display*, XErrorEvent*)
 {
-	char text[128] = {};
-	XGetErrorText(display, error->error_code, text, sizeof(text));
-	fprintf(stderr, "x11: the X server refused request %d: %s\n", error->request_code, text);
 	return 0;
 }
 
@@ -165,7 +162,7 @@ X11Display::X11Display(X11Connection* connection)
 	fConnection(connection)
 {
 	Display* display = connection->display;
-	XSetErrorHandler(report_error);
+	XSetErrorHandler(ignore_error);
 	XSetIOErrorHandler(quiet_io_error);
 	XSetIOErrorExitHandler(display, _LostHandler, this);
 	// The root's size changes with the screen's.
@@ -352,6 +349,11 @@ X11Display::_ReadEvents(X11InputQueue* input)
 		XNextEvent(display, &event);
 		if (XFilterEvent(&event, None))
 			continue;
+		// A changed keyboard map applies to the keys after it.
+		if (event.type == MappingNotify) {
+			XRefreshKeyboardMapping(&event.xmapping);
+			continue;
+		}
 		if (event.type == ConfigureNotify && event.xconfigure.window == fConnection->root) {
 			fScreen = BRect(0, 0, event.xconfigure.width - 1, event.xconfigure.height - 1);
 			continue;
@@ -372,7 +374,8 @@ X11Display::_ReadEvents(X11InputQueue* input)
 void
 X11Display::_ConnectionLost(X11InputQueue* input)
 {
-	fprintf(stderr, "x11: the connection to the X display was lost; its windows are closed\n");
+	if (!fShown.empty())
+		fprintf(stderr, "x11: the X display went away; its windows are closed\n");
 	for (X11Window* window : fShown) {
 		BMessenger messenger = window->Messenger();
 		input->push_back([=] { BInputInjector::CloseBox(messenger); });
