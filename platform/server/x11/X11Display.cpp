@@ -189,12 +189,15 @@ X11Display::~X11Display()
 	fEventThread.join();
 	fShown.clear();
 	fWindows.clear();
-	if (!fConnection->lost) {
+	// Closing a lost connection would talk to a server that is gone.
+	if (fConnection->lost) {
+		close(ConnectionNumber(fConnection->display));
+	} else {
 		if (fConnection->inputMethod != nullptr)
 			XCloseIM(fConnection->inputMethod);
 		XFreeGC(fConnection->display, fConnection->gc);
+		XCloseDisplay(fConnection->display);
 	}
-	XCloseDisplay(fConnection->display);
 	close(fWakeRead);
 	close(fWakeWrite);
 }
@@ -312,26 +315,34 @@ X11Display::WindowDeleted(BWindow* window)
 
 
 // Waits for the server or a wake-up, reads what arrived under the lock,
-// and posts its input after letting the lock go.
+// and posts its input after letting the lock go. A server that hung up is
+// noticed here, before Xlib would find it out in the middle of a call;
+// once the connection is lost the thread only waits to be ended.
 void
 X11Display::_RunEvents()
 {
 	int server = ConnectionNumber(fConnection->display);
+	bool hungUp = false;
 	for (;;) {
 		X11InputQueue input;
-		bool going;
 		{
 			std::lock_guard<std::mutex> guard(fLock);
 			if (fQuitting)
 				return;
-			going = _ReadEvents(&input);
+			if (hungUp && !fConnection->lost)
+				fConnection->lost = true;
+			else if (!fConnection->lost)
+				_ReadEvents(&input);
+			if (fConnection->lost && server >= 0) {
+				_ConnectionLost(&input);
+				server = -1;
+			}
 		}
 		for (const auto& post : input)
 			post();
-		if (!going)
-			return;
 		pollfd waits[2] = { { server, POLLIN, 0 }, { fWakeRead, POLLIN, 0 } };
 		poll(waits, 2, -1);
+		hungUp = (waits[0].revents & (POLLHUP | POLLERR)) != 0;
 		char bytes[64];
 		while (read(fWakeRead, bytes, sizeof(bytes)) > 0) {
 		}
@@ -339,8 +350,7 @@ X11Display::_RunEvents()
 }
 
 
-// False once the connection is lost.
-bool
+void
 X11Display::_ReadEvents(X11InputQueue* input)
 {
 	Display* display = fConnection->display;
@@ -362,12 +372,8 @@ X11Display::_ReadEvents(X11InputQueue* input)
 		if (window != nullptr)
 			window->HandleEvent(event, input);
 	}
-	if (fConnection->lost) {
-		_ConnectionLost(input);
-		return false;
-	}
-	XFlush(display);
-	return true;
+	if (!fConnection->lost)
+		XFlush(display);
 }
 
 

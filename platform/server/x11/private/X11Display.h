@@ -50,7 +50,7 @@ private:
 	X11Window* _Find(const BWindow* window) const;
 	X11Window* _FindId(unsigned long id) const;
 	void _RunEvents();
-	bool _ReadEvents(std::vector<std::function<void()>>* input);
+	void _ReadEvents(std::vector<std::function<void()>>* input);
 	void _ConnectionLost(std::vector<std::function<void()>>* input);
 	void _Wake() const;
 	static void _LostHandler(_XDisplay* display, void* self);
