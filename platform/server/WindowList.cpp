@@ -6,6 +6,7 @@
 #include <AppDefs.h>
 #include <Message.h>
 #include <Window.h>
+#include <WindowServer.h>
 
 #include "DisplayBackend.h"
 
@@ -143,6 +144,9 @@ WindowList::_SetShown(BWindow* window, bool shown)
 		entry->shown = shown;
 		if (shown) {
 			entry->serial = fNextSerial++;
+			fAppearances.push_back({ entry->serial, entry->messenger, entry->title });
+			if (fAppearances.size() > (size_t)BWindowServer::kAppearancesKept)
+				fAppearances.pop_front();
 			previous = fActive;
 			fActive = next = entry->messenger;
 		} else if (fActive == entry->messenger) {
@@ -259,7 +263,30 @@ WindowList::WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
 	bigtime_t timeout) const
 {
 	std::unique_lock<std::mutex> guard(fLock);
-	auto test = [&] { return ready(_SortedLocked(false)); };
+	return _WaitLocked(guard, [&] { return ready(_SortedLocked(false)); }, timeout);
+}
+
+
+status_t
+WindowList::WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const
+{
+	std::unique_lock<std::mutex> guard(fLock);
+	return _WaitLocked(guard, [&] {
+		for (const Appearance& shown : fAppearances) {
+			if (shown.serial > after) {
+				*appearance = shown;
+				return true;
+			}
+		}
+		return false;
+	}, timeout);
+}
+
+
+status_t
+WindowList::_WaitLocked(std::unique_lock<std::mutex>& guard, const std::function<bool()>& test,
+	bigtime_t timeout) const
+{
 	if (timeout == B_INFINITE_TIMEOUT) {
 		fChanged.wait(guard, test);
 		return B_OK;

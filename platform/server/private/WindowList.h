@@ -11,6 +11,7 @@
 // back-end and the services that wait on the list never deadlock with it.
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -33,6 +34,12 @@ public:
 		int64 serial = 0;
 	};
 
+	// A window's appearance on the screen, kept after the window is gone.
+	struct Appearance {
+		int64 serial = 0;
+		BMessenger messenger;
+		BString title;
+	};
 	static WindowList& Get();
 
 	void WindowCreated(BWindow* window) override;
@@ -59,6 +66,9 @@ public:
 	// lock anything) or the timeout passes: B_OK or B_TIMED_OUT.
 	status_t WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
 		bigtime_t timeout) const;
+	// Waits until a window appears after the appearance numbered after and
+	// gives the oldest such that is kept: B_OK or B_TIMED_OUT.
+	status_t WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const;
 
 private:
 	WindowList() = default;
@@ -67,6 +77,9 @@ private:
 	void _SetShown(BWindow* window, bool shown);
 	Entry* _FindLocked(const BWindow* key);
 	std::vector<Entry> _SortedLocked(bool shownOnly) const;
+	// Waits with the list locked until test holds or the timeout passes.
+	status_t _WaitLocked(std::unique_lock<std::mutex>& guard,
+		const std::function<bool()>& test, bigtime_t timeout) const;
 	// The newest shown window, which becomes the active one.
 	BMessenger _NewestShownLocked() const;
 	void _Activate(const BMessenger& previous, const BMessenger& next);
@@ -74,6 +87,7 @@ private:
 	mutable std::mutex fLock;
 	mutable std::condition_variable fChanged;
 	std::vector<Entry> fEntries;
+	std::deque<Appearance> fAppearances;
 	int64 fNextSerial = 1;
 	BMessenger fActive;
 

@@ -23,5 +23,7 @@ constexpr rgb_color kPressedFace = { 184, 184, 184, 255 };
 constexpr rgb_color kTrough = { 192, 192, 192, 255 };
 // Where text is typed or a document shown.
 constexpr rgb_color kDocument = { 255, 255, 255, 255 };
+// Behind selected text in the field that has the keyboard.
+constexpr rgb_color kSelection = { 176, 200, 240, 255 };
 
 }	// namespace LookColors

@@ -59,6 +59,15 @@ public:
 		uint32 state);
 	static void DrawScrollArrow(BView* view, BRect frame, Arrow arrow, uint32 state);
 
+	// A text field: a frame sunken kTextFieldFrame pixels around the typing
+	// area, whose inner ring turns the focus colour while the field has
+	// the keyboard. The selection's background and the caret are drawn
+	// behind and over the text (LookTextField.cpp).
+	static void DrawTextFieldFrame(BView* view, BRect frame, uint32 state);
+	static void DrawTextSelection(BView* view, BRect rect);
+	static void DrawCaret(BView* view, float x, float top, float bottom);
+	static constexpr float kTextFieldFrame = 2;
+
 	// An alert's icon, 32 by 32 pixels from leftTop.
 	static void DrawIcon(BView* view, Icon icon, BPoint leftTop);
 	static constexpr float kIconSize = 32;
