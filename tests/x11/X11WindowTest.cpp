@@ -169,6 +169,8 @@ TEST(X11WindowTest, RealPointerAndKeyboardReachTheViews)
 	ASSERT_NE(id, 0u);
 	ASSERT_TRUE(ClickAt(id, Center(FormWindow::kButtonFrame)));
 	EXPECT_TRUE(WaitFor([&] { return Locked(window, [&] { return window->fPresses; }) == 1; }));
+	// The window manager gave it the keyboard.
+	EXPECT_TRUE(WaitFor([&] { return Locked(window, [&] { return window->IsActive(); }); }));
 
 	ASSERT_TRUE(ClickAt(id, Center(FormWindow::kFieldFrame)));
 	ASSERT_TRUE(WaitFor([&] {

@@ -113,7 +113,8 @@ XDesktop::Title(unsigned long window)
 
 // The window manager marks the client windows it manages with WM_STATE.
 unsigned long
-XDesktop::_Find(unsigned long parent, const std::string& title)
+XDesktop::_Find(unsigned long parent,
+	const std::function<bool(unsigned long, const std::string&)>& match)
 {
 	Window root, up;
 	Window* children = nullptr;
@@ -124,12 +125,12 @@ XDesktop::_Find(unsigned long parent, const std::string& title)
 	for (unsigned int i = 0; i < count && found == 0; i++) {
 		XWindowAttributes attributes;
 		bool managed = !_Property(children[i], "WM_STATE", AnyPropertyType).empty();
-		if (managed && Title(children[i]) == title
+		if (!managed)
+			found = _Find(children[i], match);
+		else if (match(children[i], Title(children[i]))
 			&& XGetWindowAttributes(fDisplay, children[i], &attributes)
 			&& attributes.map_state == IsViewable)
 			found = children[i];
-		else if (!managed)
-			found = _Find(children[i], title);
 	}
 	XFree(children);
 	return found;
@@ -137,13 +138,35 @@ XDesktop::_Find(unsigned long parent, const std::string& title)
 
 
 unsigned long
+XDesktop::_Find(const std::string& title)
+{
+	return _Find(DefaultRootWindow(fDisplay),
+		[&](unsigned long, const std::string& name) { return name == title; });
+}
+
+
+unsigned long
 XDesktop::WaitForWindow(const std::string& title)
 {
 	unsigned long found = 0;
+	WaitFor([&] { return (found = _Find(title)) != 0; });
+	return found;
+}
+
+
+unsigned long
+XDesktop::WaitForNewWindow(const std::set<unsigned long>& seen, std::string* title,
+	bigtime_t timeout)
+{
+	unsigned long found = 0;
 	WaitFor([&] {
-		found = _Find(DefaultRootWindow(fDisplay), title);
+		found = _Find(DefaultRootWindow(fDisplay), [&](unsigned long id, const std::string&) {
+			return seen.count(id) == 0;
+		});
 		return found != 0;
-	});
+	}, timeout);
+	if (found != 0)
+		*title = Title(found);
 	return found;
 }
 
@@ -151,7 +174,7 @@ XDesktop::WaitForWindow(const std::string& title)
 bool
 XDesktop::WaitUntilGone(const std::string& title)
 {
-	return WaitFor([&] { return _Find(DefaultRootWindow(fDisplay), title) == 0; });
+	return WaitFor([&] { return _Find(title) == 0; });
 }
 
 

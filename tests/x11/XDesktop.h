@@ -6,9 +6,12 @@
 // keys, and xwd to take pictures of the screen. Screen coordinates
 // throughout.
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <OS.h>
 #include <Rect.h>
 
 class BBitmap;
@@ -23,6 +26,10 @@ public:
 	// The window titled title once it is shown and managed by the window
 	// manager; 0 when none is within the tests' wait.
 	unsigned long WaitForWindow(const std::string& title);
+	// The first shown and managed window not among seen, with its title,
+	// waiting up to timeout; 0 when none appeared.
+	unsigned long WaitForNewWindow(const std::set<unsigned long>& seen, std::string* title,
+		bigtime_t timeout);
 	// Whether no window titled title is shown, waiting for it.
 	bool WaitUntilGone(const std::string& title);
 	// The window's content area, in the platform's rectangles.
@@ -55,7 +62,10 @@ private:
 	XDesktop(const XDesktop&) = delete;
 	XDesktop& operator=(const XDesktop&) = delete;
 
-	unsigned long _Find(unsigned long parent, const std::string& title);
+	// The first shown client window under parent that match accepts.
+	unsigned long _Find(unsigned long parent,
+		const std::function<bool(unsigned long, const std::string&)>& match);
+	unsigned long _Find(const std::string& title);
 	unsigned long _Frame(unsigned long window);
 	std::vector<unsigned long> _Property(unsigned long window, const char* name,
 		unsigned long type);

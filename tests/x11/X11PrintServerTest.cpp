@@ -1,0 +1,81 @@
+// print-server on the X display: the driver's and the sample's windows
+// open there and are answered with the real pointer and keyboard, as a
+// person at the screen answers them; a display that cannot be reached is
+// a clear error.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "HostProcess.h"
+#include "X11TestSupport.h"
+#include "XDesktop.h"
+
+namespace {
+
+// A job of the sample shows its windows one after the other, each waiting
+// for an answer.
+constexpr bigtime_t kWindowWait = 2 * 1000000;
+
+const char* const kBandWindow = "PartialPreview";
+
+// A root with the add-ons installed and a printer of the sample model.
+void
+AddSamplePrinter(HostProcess& host)
+{
+	ASSERT_EQ(host.Run({ "--display", "headless", "install" }), 0) << host.Errors();
+	ASSERT_EQ(host.Run({ "--display", "headless", "add-printer", "Desk", "--model",
+		"Tanager T7" }), 0) << host.Errors();
+}
+
+
+// Every alert of the job is answered with Enter, every band window closed
+// with the window manager's close box; the job goes on after each and
+// ends as printed.
+TEST(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
+{
+	HostProcess host;
+	AddSamplePrinter(host);
+	ASSERT_TRUE(host.Start({ "--display", "x11", "print", "Desk", "--test-page" }));
+	XDesktop desktop;
+	std::set<unsigned long> seen;
+	std::vector<std::string> titles;
+	while (host.Running() && !HasFatalFailure()) {
+		std::string title;
+		unsigned long id = desktop.WaitForNewWindow(seen, &title, kWindowWait);
+		if (id == 0)
+			continue;
+		seen.insert(id);
+		titles.push_back(title);
+		if (title == kBandWindow) {
+			BPoint closeBox = desktop.CloseBox(id);
+			ASSERT_TRUE(XDesktop::Xdotool({ "mousemove", std::to_string((int)closeBox.x),
+				std::to_string((int)closeBox.y), "click", "1" }));
+		} else {
+			ASSERT_TRUE(XDesktop::Xdotool({ "windowactivate", "--sync", std::to_string(id),
+				"key", "Return" }));
+		}
+	}
+	EXPECT_EQ(host.Wait(), 0) << host.Errors();
+	EXPECT_NE(host.Output().find("the driver finished the job"), std::string::npos)
+		<< host.Output();
+	// The bands of the page, each shown after the one before was closed,
+	// between the page's first and last alert.
+	ASSERT_GE(titles.size(), 5u);
+	EXPECT_EQ(titles[0], "Printing document");
+	EXPECT_EQ(titles[1], "Scan Page 1");
+	EXPECT_EQ(titles[2], kBandWindow);
+	EXPECT_EQ(titles[3], kBandWindow);
+	EXPECT_EQ(titles.back(), "End of scan page 1");
+}
+
+
+TEST(X11PrintServerTest, UnreachableDisplayIsAnError)
+{
+	HostProcess host;
+	EXPECT_EQ(host.Run({ "--display", "x11", "list-printers" }, ":9999"), 2);
+	EXPECT_NE(host.Errors().find("the X display \":9999\" does not answer"), std::string::npos)
+		<< host.Errors();
+}
+
+}	// namespace
