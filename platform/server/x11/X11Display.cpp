@@ -68,16 +68,28 @@ intern_atoms(Display* display, X11Atoms* atoms)
 		*named[i].atom = values[i];
 }
 
-// The input method the user's settings name, else the server's own,
-// which knows the compose sequences.
+// Called when the input method's own server goes away: keys are then
+// looked up without it.
+void
+input_method_gone(XIM, XPointer connection, XPointer)
+{
+	reinterpret_cast<X11Connection*>(connection)->inputMethod = nullptr;
+}
+
+// The input method the user's settings name, else Xlib's own, which knows
+// the compose sequences.
 XIM
-open_input_method(Display* display)
+open_input_method(X11Connection* connection)
 {
 	XSetLocaleModifiers("");
-	XIM method = XOpenIM(display, nullptr, nullptr, nullptr);
+	XIM method = XOpenIM(connection->display, nullptr, nullptr, nullptr);
 	if (method == nullptr) {
 		XSetLocaleModifiers("@im=none");
-		method = XOpenIM(display, nullptr, nullptr, nullptr);
+		method = XOpenIM(connection->display, nullptr, nullptr, nullptr);
+	}
+	if (method != nullptr) {
+		XIMCallback gone = { reinterpret_cast<XPointer>(connection), input_method_gone };
+		XSetIMValues(method, XNDestroyCallback, &gone, nullptr);
 	}
 	return method;
 }
@@ -151,7 +163,7 @@ X11Display::Open(BString* error)
 	XGCValues values = {};
 	values.graphics_exposures = False;
 	connection->gc = XCreateGC(display, connection->root, GCGraphicsExposures, &values);
-	connection->inputMethod = open_input_method(display);
+	connection->inputMethod = open_input_method(connection);
 	intern_atoms(display, &connection->atoms);
 	return new X11Display(connection);
 }

@@ -139,7 +139,7 @@ X11Window::~X11Window()
 {
 	if (fConnection.lost)
 		return;
-	if (fInputContext != nullptr)
+	if (_InputContext() != nullptr)
 		XDestroyIC(fInputContext);
 	if (fPixmap != None)
 		XFreePixmap(fConnection.display, fPixmap);
@@ -163,6 +163,15 @@ X11Window::_CreateInputContext()
 	long filterMask = 0;
 	XGetICValues(fInputContext, XNFilterEvents, &filterMask, nullptr);
 	XSelectInput(fConnection.display, fWindow, kEventMask | filterMask);
+}
+
+
+// The input context dies with its input method, which a server of its own
+// may take away.
+XIC
+X11Window::_InputContext() const
+{
+	return fConnection.inputMethod != nullptr ? fInputContext : nullptr;
 }
 
 
@@ -247,8 +256,6 @@ X11Window::_SetFunctions()
 void
 X11Window::_SetTitle(const char* title)
 {
-	if (fTitle == title && fTitle.Length() > 0)
-		return;
 	fTitle = title;
 	XStoreName(fConnection.display, fWindow, title);
 	XChangeProperty(fConnection.display, fWindow, fConnection.atoms.netWmName,
@@ -306,7 +313,8 @@ void
 X11Window::Update(BWindow* window)
 {
 	fFlags = window->Flags();
-	_SetTitle(window->Title());
+	if (fTitle != window->Title())
+		_SetTitle(window->Title());
 	BRect frame = window->Frame();
 	int x = (int)lroundf(frame.left);
 	int y = (int)lroundf(frame.top);
@@ -458,13 +466,19 @@ X11Window::_CountClick(const XButtonEvent& event)
 }
 
 
-// Of the moves queued, only the newest matters.
+// Of the moves queued one after the other, only the newest matters.
 void
 X11Window::_Motion(XMotionEvent& event, X11InputQueue* input)
 {
-	XEvent newer;
-	while (XCheckTypedWindowEvent(fConnection.display, fWindow, MotionNotify, &newer))
-		event = newer.xmotion;
+	Display* display = fConnection.display;
+	XEvent next;
+	while (XEventsQueued(display, QueuedAlready) > 0) {
+		XPeekEvent(display, &next);
+		if (next.type != MotionNotify || next.xmotion.window != fWindow)
+			break;
+		XNextEvent(display, &next);
+		event = next.xmotion;
+	}
 	BMessenger window = fMessenger;
 	BPoint where(event.x, event.y);
 	uint32 buttons = held_buttons(event.state);
@@ -494,7 +508,7 @@ X11Window::_Key(XKeyEvent& event, X11InputQueue* input)
 	char text[256];
 	int length = 0;
 	KeySym keysym = NoSymbol;
-	if (fInputContext != nullptr) {
+	if (_InputContext() != nullptr) {
 		Status status = XLookupNone;
 		length = Xutf8LookupString(fInputContext, &event, text, sizeof(text), &keysym,
 			&status);
@@ -533,7 +547,7 @@ X11Window::_Focus(const XFocusChangeEvent& event, X11InputQueue* input)
 	if (focused == fFocused)
 		return;
 	fFocused = focused;
-	if (fInputContext != nullptr) {
+	if (_InputContext() != nullptr) {
 		if (focused)
 			XSetICFocus(fInputContext);
 		else

@@ -28,8 +28,8 @@ struct X11Connection {
 	Visual* visual = nullptr;
 	int depth = 0;
 	GC gc = nullptr;
-	// Null when the server offers no input method; keys are then looked up
-	// without one.
+	// Null when there is no input method (or it went away with its own
+	// server); keys are then looked up without one.
 	XIM inputMethod = nullptr;
 	X11Atoms atoms;
 	// Set when the connection broke; nothing is sent any more.

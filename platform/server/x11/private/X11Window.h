@@ -44,6 +44,7 @@ private:
 	X11Window& operator=(const X11Window&) = delete;
 
 	void _CreateInputContext();
+	XIC _InputContext() const;
 	void _SetClass();
 	void _SetProtocols();
 	void _SetWindowType();
