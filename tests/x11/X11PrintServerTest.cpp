@@ -3,11 +3,14 @@
 // person at the screen answers them; a display that cannot be reached is
 // a clear error.
 
-#include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <set>
 
-#include "HostProcess.h"
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "Process.h"
 #include "X11TestSupport.h"
 #include "XDesktop.h"
 
@@ -19,24 +22,29 @@ constexpr bigtime_t kWindowWait = 2 * 1000000;
 
 const char* const kBandWindow = "PartialPreview";
 
-// A root with the add-ons installed and a printer of the sample model.
-void
-AddSamplePrinter(HostProcess& host)
-{
-	ASSERT_EQ(host.Run({ "--display", "headless", "install" }), 0) << host.Errors();
-	ASSERT_EQ(host.Run({ "--display", "headless", "add-printer", "Desk", "--model",
-		"Tanager T7" }), 0) << host.Errors();
-}
+class X11PrintServerTest : public HostTest {
+protected:
+	// The add-ons installed and a printer of the sample model.
+	void AddSamplePrinter()
+	{
+		RunResult install = Run({ "--display", "headless", "install" });
+		ASSERT_EQ(install.status, 0) << install.err;
+		RunResult add = Run({ "--display", "headless", "add-printer", "Desk", "--model",
+			"Tanager T7" });
+		ASSERT_EQ(add.status, 0) << add.err;
+	}
+};
 
 
 // Every alert of the job is answered with Enter, every band window closed
 // with the window manager's close box; the job goes on after each and
 // ends as printed.
-TEST(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
+TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 {
-	HostProcess host;
-	AddSamplePrinter(host);
-	ASSERT_TRUE(host.Start({ "--display", "x11", "print", "Desk", "--test-page" }));
+	AddSamplePrinter();
+	Process host;
+	ASSERT_TRUE(host.Start({ PRINT_SERVER_PATH, "--root", Root(), "--display", "x11", "print",
+		"Desk", "--test-page" }, Work("out"), Work("err")));
 	XDesktop desktop;
 	std::set<unsigned long> seen;
 	std::vector<std::string> titles;
@@ -56,9 +64,9 @@ TEST(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 				"key", "Return" }));
 		}
 	}
-	EXPECT_EQ(host.Wait(), 0) << host.Errors();
-	EXPECT_NE(host.Output().find("the driver finished the job"), std::string::npos)
-		<< host.Output();
+	EXPECT_EQ(host.Wait(), 0) << ReadFile(Work("err"));
+	std::string output = ReadFile(Work("out"));
+	EXPECT_NE(output.find("the driver finished the job"), std::string::npos) << output;
 	// The bands of the page, each shown after the one before was closed,
 	// between the page's first and last alert.
 	ASSERT_GE(titles.size(), 5u);
@@ -70,12 +78,15 @@ TEST(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 }
 
 
-TEST(X11PrintServerTest, UnreachableDisplayIsAnError)
+TEST_F(X11PrintServerTest, UnreachableDisplayIsAnError)
 {
-	HostProcess host;
-	EXPECT_EQ(host.Run({ "--display", "x11", "list-printers" }, ":9999"), 2);
-	EXPECT_NE(host.Errors().find("the X display \":9999\" does not answer"), std::string::npos)
-		<< host.Errors();
+	std::string display = getenv("DISPLAY");
+	setenv("DISPLAY", ":9999", 1);
+	RunResult result = Run({ "--display", "x11", "list-printers" });
+	setenv("DISPLAY", display.c_str(), 1);
+	EXPECT_EQ(result.status, 2);
+	EXPECT_NE(result.err.find("the X display \":9999\" does not answer"), std::string::npos)
+		<< result.err;
 }
 
 }	// namespace

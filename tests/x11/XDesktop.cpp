@@ -1,25 +1,19 @@
 #include "XDesktop.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <string.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include <Bitmap.h>
 
 #include "FileBytes.h"
+#include "Process.h"
 #include "TempFolder.h"
 #include "X11TestSupport.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-extern char** environ;
 
 namespace {
 
@@ -279,7 +273,7 @@ XDesktop::Screenshot()
 {
 	TempFolder folder("x11-screenshot");
 	std::string path = folder / "screen.xwd";
-	if (Run({ "xwd", "-root", "-silent", "-out", path }) != 0)
+	if (Process::Run({ "xwd", "-root", "-silent", "-out", path }) != 0)
 		return nullptr;
 	return read_xwd(ReadFile(path));
 }
@@ -290,32 +284,5 @@ XDesktop::Xdotool(const std::vector<std::string>& arguments)
 {
 	std::vector<std::string> command = { "xdotool" };
 	command.insert(command.end(), arguments.begin(), arguments.end());
-	return Run(command) == 0;
-}
-
-
-int
-XDesktop::Run(const std::vector<std::string>& arguments, std::string* output)
-{
-	TempFolder folder("x11-run");
-	std::string outPath = folder / "out";
-	std::vector<char*> argv;
-	for (const std::string& argument : arguments)
-		argv.push_back(const_cast<char*>(argument.c_str()));
-	argv.push_back(nullptr);
-	posix_spawn_file_actions_t actions;
-	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
-		O_WRONLY | O_CREAT | O_TRUNC, 0644);
-	int result = -1;
-	pid_t pid;
-	if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-		int status = 0;
-		waitpid(pid, &status, 0);
-		result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-	}
-	posix_spawn_file_actions_destroy(&actions);
-	if (output != nullptr)
-		*output = ReadFile(outPath);
-	return result;
+	return Process::Run(command) == 0;
 }

@@ -54,9 +54,6 @@ public:
 
 	// Runs xdotool with these arguments: true when it succeeded.
 	static bool Xdotool(const std::vector<std::string>& arguments);
-	// Runs a program found on PATH and waits for it: its exit status, -1
-	// when it did not exit; what it wrote goes to *output when given.
-	static int Run(const std::vector<std::string>& arguments, std::string* output = nullptr);
 
 private:
 	XDesktop(const XDesktop&) = delete;

@@ -2,14 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <vector>
 
 #include <X11/Xlib.h>
 
@@ -18,87 +13,61 @@ namespace {
 // Long enough for a loaded machine and a sanitizer build.
 const int kStartSeconds = 30;
 
-// Starts a program that ends when the test process does, with keepFd left
-// open for it and its output in log. -1 when it cannot be started.
-pid_t
-spawn(const std::vector<std::string>& arguments, int keepFd, const std::string& log)
-{
-	std::vector<char*> argv;
-	for (const std::string& argument : arguments)
-		argv.push_back(const_cast<char*>(argument.c_str()));
-	argv.push_back(nullptr);
-	pid_t parent = getpid();
-	pid_t pid = fork();
-	if (pid != 0)
-		return pid;
-	// Only async-signal-safe calls between fork and exec.
-	prctl(PR_SET_PDEATHSIG, SIGTERM);
-	if (getppid() != parent)
-		_exit(127);
-	int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-	if (out >= 0) {
-		dup2(out, 1);
-		dup2(out, 2);
-	}
-	if (keepFd >= 0)
-		fcntl(keepFd, F_SETFD, 0);
-	execvp(argv[0], argv.data());
-	_exit(127);
-}
-
-void
-end(pid_t* pid)
-{
-	if (*pid <= 0)
-		return;
-	kill(*pid, SIGTERM);
-	waitpid(*pid, nullptr, 0);
-	*pid = -1;
-}
-
 std::string
-log_path()
+log_path(const char* name)
 {
-	return std::string(TEST_OUTPUT_FOLDER) + "/x-server.log";
+	return std::string(TEST_OUTPUT_FOLDER) + "/" + name;
 }
 
 }	// namespace
 
 
-// The server picks a free display number itself and writes it on a pipe
-// once it takes connections.
 bool
 XvfbServer::Start(int width, int height, std::string* error)
 {
+	mkdir(TEST_OUTPUT_FOLDER, 0755);
+	if (!_StartServer(width, height, error))
+		return false;
+	setenv("DISPLAY", fName.c_str(), 1);
+	std::string log = log_path("window-manager.log");
+	if (!fWindowManager.Start({ "openbox", "--sm-disable", "--config-file", OPENBOX_CONFIG },
+			"/dev/null", log) || !_WaitForWindowManager(error)) {
+		Stop();
+		return false;
+	}
+	return true;
+}
+
+
+// The server picks a free display number itself and writes it on a pipe
+// it inherits once it takes connections.
+bool
+XvfbServer::_StartServer(int width, int height, std::string* error)
+{
 	int ready[2];
-	if (pipe2(ready, O_CLOEXEC) != 0) {
+	if (pipe(ready) != 0) {
 		*error = "no pipe";
 		return false;
 	}
-	mkdir(TEST_OUTPUT_FOLDER, 0755);
+	fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+	std::string log = log_path("x-server.log");
 	std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-	fServer = spawn({ "Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen,
-		"-nolisten", "tcp", "-noreset" }, ready[1], log_path());
+	bool started = fServer.Start({ "Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
+		"0", screen, "-nolisten", "tcp", "-noreset" }, "/dev/null", log);
 	close(ready[1]);
 	std::string number;
 	pollfd wait = { ready[0], POLLIN, 0 };
 	char c;
-	while (poll(&wait, 1, kStartSeconds * 1000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+	while (started && poll(&wait, 1, kStartSeconds * 1000) > 0 && read(ready[0], &c, 1) == 1
+		&& c != '\n')
 		number += c;
 	close(ready[0]);
-	if (fServer < 0 || number.empty()) {
-		*error = "Xvfb did not start (is it installed? see " + log_path() + ")";
-		Stop();
+	if (number.empty()) {
+		*error = "Xvfb did not start (is it installed? see " + log + ")";
+		fServer.Stop();
 		return false;
 	}
 	fName = ":" + number;
-	setenv("DISPLAY", fName.c_str(), 1);
-	fWindowManager = spawn({ "openbox", "--sm-disable", "--config-file", OPENBOX_CONFIG },
-		-1, log_path());
-	if (fWindowManager < 0 || !_WaitForWindowManager(error)) {
-		Stop();
-		return false;
-	}
 	return true;
 }
 
@@ -137,8 +106,10 @@ XvfbServer::_WaitForWindowManager(std::string* error)
 	}
 	XDestroyWindow(display, probe);
 	XCloseDisplay(display);
-	if (!managed)
-		*error = "openbox did not start (is it installed? see " + log_path() + ")";
+	if (!managed) {
+		*error = "openbox did not start (is it installed? see "
+			+ log_path("window-manager.log") + ")";
+	}
 	return managed;
 }
 
@@ -146,6 +117,6 @@ XvfbServer::_WaitForWindowManager(std::string* error)
 void
 XvfbServer::Stop()
 {
-	end(&fWindowManager);
-	end(&fServer);
+	fWindowManager.Stop();
+	fServer.Stop();
 }

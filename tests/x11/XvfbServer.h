@@ -5,17 +5,15 @@
 // openbox-rc.xml), so that windows get title bars, close boxes and
 // stacking as on a desktop. Start() returns once both answer and sets
 // DISPLAY for the process; both end with the object, and with the test
-// process should it die first.
+// process should it die first. Their output goes to x-server.log and
+// window-manager.log in the test program's output folder.
 
 #include <string>
 
-#include <sys/types.h>
+#include "Process.h"
 
 class XvfbServer {
 public:
-	XvfbServer() = default;
-	~XvfbServer() { Stop(); }
-
 	// False with *error when a server cannot be started.
 	bool Start(int width, int height, std::string* error);
 	void Stop();
@@ -24,12 +22,10 @@ public:
 	const std::string& Name() const { return fName; }
 
 private:
-	XvfbServer(const XvfbServer&) = delete;
-	XvfbServer& operator=(const XvfbServer&) = delete;
-
+	bool _StartServer(int width, int height, std::string* error);
 	bool _WaitForWindowManager(std::string* error);
 
 	std::string fName;
-	pid_t fServer = -1;
-	pid_t fWindowManager = -1;
+	Process fServer;
+	Process fWindowManager;
 };
