@@ -48,7 +48,8 @@ TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 	XDesktop desktop;
 	std::set<unsigned long> seen;
 	std::vector<std::string> titles;
-	while (host.Running() && !HasFatalFailure()) {
+	bigtime_t deadline = system_time() + 10 * kXWait;
+	while (host.Running() && !HasFatalFailure() && system_time() < deadline) {
 		std::string title;
 		unsigned long id = desktop.WaitForNewWindow(seen, &title, kWindowWait);
 		if (id == 0)
@@ -64,6 +65,7 @@ TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 				"key", "Return" }));
 		}
 	}
+	ASSERT_FALSE(host.Running()) << "the job still waits after " << titles.size() << " windows";
 	EXPECT_EQ(host.Wait(), 0) << ReadFile(Work("err"));
 	std::string output = ReadFile(Work("out"));
 	EXPECT_NE(output.find("the driver finished the job"), std::string::npos) << output;

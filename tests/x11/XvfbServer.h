@@ -18,13 +18,11 @@ public:
 	bool Start(int width, int height, std::string* error);
 	void Stop();
 
-	// ":N".
-	const std::string& Name() const { return fName; }
-
 private:
 	bool _StartServer(int width, int height, std::string* error);
 	bool _WaitForWindowManager(std::string* error);
 
+	// ":N".
 	std::string fName;
 	Process fServer;
 	Process fWindowManager;
