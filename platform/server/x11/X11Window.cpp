@@ -55,7 +55,14 @@ enum {
 int
 pixels(float length)
 {
-	return std::min(std::max((int)lroundf(length) + 1, 1), kMaxPixels);
+	return (int)std::min(std::max(lroundf(length) + 1, 1l), (long)kMaxPixels);
+}
+
+// X places windows with 16-bit coordinates.
+int
+position(float coordinate)
+{
+	return (int)std::min(std::max(lroundf(coordinate), -32768l), 32767l);
 }
 
 unsigned long
@@ -112,8 +119,8 @@ X11Window::X11Window(X11Connection& connection, BWindow* window)
 	fLook(window->Look())
 {
 	BRect frame = window->Frame();
-	fX = (int)lroundf(frame.left);
-	fY = (int)lroundf(frame.top);
+	fX = position(frame.left);
+	fY = position(frame.top);
 	fWidth = pixels(frame.Width());
 	fHeight = pixels(frame.Height());
 
@@ -316,8 +323,8 @@ X11Window::Update(BWindow* window)
 	if (fTitle != window->Title())
 		_SetTitle(window->Title());
 	BRect frame = window->Frame();
-	int x = (int)lroundf(frame.left);
-	int y = (int)lroundf(frame.top);
+	int x = position(frame.left);
+	int y = position(frame.top);
 	int width = pixels(frame.Width());
 	int height = pixels(frame.Height());
 	bool moved = x != fX || y != fY;
