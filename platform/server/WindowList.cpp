@@ -106,6 +106,7 @@ WindowList::WindowCreated(BWindow* window)
 	entry.key = window;
 	entry.messenger = BMessenger(window);
 	entry.title = window->Title();
+	entry.frame = window->Frame();
 	std::lock_guard<std::mutex> guard(fLock);
 	fEntries.push_back(entry);
 }
@@ -166,8 +167,10 @@ WindowList::WindowChanged(BWindow* window)
 	{
 		std::lock_guard<std::mutex> guard(fLock);
 		Entry* entry = _FindLocked(window);
-		if (entry != nullptr)
+		if (entry != nullptr) {
 			entry->title = window->Title();
+			entry->frame = window->Frame();
+		}
 	}
 	fChanged.notify_all();
 }
@@ -179,6 +182,8 @@ WindowList::WindowDeleted(BWindow* window)
 	_Backend().WindowDeleted(window);
 	{
 		std::lock_guard<std::mutex> guard(fLock);
+		if (fGrab == window)
+			fGrab = nullptr;
 		for (auto it = fEntries.begin(); it != fEntries.end(); ++it) {
 			if (it->key == window) {
 				fEntries.erase(it);
@@ -194,6 +199,34 @@ void
 WindowList::Present(BWindow* window, const BBitmap& backing, const BRegion& area)
 {
 	_Backend().Present(window, backing, area);
+}
+
+
+void
+WindowList::GrabInput(BWindow* window)
+{
+	std::lock_guard<std::mutex> guard(fLock);
+	fGrab = window;
+}
+
+
+BMessenger
+WindowList::InputTarget(const BMessenger& window, BPoint* where) const
+{
+	std::lock_guard<std::mutex> guard(fLock);
+	const Entry* grab = nullptr;
+	const Entry* meant = nullptr;
+	for (const Entry& entry : fEntries) {
+		if (entry.key == fGrab)
+			grab = &entry;
+		if (entry.messenger == window)
+			meant = &entry;
+	}
+	if (grab == nullptr || !grab->shown || meant == nullptr || meant == grab)
+		return window;
+	if (where != nullptr)
+		*where += meant->frame.LeftTop() - grab->frame.LeftTop();
+	return grab->messenger;
 }
 
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <Messenger.h>
+#include <Rect.h>
 #include <String.h>
 
 #include "ServerLink.h"
@@ -29,6 +30,8 @@ public:
 		const BWindow* key = nullptr;
 		BMessenger messenger;
 		BString title;
+		// On the screen, as the window last said.
+		BRect frame;
 		bool shown = false;
 		// Order of the last appearance on the screen, from 1; 0 before.
 		int64 serial = 0;
@@ -47,6 +50,7 @@ public:
 	void WindowHidden(BWindow* window) override;
 	void WindowChanged(BWindow* window) override;
 	void WindowDeleted(BWindow* window) override;
+	void GrabInput(BWindow* window) override;
 	void Present(BWindow* window, const BBitmap& backing, const BRegion& area) override;
 	BRect ScreenFrame() override;
 
@@ -58,6 +62,10 @@ public:
 
 	// The serial of the last appearance so far, 0 before the first.
 	int64 LastSerial() const;
+	// Where input meant for window goes: to the window that grabbed the
+	// input while it is shown, with *where (if given) moved into its
+	// coordinates; else to window itself.
+	BMessenger InputTarget(const BMessenger& window, BPoint* where) const;
 	// The windows shown now, in the order they appeared.
 	std::vector<Entry> ShownWindows() const;
 	// Waits until ready holds for the windows (every window that exists, in
@@ -90,6 +98,7 @@ private:
 	std::deque<Appearance> fAppearances;
 	int64 fNextSerial = 1;
 	BMessenger fActive;
+	const BWindow* fGrab = nullptr;
 
 	std::mutex fBackendLock;
 	DisplayBackend* fBackend = nullptr;
