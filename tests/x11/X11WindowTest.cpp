@@ -47,6 +47,16 @@ Quit(BWindow* window)
 	window->Quit();
 }
 
+// Shows the window and waits until the window manager has put it on the
+// screen: its X window, 0 when it did not come.
+unsigned long
+ShowOnDesktop(XDesktop& desktop, BWindow* window)
+{
+	std::string title = window->Title();
+	window->Show();
+	return desktop.WaitForWindow(title);
+}
+
 // A click of the real pointer at a point of the window.
 bool
 ClickAt(unsigned long id, BPoint where)
@@ -118,8 +128,7 @@ TEST(X11WindowTest, ScreenShowsTheWindowWhenShownUpdatedAndUncovered)
 {
 	XDesktop desktop;
 	FormWindow* window = new FormWindow(kFormFrame, "Shown");
-	window->Show();
-	unsigned long id = desktop.WaitForWindow("Shown");
+	unsigned long id = ShowOnDesktop(desktop, window);
 	ASSERT_NE(id, 0u);
 	EXPECT_EQ(desktop.ContentFrame(id), kFormFrame);
 	ExpectScreenShows(desktop, window, id, "shown");
@@ -133,8 +142,7 @@ TEST(X11WindowTest, ScreenShowsTheWindowWhenShownUpdatedAndUncovered)
 
 	// The part a window covered is shown again once it is gone.
 	FormWindow* cover = new FormWindow(kFormFrame.OffsetByCopy(50, 20), "Cover");
-	cover->Show();
-	ASSERT_NE(desktop.WaitForWindow("Cover"), 0u);
+	ASSERT_NE(ShowOnDesktop(desktop, cover), 0u);
 	Quit(cover);
 	ASSERT_TRUE(desktop.WaitUntilGone("Cover"));
 	ExpectScreenShows(desktop, window, id, "uncovered");
@@ -146,8 +154,7 @@ TEST(X11WindowTest, TitleAndFrameFollowTheWindow)
 {
 	XDesktop desktop;
 	FormWindow* window = new FormWindow(kFormFrame, "Before");
-	window->Show();
-	unsigned long id = desktop.WaitForWindow("Before");
+	unsigned long id = ShowOnDesktop(desktop, window);
 	ASSERT_NE(id, 0u);
 	window->SetTitle("Après");
 	EXPECT_TRUE(WaitFor([&] { return desktop.Title(id) == "Après"; }));
@@ -164,8 +171,7 @@ TEST(X11WindowTest, RealPointerAndKeyboardReachTheViews)
 {
 	XDesktop desktop;
 	FormWindow* window = new FormWindow(kFormFrame, "Input");
-	window->Show();
-	unsigned long id = desktop.WaitForWindow("Input");
+	unsigned long id = ShowOnDesktop(desktop, window);
 	ASSERT_NE(id, 0u);
 	ASSERT_TRUE(ClickAt(id, Center(FormWindow::kButtonFrame)));
 	EXPECT_TRUE(WaitFor([&] { return Locked(window, [&] { return window->fPresses; }) == 1; }));
@@ -212,8 +218,7 @@ TEST(X11WindowTest, CloseBoxAsksTheWindowToQuit)
 		FormWindow* window = new FormWindow(kFormFrame, c.title);
 		window->fAgreesToQuit = c.agrees;
 		BMessenger messenger(window);
-		window->Show();
-		unsigned long id = desktop.WaitForWindow(c.title);
+		unsigned long id = ShowOnDesktop(desktop, window);
 		ASSERT_NE(id, 0u);
 		BPoint closeBox = desktop.CloseBox(id);
 		ASSERT_TRUE(XDesktop::Xdotool({ "mousemove", Decimal(closeBox.x), Decimal(closeBox.y),
@@ -260,8 +265,7 @@ TEST(X11WindowTest, ResizingKeepsTheLimitsAndReachesTheViews)
 		BView* follower = new BView(BRect(10, 10, 289, 139), "follower", B_FOLLOW_ALL_SIDES, 0);
 		window->AddChild(follower);
 		window->SetSizeLimits(199, 499, 99, 299);
-		window->Show();
-		unsigned long id = desktop.WaitForWindow(c.title);
+		unsigned long id = ShowOnDesktop(desktop, window);
 		ASSERT_NE(id, 0u);
 		std::string x11 = std::to_string(id);
 		ASSERT_TRUE(XDesktop::Xdotool({ "windowsize", x11, std::to_string(c.width),
@@ -296,13 +300,11 @@ TEST(X11WindowTest, ModalWindowStaysAboveItsParent)
 {
 	XDesktop desktop;
 	FormWindow* parent = new FormWindow(kFormFrame, "Parent");
-	parent->Show();
-	unsigned long parentId = desktop.WaitForWindow("Parent");
+	unsigned long parentId = ShowOnDesktop(desktop, parent);
 	ASSERT_NE(parentId, 0u);
 	FormWindow* modal = new FormWindow(kFormFrame.OffsetByCopy(150, 100), "Modal", 0,
 		B_MODAL_WINDOW_LOOK, B_MODAL_APP_WINDOW_FEEL);
-	modal->Show();
-	unsigned long modalId = desktop.WaitForWindow("Modal");
+	unsigned long modalId = ShowOnDesktop(desktop, modal);
 	ASSERT_NE(modalId, 0u);
 	EXPECT_EQ(desktop.TransientFor(modalId), parentId);
 	EXPECT_TRUE(desktop.HasState(modalId, "_NET_WM_STATE_MODAL"));
@@ -349,9 +351,8 @@ TEST(X11WindowTest, WindowsDrawOnTheirThreadsWhileTheirEventsArrive)
 		BWindow* window = new BWindow(BRect(20 + 320 * i, 500, 319 + 320 * i, 649),
 			title.c_str(), B_TITLED_WINDOW, 0);
 		window->AddChild(new RestlessView(window->Bounds()));
-		window->Show();
 		windows.push_back(window);
-		ids.push_back(desktop.WaitForWindow(title));
+		ids.push_back(ShowOnDesktop(desktop, window));
 		ASSERT_NE(ids.back(), 0u);
 	}
 	std::vector<std::string> moves = { "mousemove", "30", "520" };
