@@ -122,8 +122,9 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 	if (status != ExitStatus::kDone)
 		return status;
 	int32 pages = 0;
-	if (request.Spool(*settings, spool.Path().c_str(), &pages, &error) != B_OK)
-		return Fail(ExitStatus::kFailed, error);
+	status_t spooled = request.Spool(*settings, spool.Path().c_str(), &pages, &error);
+	if (spooled != B_OK)
+		return Fail(JobRequest::SpoolFailure(spooled), error);
 	return ExitStatus::kDone;
 }
 
@@ -202,7 +203,7 @@ RunPrint(const Arguments& args)
 		return Fail(ExitStatus::kUsage, error);
 	if (request.Leading().empty())
 		return Fail(ExitStatus::kUsage, "print needs a printer name");
-	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.Options().HasOptions()))
+	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.HasJobOptions()))
 		return Fail(ExitStatus::kUsage, "--spool takes neither documents nor job options");
 	if (request.SpoolFile().empty() && !request.HasDocuments()) {
 		return Fail(ExitStatus::kUsage,
