@@ -4,8 +4,8 @@ namespace {
 
 const Command kCommands[] = {
 	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
-	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI]", "create a printer",
-		RunAddPrinter},
+	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI] [--output FILE]",
+		"create a printer", RunAddPrinter},
 	{"list-printers", "", "list the printers", RunListPrinters},
 	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",
 		"write a spool file without printing", RunSpool},

@@ -233,11 +233,15 @@ RunPrint(const Arguments& args)
 	SpoolCheck check(spool.Path());
 	if (!check.Complete())
 		return Fail(ExitStatus::kFailed, check.Describe());
-	// A reason an earlier job left is not this job's.
+	// What an earlier job left is not this job's.
 	printer.TakeJobError();
+	printer.TakeJobOutput();
 	std::string problem;
 	status = Deliver(spool.Path(), printer.Path(), settings, &problem);
 	printf("print: spool: %s\n", check.Describe().c_str());
+	std::string output = printer.TakeJobOutput();
+	if (!output.empty())
+		printf("print: written to %s\n", output.c_str());
 	// The model add-on's own reason says best why a job failed.
 	std::string failure = printer.TakeJobError();
 	if (!failure.empty())
