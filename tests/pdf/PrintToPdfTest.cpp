@@ -2,6 +2,7 @@
 // the files they make read back with poppler's tools.
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,4 +199,36 @@ TEST_F(PrintToPdfTest, FailedWritesLeaveNoFile)
 	EXPECT_EQ(ListFolder(locked), lockedBefore);
 	EXPECT_EQ(ListFolder(Work("folder.pdf")), std::vector<std::string>{});
 	chmod(Work("locked").c_str(), 0755);
+}
+
+
+// The output file is kept from the root: a relative one is taken from the
+// folder add-printer runs in.
+TEST_F(PrintToPdfTest, AddPrinterKeepsTheOutputFromTheRoot)
+{
+	char folder[PATH_MAX];
+	ASSERT_NE(getcwd(folder, sizeof(folder)), nullptr);
+	const struct {
+		const char* output;
+		std::string kept;
+	} cases[] = {
+		{"/srv/pdf/job-%d.pdf", "/srv/pdf/job-%d.pdf"},
+		{"out/job.pdf", std::string(folder) + "/out/job.pdf"},
+	};
+	int n = 0;
+	for (const auto& c : cases) {
+		std::string printer = "Files " + std::to_string(++n);
+		AddPrinter(printer, c.output);
+		EXPECT_EQ(StringAttr(PrinterPath(printer), PrinterRecordSpace::kPdfPath.name), c.kept);
+	}
+	for (const std::vector<std::string>& refused : std::vector<std::vector<std::string>>{
+			{"--output"}, {"--output", ""}, {"--output", "/srv/pdf/"},
+			{"--output", "/" + std::string(2000, 'x')}}) {
+		std::vector<std::string> args = {"add-printer", "Refused", "--model", "PDF Printer"};
+		args.insert(args.end(), refused.begin(), refused.end());
+		RunResult result = Run(args);
+		EXPECT_EQ(result.status, 2) << refused.back();
+		EXPECT_NE(result.err.find("--output"), std::string::npos) << result.err;
+		EXPECT_FALSE(Exists(PrinterPath("Refused")));
+	}
 }
