@@ -16,22 +16,10 @@
 
 TEST(PdfExports, ExactlyTheInterfaceSymbolsItDefinesEachOfItsKind)
 {
-	const std::map<std::string, int> expected = {
-		{ModelAddonSpace::kMinimumPageWidth, STT_OBJECT},
-		{ModelAddonSpace::kMinimumPageHeight, STT_OBJECT},
-		{ModelAddonSpace::kMaximumPageWidth, STT_OBJECT},
-		{ModelAddonSpace::kMaximumPageHeight, STT_OBJECT},
-		{ModelAddonSpace::kNumberOfInks, STT_OBJECT},
-		{ModelAddonSpace::kPaperFeeder, STT_OBJECT},
-		{ModelAddonSpace::kAuthor, STT_OBJECT},
-		{ModelAddonSpace::kSupportColorPrint, STT_OBJECT},
-		{ModelAddonSpace::kPaperMedia, STT_OBJECT},
-		{ModelAddonSpace::kQualityColor, STT_OBJECT},
-		{ModelAddonSpace::kQualityIndexColor, STT_OBJECT},
-		{ModelAddonSpace::kQualityMono, STT_OBJECT},
-		{ModelAddonSpace::kQualityIndexMono, STT_OBJECT},
-		{ModelAddonSpace::kPrintDocument, STT_FUNC},
-	};
+	// Tables and limits as data, printdoc as text; no ink or utility
+	// functions.
+	std::map<std::string, int> expected = ModelAddonDataSymbols();
+	expected[ModelAddonSpace::kPrintDocument] = STT_FUNC;
 	EXPECT_EQ(ExportDifferences(PDF_IMAGE, expected), std::vector<std::string>{});
 }
 
