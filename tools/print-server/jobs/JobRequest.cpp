@@ -69,6 +69,7 @@ JobRequest::Spool(const BMessage& settings, const char* path, int32* pages,
 		return status;
 	JobSpooler spooler(settings, fLayout);
 	status = spooler.Begin(path, error);
+	// Every page in turn until the documents end, or the chosen ones.
 	for (size_t i = 0; status == B_OK; i++) {
 		int32 page = chosen.empty() ? (int32)i + 1 : i < chosen.size() ? chosen[i] : 0;
 		Document* document = nullptr;

@@ -1,6 +1,5 @@
 #include "JobSettings.h"
 
-#include <ctype.h>
 #include <string.h>
 #include <strings.h>
 
@@ -41,17 +40,6 @@ SetKey(BMessage* settings, const JobSettingsKey& key, double value)
 	}
 }
 
-std::string
-Trimmed(const char* text, size_t length)
-{
-	while (length > 0 && isspace((unsigned char)text[length - 1]))
-		length--;
-	size_t start = 0;
-	while (start < length && isspace((unsigned char)text[start]))
-		start++;
-	return std::string(text + start, length - start);
-}
-
 // Whether name is the table name, or the part of it before the parenthesis.
 bool
 NameMatches(const char* tableName, const char* name)
@@ -61,7 +49,7 @@ NameMatches(const char* tableName, const char* name)
 	const char* parenthesis = strchr(tableName, '(');
 	if (parenthesis == nullptr)
 		return false;
-	std::string shortName = Trimmed(tableName, parenthesis - tableName);
+	std::string shortName = Trimmed(std::string(tableName, parenthesis - tableName));
 	return strcasecmp(shortName.c_str(), name) == 0;
 }
 
@@ -195,8 +183,6 @@ JobSettings::ParseValue(const std::string& option, const std::string& value, std
 	} else if (option == "--pages") {
 		if (!PageList::Parse(value, &fPages, error))
 			return false;
-		Remember(kFirstPage, fPages.First());
-		Remember(kLastPage, fPages.Last());
 	} else if (option == "--resolution") {
 		size_t x = value.find_first_of("xX");
 		int64 xres = 0;

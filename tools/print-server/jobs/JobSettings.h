@@ -30,7 +30,7 @@ public:
 	// value *error names the option and the problem.
 	Consumed Consume(const std::vector<std::string>& args, size_t* index, std::string* error);
 
-	bool HasOptions() const { return !fChanges.empty(); }
+	bool HasOptions() const { return !fChanges.empty() || !fPages.IsEmpty(); }
 	// The pages --pages chose; empty for every page.
 	const PageList& Pages() const { return fPages; }
 

@@ -18,3 +18,16 @@ ParseInteger(const std::string& text, int64 minimum, int64 maximum, int64* value
 	*value = parsed;
 	return true;
 }
+
+
+std::string
+Trimmed(const std::string& text)
+{
+	size_t start = 0;
+	size_t end = text.size();
+	while (start < end && isspace((unsigned char)text[start]))
+		start++;
+	while (end > start && isspace((unsigned char)text[end - 1]))
+		end--;
+	return text.substr(start, end - start);
+}

@@ -1,27 +1,8 @@
 #include "PageList.h"
 
-#include <ctype.h>
-
 #include <set>
 
 #include "OptionText.h"
-
-namespace {
-
-std::string
-Trimmed(const std::string& text)
-{
-	size_t start = 0;
-	size_t end = text.size();
-	while (start < end && isspace((unsigned char)text[start]))
-		start++;
-	while (end > start && isspace((unsigned char)text[end - 1]))
-		end--;
-	return text.substr(start, end - start);
-}
-
-} // namespace
-
 
 bool
 PageList::Parse(const std::string& text, PageList* list, std::string* error)
