@@ -319,6 +319,9 @@ ScriptPlayer::_PlaySteps(const BMessenger& window, const std::vector<WindowStep>
 				status = _PlaySteps(opened, inner, problem);
 				if (status != B_OK)
 					return status;
+				// What was chosen there comes back to this window, which
+				// the settling below then waits for.
+				appearance = BWindowServer::LastAppearance();
 				break;
 			}
 		}

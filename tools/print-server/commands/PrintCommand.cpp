@@ -14,7 +14,9 @@
 #include "AddOnImage.h"
 #include "Command.h"
 #include "FileCopy.h"
+#include "InterruptCatcher.h"
 #include "JobRequest.h"
+#include "JobWatch.h"
 #include "PrinterFolder.h"
 #include "SpoolCheck.h"
 #include "TemporaryFile.h"
@@ -149,11 +151,12 @@ TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 
 
 // Marks the spool file as the print server does before a job, calls the
-// driver, and checks what it left behind: *problem says what, when the job
-// did not end as a printed one.
+// driver while the job's windows are watched, and checks what it left
+// behind: *problem says what, when the job did not end as a printed one,
+// and *cancelled whether Ctrl-C cancelled it meanwhile.
 ExitStatus
 Deliver(const std::string& spoolPath, const std::string& printerPath,
-	const BMessage& settings, std::string* problem)
+	const BMessage& settings, std::string* problem, bool* cancelled)
 {
 	BFile spool(spoolPath.c_str(), B_READ_WRITE);
 	const char* processing = BPrintJob::kStatusProcessing;
@@ -165,7 +168,15 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 	}
 	BMessage job(settings);
 	job.what = 0;
-	ExitStatus called = TakeJob(&spool, printerPath, &job);
+	ExitStatus called;
+	{
+		// While the driver prints, Ctrl-C cancels the job instead of ending
+		// the host.
+		InterruptCatcher interrupt;
+		JobWatch watch(spoolPath);
+		called = TakeJob(&spool, printerPath, &job);
+		*cancelled = watch.Cancelled();
+	}
 	if (called != ExitStatus::kDone) {
 		spool.RemoveAttr(BPrintJob::kStatusAttr);
 		return called;
@@ -193,7 +204,8 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 // and reports what the driver did with it: done only when the printer can
 // print, the spool file is complete, the driver finished the job and
 // cleared its status, and the model add-on left no reason for a failure on
-// the printer.
+// the printer. Ctrl-C while the driver prints cancels the job: its windows
+// are closed as they appear, and the job runs out.
 ExitStatus
 RunPrint(const Arguments& args)
 {
@@ -237,13 +249,16 @@ RunPrint(const Arguments& args)
 	printer.TakeJobError();
 	printer.TakeJobOutput();
 	std::string problem;
-	status = Deliver(spool.Path(), printer.Path(), settings, &problem);
+	bool cancelled = false;
+	status = Deliver(spool.Path(), printer.Path(), settings, &problem, &cancelled);
 	printf("print: spool: %s\n", check.Describe().c_str());
 	std::string output = printer.TakeJobOutput();
 	if (!output.empty())
 		printf("print: written to %s\n", output.c_str());
 	// The model add-on's own reason says best why a job failed.
 	std::string failure = printer.TakeJobError();
+	if (cancelled)
+		return Fail(ExitStatus::kCancelled, "the job was cancelled");
 	if (!failure.empty())
 		problem = "the job failed: " + failure;
 	if (!problem.empty())
