@@ -266,31 +266,11 @@ BM_ZoomChange(benchmark::State& state, std::vector<float> zooms)
 	}
 }
 
+// Runs change(show, n) as the n-th iteration on the preview window of a
+// job of case c.
+template <class Change>
 void
-BM_ZoomChangeWindow(benchmark::State& state)
-{
-	PreviewJob job;
-	if (!job.Open(kCases[0])) {
-		state.SkipWithError("cannot spool or parse the job");
-		return;
-	}
-	PreviewWindowShow show(job.Spool());
-	if (!show.Shown()) {
-		state.SkipWithError("the preview window did not show");
-		return;
-	}
-	int32 next = 0;
-	for (auto _ : state) {
-		if (!show.ChooseZoom(next)) {
-			state.SkipWithError("the window did not draw");
-			break;
-		}
-		next = (next + 1) % PreviewWindowSpace::kZoomCount;
-	}
-}
-
-void
-BM_PageChangeWindow(benchmark::State& state, PreviewCase c)
+RunPreviewWindow(benchmark::State& state, const PreviewCase& c, Change change)
 {
 	PreviewJob job;
 	if (!job.Open(c)) {
@@ -302,15 +282,30 @@ BM_PageChangeWindow(benchmark::State& state, PreviewCase c)
 		state.SkipWithError("the preview window did not show");
 		return;
 	}
-	bool forward = true;
+	int32 n = 0;
 	for (auto _ : state) {
-		if (!show.Send(forward ? PreviewWindowSpace::kMsgNextPage
-				: PreviewWindowSpace::kMsgPreviousPage)) {
+		if (!change(show, n++)) {
 			state.SkipWithError("the window did not draw");
 			break;
 		}
-		forward = !forward;
 	}
+}
+
+void
+BM_ZoomChangeWindow(benchmark::State& state)
+{
+	RunPreviewWindow(state, kCases[0], [](PreviewWindowShow& show, int32 n) {
+		return show.ChooseZoom(n % PreviewWindowSpace::kZoomCount);
+	});
+}
+
+void
+BM_PageChangeWindow(benchmark::State& state, PreviewCase c)
+{
+	RunPreviewWindow(state, c, [](PreviewWindowShow& show, int32 n) {
+		return show.Send(n % 2 == 0 ? PreviewWindowSpace::kMsgNextPage
+			: PreviewWindowSpace::kMsgPreviousPage);
+	});
 }
 
 }	// namespace

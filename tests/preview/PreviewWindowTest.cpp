@@ -14,7 +14,6 @@
 #include <ScriptedUser.h>
 
 #include <PreviewWindow.h>
-#include <SpoolFile.h>
 
 #include "PreviewTestSupport.h"
 
@@ -68,10 +67,15 @@ struct PreviewRun {
 class PreviewWindowTest : public ::testing::Test {
 protected:
 	// Plays script (after a wait for the window) while Go(inches) shows the
-	// preview of spool; the script's snapshots go to the test's folder.
-	PreviewRun Run(SpoolFile* spool, bool inches, const std::string& script)
+	// preview of the job; the script's snapshots go to the test's folder.
+	PreviewRun Run(const PreviewJobSpec& job, bool inches, const std::string& script)
 	{
 		PreviewRun run;
+		SpoolFile* spool = fJobs.Make(job);
+		if (spool == nullptr) {
+			ADD_FAILURE() << "the job cannot be spooled or parsed";
+			return run;
+		}
 		std::string path = fFolder.MakeFile("script", "wait \"Print Preview\"\n" + script);
 		BString error;
 		EXPECT_EQ(BScriptedUser::Start(path.c_str(), fFolder.Path().c_str(), &error), B_OK)
@@ -82,13 +86,6 @@ protected:
 		run.gone = !messenger.IsValid();
 		run.script = BScriptedUser::Stop(&run.message);
 		return run;
-	}
-
-	SpoolFile* Make(const PreviewJobSpec& spec)
-	{
-		SpoolFile* spool = fJobs.Make(spec);
-		EXPECT_NE(spool, nullptr);
-		return spool;
 	}
 
 	// The pixel at where in a snapshot the script took.
@@ -113,9 +110,7 @@ protected:
 
 TEST_F(PreviewWindowTest, PagesStepForwardAndBack)
 {
-	SpoolFile* spool = Make(ColouredPages(3));
-	ASSERT_NE(spool, nullptr);
-	PreviewRun run = Run(spool, true,
+	PreviewRun run = Run(ColouredPages(3), true,
 		"expect Page: \"Page: 1 of 3\"\n"
 		"expect < disabled\n"
 		"expect > enabled\n"
@@ -147,9 +142,7 @@ TEST_F(PreviewWindowTest, AJobWithoutPagesShowsNone)
 	PreviewJobSpec spec;
 	spec.settings = LetterJob();
 	spec.pages = 0;
-	SpoolFile* spool = Make(spec);
-	ASSERT_NE(spool, nullptr);
-	PreviewRun run = Run(spool, true,
+	PreviewRun run = Run(spec, true,
 		"expect Page: \"Page: 0 of 0\"\n"
 		"expect < disabled\n"
 		"expect > disabled\n"
@@ -174,9 +167,7 @@ TEST_F(PreviewWindowTest, ThePageFormatShowsTheSheetInTheUnit)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.format + std::string(c.landscape ? ", landscape" : ", portrait"));
-		SpoolFile* spool = Make(ColouredPages(1, c.landscape));
-		ASSERT_NE(spool, nullptr);
-		PreviewRun run = Run(spool, c.inches,
+		PreviewRun run = Run(ColouredPages(1, c.landscape), c.inches,
 			std::string("expect \"Page format:\" \"") + c.format + "\"\nclose\n");
 		EXPECT_EQ(run.script, B_OK) << run.message.String();
 	}
@@ -188,9 +179,7 @@ TEST_F(PreviewWindowTest, ThePageFormatShowsTheSheetInTheUnit)
 // decimals; a value no preset equals leaves the menu's mark where it was.
 TEST_F(PreviewWindowTest, TheZoomControlsKeepInStep)
 {
-	SpoolFile* spool = Make(ColouredPages(1));
-	ASSERT_NE(spool, nullptr);
-	PreviewRun run = Run(spool, true,
+	PreviewRun run = Run(ColouredPages(1), true,
 		"expect #6 100.00\n"
 		"expect Scaling 100\n"
 		"expect <Zoom> 100%\n"
@@ -251,9 +240,7 @@ TEST_F(PreviewWindowTest, EachEndingGivesItsAnswer)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.line);
-		SpoolFile* spool = Make(ColouredPages(2));
-		ASSERT_NE(spool, nullptr);
-		PreviewRun run = Run(spool, true, std::string("click >\n") + c.line + "\n");
+		PreviewRun run = Run(ColouredPages(2), true, std::string("click >\n") + c.line + "\n");
 		EXPECT_EQ(run.script, B_OK) << run.message.String();
 		EXPECT_EQ(run.print, c.print);
 		EXPECT_TRUE(run.gone);
