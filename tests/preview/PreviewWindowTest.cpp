@@ -11,6 +11,7 @@
 #include <Bitmap.h>
 #include <Messenger.h>
 #include <PngCodec.h>
+#include <Screen.h>
 #include <ScriptedUser.h>
 
 #include <PreviewWindow.h>
@@ -106,6 +107,28 @@ protected:
 };
 
 }	// namespace
+
+
+// Near the screen's top left corner, as high as the screen allows and as
+// wide as the screen less 10 pixels at the most. A window that never ran
+// goes at once.
+TEST_F(PreviewWindowTest, TheWindowTakesItsSizeFromTheScreen)
+{
+	SpoolFile* spool = fJobs.Make(ColouredPages(1));
+	ASSERT_NE(spool, nullptr);
+	BRect screen = BScreen().Frame();
+	float height = screen.Height() + 1 - 30;
+	PreviewWindow* window = new PreviewWindow(spool);
+	window->Lock();
+	EXPECT_EQ(window->Frame(), BRect(5, 25, 605, 25 + height));
+	float minWidth, maxWidth, minHeight, maxHeight;
+	window->GetSizeLimits(&minWidth, &maxWidth, &minHeight, &maxHeight);
+	EXPECT_EQ(minWidth, 600);
+	EXPECT_EQ(maxWidth, screen.Width() + 1 - 10);
+	EXPECT_EQ(minHeight, 400);
+	EXPECT_EQ(maxHeight, height);
+	window->Quit();
+}
 
 
 TEST_F(PreviewWindowTest, PagesStepForwardAndBack)
