@@ -1,18 +1,21 @@
 // The IPP add-on's print path: the job goes as PWG Raster to the URI on the
 // printer's node. The driver does not look at printdoc's status, so a job
-// that fails leaves its reason on the node for the print server.
+// that fails leaves its reason on the node for the print server, and tells
+// the user in an alert.
 
 #include <dlfcn.h>
 #include <string.h>
 
 #include <string>
 
+#include <Alert.h>
 #include <FindDirectory.h>
 #include <ModelAddon.h>
 #include <Node.h>
 #include <Path.h>
 #include <PrinterRecordSpace.h>
 
+#include "IppSpace.h"
 #include "PrinterInfo.h"
 #include "PwgJob.h"
 
@@ -57,6 +60,16 @@ KeepLibcupsLoaded()
 	(void)pinned;
 }
 
+// Blocks until the user has read why the job failed.
+void
+AlertFailure(const std::string& reason)
+{
+	std::string text = "The job could not be printed: " + reason;
+	BAlert* alert = new BAlert(IppSpace::kFailureTitle, text.c_str(), "OK", nullptr, nullptr,
+		B_WIDTH_AS_USUAL, B_STOP_ALERT);
+	alert->Go();
+}
+
 } // namespace
 
 
@@ -65,8 +78,10 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 {
 	KeepLibcupsLoaded();
 	BNode node;
-	if (!OpenPrinterNode(printer->PrinterName(), &node))
+	if (!OpenPrinterNode(printer->PrinterName(), &node)) {
+		AlertFailure("the printer has no folder among the printers");
 		return B_ENTRY_NOT_FOUND;
+	}
 	node.RemoveAttr(kJobError.name);
 
 	std::string uri = ReadText(node, kIppUri);
@@ -78,7 +93,7 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 		error = job.Error();
 	if (error.empty())
 		return B_OK;
-	// FIXME: also an alert naming the reason, once the platform has BAlert.
 	node.WriteAttr(kJobError.name, kJobError.type, 0, error.c_str(), error.size() + 1);
+	AlertFailure(error);
 	return B_ERROR;
 }
