@@ -34,6 +34,10 @@ inline constexpr PrinterAttribute kJobError = {"job_error", B_STRING_TYPE};
 // The folder of printer nodes inside the common settings directory.
 inline constexpr const char* kPrintersFolder = "printers";
 
+// At most this many bytes of a text attribute are read: a longer model path
+// reaches the driver cut short, so nothing longer may be written.
+inline constexpr size_t kMaxTextSize = 256;
+
 // The values of kUnit: the unit of length the printer's dialogs show.
 inline constexpr uint8 kUnitInch = 0;
 inline constexpr uint8 kUnitCentimetre = 1;

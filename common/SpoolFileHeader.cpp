@@ -109,6 +109,12 @@ SpoolFileHeader::CountPages() const
 	return count;
 }
 
+void
+SpoolFileHeader::SetPageCount(int32 count)
+{
+	memcpy(fPrintFileHeader + SpoolFileHeaderSpace::kPageCountOffset, &count, sizeof(count));
+}
+
 int32
 SpoolFileHeader::ReversePageNumber(int32 page) const
 {

@@ -31,6 +31,8 @@ public:
 
 	// Copies the 28 header bytes into buffer.
 	void PrintFileHeader(void* buffer) const;
+	// The page count of the header (bytes 4-7), once a SpoolFile has read
+	// the records the one they show when the header's is damaged.
 	int32 CountPages() const;
 	int32 ReversePageNumber(int32 page) const;
 
@@ -51,6 +53,11 @@ public:
 	bool Portrait() const { return fOrientation == 0; }
 	bool NormalStyle() const { return fPrintableStyle; }
 	bool CenteredStyle() const { return !fPrintableStyle; }
+
+protected:
+	// Replaces the page count the header holds (SpoolFile does, when the
+	// records show the header's count to be damaged).
+	void SetPageCount(int32 count);
 
 private:
 	bool ReadSettings(const BMessage& settings);

@@ -23,21 +23,23 @@ AcceptPreview(SpoolFile& /*spool*/, bool /*inches*/)
 }
 
 // Hands the job to the printer's model add-on, loaded only once printing is
-// decided so that a cancelled preview never loads it.
-void
+// decided so that a cancelled preview never loads it. False when printdoc
+// reports, with a negative status, that the job failed.
+bool
 PrintWithModel(PrinterInfo& info, PrinterAddon& addon, SpoolFile& spool)
 {
 	if (addon.LoadAddon(info.PrinterModel()) != B_OK)
-		return;
-	// printdoc's status has no effect on the job's outcome.
-	addon.PrintDocument(&info, &spool);
+		return true;
+	return addon.PrintDocument(&info, &spool) >= B_OK;
 }
 
-// Tells the print server the job is finished, whatever happened to it.
+// Tells the print server the job is finished, whatever happened to it,
+// unless the model add-on failed it: a job that did not print must not pass
+// for a finished one. Its status is cleared either way.
 void
-FinishJob(BFile* spool, BMessage* job)
+FinishJob(BFile* spool, BMessage* job, bool failed)
 {
-	if (job != nullptr)
+	if (job != nullptr && !failed)
 		job->what = BPrintJob::kJobDone;
 	if (spool == nullptr)
 		return;
@@ -56,16 +58,17 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 	info.Read(printer);
 
 	SpoolFile* spool = new SpoolFile;
+	bool failed = false;
 	if (spool->SetTo(spoolFile)) {
 		bool print = true;
 		if (spool->Preview())
 			print = AcceptPreview(*spool, info.Unit() == PrinterRecordSpace::kUnitInch);
 		if (print)
-			PrintWithModel(info, addon, *spool);
+			failed = !PrintWithModel(info, addon, *spool);
 	}
 	delete spool;
 
-	FinishJob(spoolFile, job);
+	FinishJob(spoolFile, job, failed);
 	return nullptr;
 }
 

@@ -9,13 +9,24 @@ const int32 kNoPrintDocument = 4;
 // InkLevel's result when the add-on has no inklevel: "cannot be reached".
 const int32 kInkLevelUnreachable = 1;
 
-template<typename T>
-T
-ValueAt(void* address)
+// Whether a list of rows has its end mark within the size bytes it
+// occupies.
+bool
+ListEndsWithin(const void* address, size_t size)
 {
-	T value;
-	memcpy(&value, address, sizeof(value));
-	return value;
+	const ModelListRow* rows = static_cast<const ModelListRow*>(address);
+	for (size_t i = 0; i < size / sizeof(ModelListRow); i++) {
+		if (rows[i].id < 0)
+			return true;
+	}
+	return false;
+}
+
+// Whether a text has its NUL within the size bytes it occupies.
+bool
+TextEndsWithin(const void* address, size_t size)
+{
+	return memchr(address, '\0', size) != nullptr;
 }
 
 }	// namespace
@@ -38,7 +49,9 @@ PrinterAddon::LoadAddon(const char* path)
 	}
 	fImage = image;
 	if (!Verify()) {
+		const char* refused = fRefusedSymbol;
 		UnloadAddon();
+		fRefusedSymbol = refused;
 		return B_ERROR;
 	}
 	return B_OK;
@@ -56,6 +69,7 @@ void
 PrinterAddon::Reset()
 {
 	fImage = -1;
+	fRefusedSymbol = nullptr;
 	fMinPageWidth = fMinPageHeight = fMaxPageWidth = fMaxPageHeight = 0;
 	fNumberOfInks = 0;
 	fPaperFeeder = nullptr;
@@ -82,12 +96,33 @@ PrinterAddon::Verify()
 }
 
 void*
-PrinterAddon::FindData(const char* name) const
+PrinterAddon::FindData(const char* name, size_t* size) const
 {
 	void* address = nullptr;
-	if (get_image_symbol(fImage, name, B_SYMBOL_TYPE_DATA, &address) != B_OK)
+	size_t found = 0;
+	if (get_image_symbol_etc(fImage, name, B_SYMBOL_TYPE_DATA, &address, &found) != B_OK)
 		return nullptr;
+	if (size != nullptr)
+		*size = found;
 	return address;
+}
+
+const void*
+PrinterAddon::FindValue(const char* name, size_t valueSize) const
+{
+	size_t size = 0;
+	const void* address = FindData(name, &size);
+	return address != nullptr && size >= valueSize ? address : nullptr;
+}
+
+const ModelListRow*
+PrinterAddon::FindList(const char* name) const
+{
+	size_t size = 0;
+	const void* address = FindData(name, &size);
+	if (address == nullptr || !ListEndsWithin(address, size))
+		return nullptr;
+	return static_cast<const ModelListRow*>(address);
 }
 
 void*
@@ -99,57 +134,67 @@ PrinterAddon::FindText(const char* name) const
 	return address;
 }
 
+// A symbol that is missing, or too small for what is read from it, fails
+// alike: its value is never read past its object.
 bool
 PrinterAddon::FindRequired()
 {
-	// Looked up in this order, stopping at the first one missing.
-	int32* limits[] = {&fMinPageWidth, &fMinPageHeight, &fMaxPageWidth,
-		&fMaxPageHeight};
-	const char* limitNames[] = {ModelAddonSpace::kMinimumPageWidth,
-		ModelAddonSpace::kMinimumPageHeight, ModelAddonSpace::kMaximumPageWidth,
-		ModelAddonSpace::kMaximumPageHeight};
-	for (size_t i = 0; i < 4; i++) {
-		void* address = FindData(limitNames[i]);
+	// Looked up in this order, stopping at the first one refused.
+	struct Value {
+		const char* name;
+		void* field;
+		size_t size;
+	};
+	const Value values[] = {
+		{ModelAddonSpace::kMinimumPageWidth, &fMinPageWidth, sizeof(fMinPageWidth)},
+		{ModelAddonSpace::kMinimumPageHeight, &fMinPageHeight, sizeof(fMinPageHeight)},
+		{ModelAddonSpace::kMaximumPageWidth, &fMaxPageWidth, sizeof(fMaxPageWidth)},
+		{ModelAddonSpace::kMaximumPageHeight, &fMaxPageHeight, sizeof(fMaxPageHeight)},
+		{ModelAddonSpace::kNumberOfInks, &fNumberOfInks, sizeof(fNumberOfInks)},
+	};
+	for (const Value& value : values) {
+		const void* address = FindValue(value.name, value.size);
 		if (address == nullptr)
-			return false;
-		*limits[i] = ValueAt<int32>(address);
+			return Refuse(value.name);
+		memcpy(value.field, address, value.size);
 	}
 
-	void* address = FindData(ModelAddonSpace::kNumberOfInks);
-	if (address == nullptr)
-		return false;
-	fNumberOfInks = ValueAt<uint8>(address);
-
-	fPaperFeeder = static_cast<const ModelListRow*>(
-		FindData(ModelAddonSpace::kPaperFeeder));
+	fPaperFeeder = FindList(ModelAddonSpace::kPaperFeeder);
 	if (fPaperFeeder == nullptr)
-		return false;
+		return Refuse(ModelAddonSpace::kPaperFeeder);
 
-	address = FindData(ModelAddonSpace::kAuthor);
-	if (address == nullptr)
-		return false;
+	size_t size = 0;
+	const void* address = FindData(ModelAddonSpace::kAuthor, &size);
+	if (address == nullptr || !TextEndsWithin(address, size))
+		return Refuse(ModelAddonSpace::kAuthor);
 	fAuthor = static_cast<const char*>(address);
 
-	address = FindData(ModelAddonSpace::kSupportColorPrint);
+	address = FindValue(ModelAddonSpace::kSupportColorPrint, sizeof(fColorPrint));
 	if (address == nullptr)
-		return false;
-	fColorPrint = ValueAt<uint8>(address);
+		return Refuse(ModelAddonSpace::kSupportColorPrint);
+	memcpy(&fColorPrint, address, sizeof(fColorPrint));
 	return true;
+}
+
+bool
+PrinterAddon::Refuse(const char* symbol)
+{
+	fRefusedSymbol = symbol;
+	return false;
 }
 
 void
 PrinterAddon::FindOptional()
 {
-	fPaperMedia = static_cast<const ModelListRow*>(
-		FindData(ModelAddonSpace::kPaperMedia));
+	fPaperMedia = FindList(ModelAddonSpace::kPaperMedia);
 	fQualityColor = static_cast<const ModelQualityRow*>(
-		FindData(ModelAddonSpace::kQualityColor));
+		FindData(ModelAddonSpace::kQualityColor, nullptr));
 	fQualityIndexColor = static_cast<const ModelQualityIndexRow*>(
-		FindData(ModelAddonSpace::kQualityIndexColor));
+		FindData(ModelAddonSpace::kQualityIndexColor, nullptr));
 	fQualityMono = static_cast<const ModelQualityRow*>(
-		FindData(ModelAddonSpace::kQualityMono));
+		FindData(ModelAddonSpace::kQualityMono, nullptr));
 	fQualityIndexMono = static_cast<const ModelQualityIndexRow*>(
-		FindData(ModelAddonSpace::kQualityIndexMono));
+		FindData(ModelAddonSpace::kQualityIndexMono, nullptr));
 
 	fNozzleCheck = reinterpret_cast<model_utility_func>(
 		FindText(ModelAddonSpace::kNozzleCheck));

@@ -17,10 +17,15 @@ public:
 	~PrinterAddon();
 
 	// B_OK when the image loaded and has every required symbol; -1
-	// otherwise, and then the object is unloaded.
+	// otherwise, and then the object is unloaded. A required data symbol
+	// smaller than its type, a list without its end mark or an Author
+	// without its NUL within the symbol's object counts as missing.
 	status_t LoadAddon(const char* path);
 	void UnloadAddon();
 	status_t InitCheck() const { return fImage >= 0 ? B_OK : B_ERROR; }
+	// The required symbol the last LoadAddon refused the image for; null
+	// when the image loaded, or when it could not be loaded as an image.
+	const char* RefusedSymbol() const { return fRefusedSymbol; }
 
 	int32 MinPageWidth() const { return fMinPageWidth; }
 	int32 MinPageHeight() const { return fMinPageHeight; }
@@ -43,8 +48,11 @@ public:
 	bool SupportHeadClean() const { return fHeadClean != nullptr; }
 	bool SupportChangeCartridge() const { return fChangeCartridge != nullptr; }
 	bool SupportInkLevel() const { return fInkInfo != nullptr; }
+	// Whether the add-on can print at all: it has printdoc.
+	bool SupportPrintDocument() const { return fPrintDocument != nullptr; }
 
-	// Returns printdoc's status, or 4 when the add-on has none.
+	// Returns printdoc's status (negative when the job failed), or 4 when
+	// the add-on has none.
 	int32 PrintDocument(PrinterInfo* printer, SpoolFile* spool);
 	// True when the add-on has no inkinfo.
 	bool InkInfo(PrinterInfo* printer, InkLevelGroup* group);
@@ -61,8 +69,14 @@ private:
 
 	bool Verify();
 	bool FindRequired();
+	bool Refuse(const char* symbol);
 	void FindOptional();
-	void* FindData(const char* name) const;
+	// *size, when not null, is the symbol's size.
+	void* FindData(const char* name, size_t* size) const;
+	// The data symbol when it holds at least size bytes, else null.
+	const void* FindValue(const char* name, size_t size) const;
+	// The list when its end mark lies within the symbol, else null.
+	const ModelListRow* FindList(const char* name) const;
 	void* FindText(const char* name) const;
 	void Reset();
 
@@ -86,4 +100,5 @@ private:
 	model_inkinfo_func fInkInfo = nullptr;
 	model_inklevel_func fInkLevel = nullptr;
 	model_printdoc_func fPrintDocument = nullptr;
+	const char* fRefusedSymbol = nullptr;
 };

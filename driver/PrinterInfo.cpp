@@ -12,13 +12,13 @@ std::string
 PrinterInfo::ReadText(BNode* node, const PrinterAttribute& attribute)
 {
 	// One byte more than is read, so the text always ends in a NUL.
-	char buffer[PrinterInfoSpace::kMaxTextAttrSize + 1] = {};
+	char buffer[kMaxTextSize + 1] = {};
 	ssize_t size = node->ReadAttr(attribute.name, attribute.type, 0, buffer,
-		PrinterInfoSpace::kMaxTextAttrSize);
+		kMaxTextSize);
 	if (size <= 0)
 		return std::string();
-	if ((size_t)size > PrinterInfoSpace::kMaxTextAttrSize)
-		size = PrinterInfoSpace::kMaxTextAttrSize;
+	if ((size_t)size > kMaxTextSize)
+		size = kMaxTextSize;
 	return std::string(buffer, strnlen(buffer, (size_t)size));
 }
 

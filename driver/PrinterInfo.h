@@ -11,11 +11,6 @@
 class BNode;
 struct PrinterAttribute;
 
-struct PrinterInfoSpace {
-	// At most this many bytes of a text attribute are read.
-	static constexpr size_t kMaxTextAttrSize = 256;
-};
-
 class PrinterInfo {
 public:
 	PrinterInfo() = default;

@@ -53,7 +53,15 @@ SeedMessages()
 	settings.AddMessage("nested", &inner);
 	const char raw[] = {1, 2, 3};
 	settings.AddData("raw", 'MINE', raw, sizeof(raw), false);
-	return {BMessage('empt'), inner, settings};
+	// Many fields, each named differently: every one is checked against the
+	// names before it.
+	BMessage many('many');
+	char name[16];
+	for (int i = 0; i < 4096; i++) {
+		snprintf(name, sizeof(name), "field %d", i);
+		many.AddInt32(name, i);
+	}
+	return {BMessage('empt'), inner, settings, many};
 }
 
 

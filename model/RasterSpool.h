@@ -25,11 +25,20 @@ public:
 	bool InitOK() const { return fInitialized; }
 
 	bool SetToPage(int32 page);
+	// Renders the next band; false at the end of the page, or when the band
+	// could not be made.
 	bool ScanNext();
+	// Whether the last ScanNext stopped because its band could not be made
+	// (no memory, or too wide for a bitmap): printdoc then fails the job
+	// instead of passing a page with bands missing.
+	bool BandFailed() const { return fBandFailed; }
 
 	BBitmap* Bitmap() const { return fBandBitmap; }
 	void UninitBitmap();
 	void PreCalculatePostScanFrame();
+	// The number of bands ScanNext makes of each page of the job, the same
+	// for every page; 0 when not initialized.
+	int32 CountBands() const;
 
 	int32 PageNumber() const { return fPageNumber; }
 	BRect PrintableFrame() const { return fPrintableFrame; }
@@ -66,6 +75,8 @@ public:
 	}
 
 private:
+	// The band after the one at frame; false when frame ends the page.
+	bool NextScanFrame(BRect frame, BRect* next) const;
 	BRect PageRegion() const;
 	bool RenderBand(BRect region);
 	bool TransformBand();
@@ -83,5 +94,6 @@ private:
 	// Set until a page is chosen, so that ScanNext before SetToPage draws
 	// nothing.
 	bool fEndOfPage = true;
+	bool fBandFailed = false;
 	bool fInitialized = false;
 };

@@ -19,6 +19,13 @@ if [ -x build/fuzz/tools/print-server/print-server ] && [ -z "$(ls -A "$spool_co
     spool "$seed_dir/seed.txt" -o "$spool_corpus/seed-text" >/dev/null 2>&1 \
     || echo "fuzz: no seed spool file could be written"
   rm -rf "$seed_dir"
+  # The same file with a header that counts 2^31 - 1 pages: the count must
+  # never be trusted over the records.
+  if [ -f "$spool_corpus/seed-text" ]; then
+    cp "$spool_corpus/seed-text" "$spool_corpus/seed-huge-count"
+    printf '\377\377\377\177' | dd of="$spool_corpus/seed-huge-count" bs=1 seek=4 \
+      conv=notrunc status=none
+  fi
 fi
 # The resources reader's fuzzer starts from the resources the build wrote and
 # from a built image that carries them.

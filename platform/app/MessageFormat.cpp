@@ -2,6 +2,9 @@
 
 #include <string.h>
 
+#include <string_view>
+#include <unordered_set>
+
 #include <DataIO.h>
 #include <Message.h>
 
@@ -56,8 +59,13 @@ ReadValues(LittleEndianReader& in, MessageField& field, uint32 count, int32 dept
 	return B_OK;
 }
 
+// The names read so far, pointing into the buffer being read, so that the
+// duplicate check costs the same for the last of many fields as for the first.
+typedef std::unordered_set<std::string_view> NameIndex;
+
 status_t
-ReadField(LittleEndianReader& in, int32 depth, std::vector<MessageField>& fields)
+ReadField(LittleEndianReader& in, int32 depth, NameIndex& names,
+	std::vector<MessageField>& fields)
 {
 	uint32 nameSize, type, flags, count;
 	const uint8* name;
@@ -72,10 +80,8 @@ ReadField(LittleEndianReader& in, int32 depth, std::vector<MessageField>& fields
 	// Known fixed-size types are always written as fixed size.
 	if (MessageField::FixedSizeOf(type) > 0 && !fixedSize)
 		return B_BAD_DATA;
-	for (const MessageField& field : fields) {
-		if (field.fName == (const char*)name)
-			return B_BAD_DATA;
-	}
+	if (!names.emplace((const char*)name, nameSize - 1).second)
+		return B_BAD_DATA;
 	fields.emplace_back((const char*)name, type, fixedSize);
 	return ReadValues(in, fields.back(), count, depth);
 }
@@ -161,8 +167,10 @@ MessageFormat::Read(const uint8* data, size_t size, int32 depth,
 		return B_BAD_DATA;
 	message->what = what;
 	message->fFields.reserve(fieldCount);
+	NameIndex names;
+	names.reserve(fieldCount);
 	for (uint32 i = 0; i < fieldCount; i++) {
-		status = ReadField(in, depth, message->fFields);
+		status = ReadField(in, depth, names, message->fFields);
 		if (status != B_OK)
 			return status;
 	}

@@ -2,6 +2,7 @@
 // error and an empty message, reads nothing outside the bytes given (the
 // asan build checks that) and allocates no more than the bytes justify.
 
+#include <stdio.h>
 #include <string.h>
 
 #include <gtest/gtest.h>
@@ -211,4 +212,34 @@ TEST(MessageHostile, NestingIsBounded)
 	message = Filled();
 	EXPECT_EQ(UnflattenExact(bytes, &message), B_BAD_DATA);
 	ExpectEmpty(message);
+}
+
+
+// Many fields read back in order; a name that repeats one far earlier is
+// still found, wherever the repeat stands.
+TEST(MessageHostile, DuplicateNamesAmongManyFieldsAreRejected)
+{
+	const int kFields = 5000;
+	BMessage many('many');
+	char name[16];
+	for (int i = 0; i < kFields; i++) {
+		snprintf(name, sizeof(name), "f%04d", i);
+		many.AddInt32(name, i);
+	}
+	std::vector<char> bytes = FlattenToBytes(many);
+	BMessage message;
+	ASSERT_EQ(UnflattenExact(bytes, &message), B_OK);
+	ASSERT_EQ(message.CountNames(B_ANY_TYPE), kFields);
+	EXPECT_EQ(message.GetInt32("f4999", -1), 4999);
+
+	for (const char* renamed : {"f4999", "f2500", "f0001"}) {
+		SCOPED_TRACE(renamed);
+		std::vector<char> damaged = bytes;
+		char* at = (char*)memmem(damaged.data(), damaged.size(), renamed, 6);
+		ASSERT_NE(at, nullptr);
+		memcpy(at, "f0000", 6);
+		message = Filled();
+		EXPECT_EQ(UnflattenExact(damaged, &message), B_BAD_DATA);
+		ExpectEmpty(message);
+	}
 }

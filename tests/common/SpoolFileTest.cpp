@@ -94,7 +94,7 @@ WholeParse(const std::string& bytes)
 TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 {
 	SpoolFile spool;
-	ASSERT_TRUE(Parse(SpoolBytes(DistinctJobSettings(), fPages, 7), spool));
+	ASSERT_TRUE(Parse(SpoolBytes(DistinctJobSettings(), fPages, 3), spool));
 	EXPECT_TRUE(spool.InitOK());
 
 	EXPECT_TRUE(SameRect(BRect(0, 0, 612, 792), spool.PaperRect()));
@@ -115,10 +115,9 @@ TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 	EXPECT_FALSE(spool.NormalStyle());
 	EXPECT_TRUE(spool.CenteredStyle());
 
-	// The page count is the header's, never compared with the records.
-	EXPECT_EQ(7, spool.CountPages());
-	EXPECT_EQ(7, spool.ReversePageNumber(1));
-	EXPECT_EQ(1, spool.ReversePageNumber(7));
+	EXPECT_EQ(3, spool.CountPages());
+	EXPECT_EQ(3, spool.ReversePageNumber(1));
+	EXPECT_EQ(1, spool.ReversePageNumber(3));
 	uint8 header[28];
 	spool.PrintFileHeader(header);
 	int32 version;
@@ -218,6 +217,40 @@ TEST_F(SpoolFileTest, DamagedFilesFailOrKeepCompletePages)
 		EXPECT_EQ(c.parsed, Parse(bytes, spool));
 		EXPECT_EQ(c.parsed, spool.InitOK());
 		EXPECT_EQ(c.pictures, spool.CountPictures());
+	}
+}
+
+// Every spooled page has a record, so a header that counts fewer than one
+// page, more pages than records or fewer than the records reach is damaged:
+// the pages the records place are printed, never more than the records.
+TEST_F(SpoolFileTest, DamagedPageCountsGiveWayToTheRecords)
+{
+	SpoolPage secondOnPage2 = {BRect(20, 744 + 500, 200, 744 + 600), fPictures[0].get()};
+	SpoolPage onPage50 = {BRect(10, 744 * 49 + 20, 300, 744 * 49 + 400), fPictures[1].get()};
+	struct Case {
+		const char* name;
+		std::vector<SpoolPage> records;
+		int32 header;
+		int32 pages;
+	} cases[] = {
+		{"counts the records' pages", fPages, 3, 3},
+		{"two records on a page", {fPages[0], fPages[1], secondOnPage2}, 2, 2},
+		{"above the records", fPages, 7, 3},
+		{"2^31 - 1", fPages, INT32_MAX, 3},
+		{"zero", fPages, 0, 3},
+		{"negative", fPages, -1, 3},
+		{"-2^31", fPages, INT32_MIN, 3},
+		{"below the pages reached", fPages, 2, 3},
+		{"no records", {}, 5, 0},
+		{"a record far past the rest", {fPages[0], onPage50}, 2, 2},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		SpoolFile spool;
+		ASSERT_TRUE(Parse(SpoolBytes(DistinctJobSettings(), c.records, c.header), spool));
+		EXPECT_EQ(c.pages, spool.CountPages());
+		EXPECT_EQ(c.pages, spool.ReversePageNumber(1));
+		EXPECT_EQ((int32)c.records.size(), spool.CountPictures());
 	}
 }
 

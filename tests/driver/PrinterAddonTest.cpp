@@ -50,6 +50,7 @@ ExpectUnloaded(const PrinterAddon& addon)
 	EXPECT_EQ(nullptr, addon.SupportQualityIndexMono());
 	EXPECT_FALSE(addon.SupportNozzleCheck());
 	EXPECT_FALSE(addon.SupportInkLevel());
+	EXPECT_FALSE(addon.SupportPrintDocument());
 }
 
 }	// namespace
@@ -65,26 +66,35 @@ TEST(PrinterAddon, LoadOutcomes)
 	TempFolder folder;
 	std::string notAnImage = folder / "not-an-image";
 	ASSERT_TRUE(WriteFile(notAnImage, "plain text"));
+	// Symbols too small for their type are refused like missing ones,
+	// without being read past their objects (the asan build would report
+	// such a read).
 	struct Case {
 		const char* what;
 		const char* path;
 		status_t result;
+		const char* refused;
 	} cases[] = {
-		{"complete", TEST_MODEL_COMPLETE, B_OK},
-		{"no text symbols", TEST_MODEL_NO_TEXT, B_OK},
-		{"lacks Author", TEST_MODEL_NO_AUTHOR, B_ERROR},
-		{"lacks SupportColorPrint", TEST_MODEL_NO_COLOR, B_ERROR},
-		{"misspelled page limit", TEST_MODEL_MISSPELLED, B_ERROR},
-		{"null path", nullptr, B_ERROR},
-		{"empty path", "", B_ERROR},
-		{"missing file", "/nonexistent/model", B_ERROR},
-		{"not an image", notAnImage.c_str(), B_ERROR},
+		{"complete", TEST_MODEL_COMPLETE, B_OK, nullptr},
+		{"no text symbols", TEST_MODEL_NO_TEXT, B_OK, nullptr},
+		{"lacks Author", TEST_MODEL_NO_AUTHOR, B_ERROR, "Author"},
+		{"lacks SupportColorPrint", TEST_MODEL_NO_COLOR, B_ERROR, "SupportColorPrint"},
+		{"misspelled page limit", TEST_MODEL_MISSPELLED, B_ERROR, "MinimunPageWidth"},
+		{"page limit as a function", TEST_MODEL_LIMIT_FUNCTION, B_ERROR, "MinimunPageWidth"},
+		{"one-byte page limit", TEST_MODEL_SMALL_LIMIT, B_ERROR, "MinimunPageHeight"},
+		{"Author without NUL", TEST_MODEL_UNTERMINATED_AUTHOR, B_ERROR, "Author"},
+		{"feeder list without end", TEST_MODEL_OPEN_FEEDER, B_ERROR, "support_paper_feeder"},
+		{"null path", nullptr, B_ERROR, nullptr},
+		{"empty path", "", B_ERROR, nullptr},
+		{"missing file", "/nonexistent/model", B_ERROR, nullptr},
+		{"not an image", notAnImage.c_str(), B_ERROR, nullptr},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
 		PrinterAddon addon;
 		EXPECT_EQ(c.result, addon.LoadAddon(c.path));
 		EXPECT_EQ(c.result, addon.InitCheck());
+		EXPECT_STREQ(c.refused, addon.RefusedSymbol());
 		if (c.result != B_OK) {
 			ExpectUnloaded(addon);
 			// A failed verification unloads the image again.
@@ -135,6 +145,7 @@ TEST(PrinterAddon, CompleteAddonCapabilitiesAndCalls)
 	EXPECT_EQ(13, addon.ChangeCartridge(nullptr));
 	EXPECT_FALSE(addon.InkInfo(nullptr, nullptr));
 	EXPECT_EQ(2, addon.InkLevel(nullptr, nullptr));
+	EXPECT_TRUE(addon.SupportPrintDocument());
 	EXPECT_EQ(42, addon.PrintDocument(nullptr, nullptr));
 }
 
@@ -146,6 +157,7 @@ TEST(PrinterAddon, MissingFunctionsAreNotCalled)
 	EXPECT_FALSE(addon.SupportHeadClean());
 	EXPECT_FALSE(addon.SupportChangeCartridge());
 	EXPECT_FALSE(addon.SupportInkLevel());
+	EXPECT_FALSE(addon.SupportPrintDocument());
 	EXPECT_EQ(4, addon.PrintDocument(nullptr, nullptr));
 	EXPECT_TRUE(addon.InkInfo(nullptr, nullptr));
 	EXPECT_EQ(1, addon.InkLevel(nullptr, nullptr));

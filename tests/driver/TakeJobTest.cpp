@@ -70,8 +70,9 @@ protected:
 	}
 
 	// Calls take_job on the given spool bytes and checks what the print
-	// server relies on in every outcome.
-	void RunJob(const std::string& spoolBytes)
+	// server relies on in every outcome: the job ends, its status cleared and
+	// the file unlocked, marked done unless the model add-on failed it.
+	void RunJob(const std::string& spoolBytes, bool done = true)
 	{
 		std::string spoolPath = fFolder / "job.spool";
 		ASSERT_TRUE(WriteFile(spoolPath, spoolBytes));
@@ -86,7 +87,7 @@ protected:
 
 		EXPECT_EQ(nullptr, fTakeJob(&spool, &printer, &job));
 
-		EXPECT_EQ(BPrintJob::kJobDone, job.what);
+		EXPECT_EQ(done, job.what == BPrintJob::kJobDone);
 		char status[32];
 		EXPECT_LT(spool.ReadAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, status,
 			sizeof(status)), 0);
@@ -139,6 +140,7 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 		const char* model;
 		std::string spool;
 		bool printed;
+		bool done = true;
 	} cases[] = {
 		{"recording model", TEST_MODEL_RECORDING, good, true},
 		{"unparsable spool", TEST_MODEL_RECORDING, good.substr(0, 20), false},
@@ -149,6 +151,7 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 		{"model without printdoc", TEST_MODEL_NO_TEXT, good, false},
 		{"model missing a required symbol", TEST_MODEL_NO_AUTHOR, good, false},
 		{"model file missing", "/nonexistent/model", good, false},
+		{"printdoc fails", TEST_MODEL_FAILING, good, false, false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -156,8 +159,22 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 		BNode printer(fPrinterPath.c_str());
 		printer.RemoveAttr(PrinterRecordSpace::kModelPath.name);
 		SetPrinter(c.model, 0);
-		RunJob(c.spool);
+		RunJob(c.spool, c.done);
 		EXPECT_EQ(c.printed, Printed());
+	}
+}
+
+// Handed a file whose header counts other pages than its records place,
+// the driver prints the records' pages: no count runs a job for days or
+// drops pages silently.
+TEST_F(TakeJobTest, DamagedPageCountsPrintTheRecordsPages)
+{
+	SetPrinter(TEST_MODEL_RECORDING, 0);
+	for (int32 header : {INT32_MAX, 0, -1, 1}) {
+		SCOPED_TRACE(header);
+		remove(fRecordPath.c_str());
+		RunJob(SpoolBytes(DistinctJobSettings(), fPages, header));
+		EXPECT_NE(std::string::npos, Record().find("\npages=2\npictures=2\n")) << Record();
 	}
 }
 

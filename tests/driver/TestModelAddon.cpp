@@ -17,21 +17,37 @@
 
 extern "C" {
 
-#ifdef MODEL_MISSPELLED
+#if defined(MODEL_MISSPELLED)
 // The published name ends in "n"; this spelling must not be accepted.
 MODEL_DATA int32 MinimumPageWidth = 360;
+#elif defined(MODEL_LIMIT_FUNCTION)
+// A page limit must be data, not a function that returns it.
+MODEL_TEXT int32 MinimunPageWidth() { return 360; }
 #else
 MODEL_DATA int32 MinimunPageWidth = 360;
 #endif
+#ifdef MODEL_SMALL_LIMIT
+// One byte where four are read.
+MODEL_DATA int8 MinimunPageHeight = 72;
+#else
 MODEL_DATA int32 MinimunPageHeight = 720;
+#endif
 MODEL_DATA int32 MaximunPageWidth = 3060;
 MODEL_DATA int32 MaximunPageHeight = 8424;
 MODEL_DATA uint8 number_of_inks = 4;
 // Identifiers other than the end mark are arbitrary and never read.
+#ifdef MODEL_OPEN_FEEDER
+// No end mark: a reader would run past the list.
+MODEL_DATA ModelListRow support_paper_feeder[] = {{17, "Rear tray"}, {3, "Manual slot"}};
+#else
 MODEL_DATA ModelListRow support_paper_feeder[] = {
 	{17, "Rear tray"}, {3, "Manual slot"}, {-1, nullptr},
 };
-#ifndef MODEL_NO_AUTHOR
+#endif
+#if defined(MODEL_UNTERMINATED_AUTHOR)
+// Four characters and no NUL within the object.
+MODEL_DATA char Author[4] = {'T', 'e', 's', 't'};
+#elif !defined(MODEL_NO_AUTHOR)
 MODEL_DATA char Author[] = "Test Works";
 #endif
 #ifndef MODEL_NO_COLOR
@@ -84,6 +100,9 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 	fclose(file);
 	return 77;
 }
+#elif defined(MODEL_FAILING)
+// A job it could not print, e.g. a band it had no memory for.
+MODEL_TEXT int32 printdoc(PrinterInfo*, SpoolFile*) { return B_NO_MEMORY; }
 #else
 MODEL_TEXT int32 printdoc(PrinterInfo*, SpoolFile*) { return 42; }
 #endif

@@ -14,6 +14,7 @@
 #include <DataIO.h>
 #include <Node.h>
 #include <Picture.h>
+#include <PrintJob.h>
 
 extern char** environ;
 
@@ -31,11 +32,24 @@ Int32At(const std::string& data, size_t at)
 } // namespace
 
 
+const std::string kStatusRemoved = std::string("\"") + BPrintJob::kStatusAttr + "\" removed";
+
+
 bool
 Exists(const std::string& path)
 {
 	struct stat st;
 	return stat(path.c_str(), &st) == 0;
+}
+
+
+int
+CountLines(const std::string& text)
+{
+	int lines = 0;
+	for (char c : text)
+		lines += c == '\n';
+	return lines;
 }
 
 
@@ -106,8 +120,8 @@ SpoolContents::Parse(const std::string& data)
 }
 
 
-RunResult
-HostTest::Run(const std::vector<std::string>& args)
+pid_t
+HostTest::Start(const std::vector<std::string>& args)
 {
 	std::vector<std::string> full = {PRINT_SERVER_PATH, "--root", Root()};
 	full.insert(full.end(), args.begin(), args.end());
@@ -116,25 +130,59 @@ HostTest::Run(const std::vector<std::string>& args)
 		argv.push_back(&arg[0]);
 	argv.push_back(nullptr);
 
-	std::string outPath = fOutput / "stdout";
-	std::string errPath = fOutput / "stderr";
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+	posix_spawn_file_actions_addopen(&actions, 1, (fOutput / "stdout").c_str(),
 		O_WRONLY | O_CREAT | O_TRUNC, 0644);
-	posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
+	posix_spawn_file_actions_addopen(&actions, 2, (fOutput / "stderr").c_str(),
 		O_WRONLY | O_CREAT | O_TRUNC, 0644);
-	RunResult result;
-	pid_t pid;
-	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-		int status = 0;
-		waitpid(pid, &status, 0);
-		result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	// In leak-checking builds the checker lists the suppressions it used
+	// (fontconfig's, once a font was loaded) on exit; the host's messages
+	// are what the tests read.
+	std::vector<std::string> variables;
+	std::string leakOptions = "LSAN_OPTIONS=print_suppressions=0";
+	for (char** variable = environ; *variable != nullptr; variable++) {
+		if (strncmp(*variable, "LSAN_OPTIONS=", 13) == 0)
+			leakOptions = std::string(*variable) + ":print_suppressions=0";
+		else
+			variables.push_back(*variable);
 	}
+	variables.push_back(leakOptions);
+	std::vector<char*> envp;
+	for (std::string& variable : variables)
+		envp.push_back(&variable[0]);
+	envp.push_back(nullptr);
+
+	pid_t pid = -1;
+	if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+		pid = -1;
 	posix_spawn_file_actions_destroy(&actions);
+	return pid;
+}
+
+
+RunResult
+HostTest::Finish(pid_t pid)
+{
+	RunResult result;
+	int status = 0;
+	if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+		result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+		result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+	}
+	std::string outPath = fOutput / "stdout";
+	std::string errPath = fOutput / "stderr";
 	result.out = ReadFile(outPath);
 	result.err = ReadFile(errPath);
 	unlink(outPath.c_str());
 	unlink(errPath.c_str());
 	return result;
 }
+
+
+RunResult
+HostTest::Run(const std::vector<std::string>& args)
+{
+	return Finish(Start(args));
+}
+

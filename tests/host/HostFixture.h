@@ -18,11 +18,16 @@ class BPicture;
 
 struct RunResult {
 	int status = -1;       // exit status, or -1 when the process did not exit
+	int signal = 0;        // the signal that ended it, if one did
 	std::string out;
 	std::string err;
 };
 
+// What the host says once the driver has cleared the spool file's status.
+extern const std::string kStatusRemoved;
+
 bool Exists(const std::string& path);
+int CountLines(const std::string& text);
 std::vector<std::string> ListFolder(const std::string& path);
 // The value of a string attribute without its type, "" when missing.
 std::string StringAttr(const std::string& path, const char* name);
@@ -51,6 +56,9 @@ struct SpoolContents {
 class HostTest : public ::testing::Test {
 protected:
 	RunResult Run(const std::vector<std::string>& args);
+	// Run in two halves: the process started, then waited for.
+	pid_t Start(const std::vector<std::string>& args);
+	RunResult Finish(pid_t pid);
 	std::string Root() const { return fRoot.Path(); }
 	std::string Work(const std::string& name) const { return fWork / name; }
 	std::string WorkFolder() const { return fWork.Path(); }
@@ -59,3 +67,4 @@ protected:
 	TempFolder fWork{"host-test"};
 	TempFolder fOutput{"host-test"};
 };
+

@@ -15,21 +15,9 @@
 #include <PngCodec.h>
 #include <PrintJob.h>
 
-#include "HostFixture.h"
+#include "PrintTest.h"
 
 namespace {
-
-// What the host says once the driver has cleared the spool file's status.
-const std::string kStatusRemoved = std::string("\"") + BPrintJob::kStatusAttr + "\" removed";
-
-int
-CountLines(const std::string& text)
-{
-	int lines = 0;
-	for (char c : text)
-		lines += c == '\n';
-	return lines;
-}
 
 // A tiny PNG fixture: a 4 x 3 gradient.
 void
@@ -48,26 +36,6 @@ WritePng(const std::string& path)
 	}
 	ASSERT_EQ(BPngCodec::Write(&bitmap, path.c_str()), B_OK);
 }
-
-class PrintTest : public HostTest {
-protected:
-	void SetUp() override
-	{
-		setenv("HOST_TEST_PRINTDOC_LOG", Log().c_str(), 1);
-		RunResult install = Run({"install"});
-		ASSERT_EQ(install.status, 0) << install.err;
-		std::string model = Root() + "/add-ons/Zentrova Addon/Recording Model";
-		WriteFile(model, ReadFile(RECORDING_MODEL_PATH));
-		chmod(model.c_str(), 0755);
-		RunResult add = Run({"add-printer", "Desk", "--model", "Recording Model"});
-		ASSERT_EQ(add.status, 0) << add.err;
-	}
-
-	void TearDown() override { unsetenv("HOST_TEST_PRINTDOC_LOG"); }
-
-	std::string Log() const { return Work("printdoc.log"); }
-	std::string PrinterPath() const { return Root() + "/settings/printers/Desk"; }
-};
 
 } // namespace
 
@@ -421,10 +389,11 @@ TEST_F(PrintTest, PrintKeepsThePrintersLastSettings)
 }
 
 
-// Damaged spool files never crash the driver or the host, and every job
-// ends cleanly: marked done, its status attribute removed. The exit status
-// says whether the whole job could print; a spool file cut before its first
-// page record reaches no model at all.
+// Damaged spool files never crash the driver or the host, and never pass
+// for printed: the host refuses every file it cannot print in full before
+// the driver sees it, with one line that says what is damaged, and any
+// other file prints in full and ends cleanly, marked done, its status
+// attribute removed. A cut always loses a page and is refused.
 TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 {
 	std::string good = Work("job.spool");
@@ -437,20 +406,19 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 	struct Damage {
 		std::string name;
 		std::string bytes;
-		bool incomplete;    // known to lose the page
-		bool beforeRecords;
+		bool refused;    // known to lose the page
 	};
 	std::vector<Damage> damages;
 	const size_t cuts[] = {0, 1, 27, 28, 29, 40, first - 1, first, first + 30, first + 60,
 		first + 76, first + 77, first + 200, (first + data.size()) / 2, data.size() - 1};
 	for (size_t cut : cuts)
-		damages.push_back({"cut at " + std::to_string(cut), data.substr(0, cut), true, cut < first});
+		damages.push_back({"cut at " + std::to_string(cut), data.substr(0, cut), true});
 	const size_t flips[] = {4, 12, 30, 36, first / 2, first - 2, first + 3, first + 62,
 		first + 80, first + 90, (first + data.size()) / 2, data.size() - 3};
 	for (size_t at : flips) {
 		std::string bytes = data;
 		bytes[at] = (char)(bytes[at] ^ 0xA5);
-		damages.push_back({"flip at " + std::to_string(at), bytes, false, false});
+		damages.push_back({"flip at " + std::to_string(at), bytes, at == 4});
 	}
 	std::string damaged = Work("damaged.spool");
 	for (const Damage& damage : damages) {
@@ -458,13 +426,18 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 		WriteFile(damaged, damage.bytes);
 		unlink(Log().c_str());
 		RunResult result = Run({"print", "Desk", "--spool", damaged});
-		EXPECT_TRUE(result.status == 0 || result.status == 1) << result.status << result.err;
-		EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
-		EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
-		if (damage.incomplete) {
+		if (damage.refused) {
 			EXPECT_EQ(result.status, 1) << result.out;
 		}
-		if (damage.beforeRecords) {
+		if (result.status == 0) {
+			EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos)
+				<< result.out;
+			EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
+			EXPECT_TRUE(Exists(Log()));
+		} else {
+			EXPECT_EQ(result.status, 1);
+			EXPECT_EQ(CountLines(result.err), 1) << result.err;
+			EXPECT_NE(result.err.find("spool file"), std::string::npos) << result.err;
 			EXPECT_FALSE(Exists(Log()));
 		}
 	}
@@ -486,11 +459,13 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 		std::vector<std::string> args;
 		std::string driver;    // what the installed driver file holds
 		const char* mentions;
+		int status = 1;
 	};
 	const Case cases[] = {
 		{"missing spool file", {"--spool", Work("missing.spool")}, realDriver, "missing.spool"},
-		{"spool file and documents", {"--spool", good, "--test-page"}, realDriver, "--spool"},
-		{"no documents", {}, realDriver, "nothing to print"},
+		{"spool file and documents", {"--spool", good, "--test-page"}, realDriver, "--spool",
+			2},
+		{"no documents", {}, realDriver, "nothing to print", 2},
 		{"unsupported document", {Work("binary.dat")}, realDriver, "unsupported"},
 		{"driver without take_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
 			"take_job"},
@@ -502,7 +477,7 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 		std::vector<std::string> args = {"print", "Desk"};
 		args.insert(args.end(), c.args.begin(), c.args.end());
 		RunResult result = Run(args);
-		EXPECT_EQ(result.status, 1);
+		EXPECT_EQ(result.status, c.status);
 		EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
 		EXPECT_EQ(ListFolder(PrinterPath()), std::vector<std::string>{});
 	}

@@ -98,6 +98,28 @@ TEST_F(PrintJobTest, HeaderCountsPagesAndPointsAtTheFirstRecord)
 }
 
 
+TEST_F(PrintJobTest, BlankPagesWriteAnEmptyPicture)
+{
+	BPrintJob job("test");
+	BeginJob(job);
+	job.DrawView(&fView, BRect(0, 0, 10, 10), BPoint(0, 0));
+	ASSERT_EQ(job.SpoolPage(), B_OK);
+	ASSERT_EQ(job.SpoolPage(), B_OK);
+	job.DrawView(&fView, BRect(0, 0, 10, 10), BPoint(0, 0));
+	ASSERT_EQ(job.CommitJob(), B_OK);
+
+	SpoolContents spool;
+	ASSERT_TRUE(spool.Parse(ReadFile(Path())));
+	EXPECT_EQ(spool.pageCount, 3);
+	ASSERT_EQ(spool.records.size(), 3u);
+	const float h = kPrintable.Height();
+	EXPECT_EQ(spool.records[1].frame, kPrintable.OffsetToCopy(0, h));
+	EXPECT_EQ(spool.records[1].picture->_OpCount(), 0);
+	EXPECT_GT(spool.records[2].picture->_OpCount(), 0);
+	EXPECT_EQ(spool.records[2].frame.top, 2 * h);
+}
+
+
 TEST_F(PrintJobTest, PictureIsRelativeToItsFrameAndClippedToTheRect)
 {
 	BPrintJob job("test");

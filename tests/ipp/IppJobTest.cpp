@@ -92,7 +92,9 @@ IppJobTest::ExpectFailure(const RunResult& result, const std::string& printer,
 	EXPECT_EQ(result.status, 1);
 	EXPECT_NE(result.err.find("the job failed: "), std::string::npos) << result.err;
 	EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
-	EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos) << result.out;
+	// printdoc's failure leaves the job unfinished; its status is cleared.
+	EXPECT_NE(result.out.find("the driver did not finish the job"), std::string::npos)
+		<< result.out;
 	EXPECT_NE(result.out.find(std::string("\"") + BPrintJob::kStatusAttr + "\" removed"),
 		std::string::npos) << result.out;
 	EXPECT_EQ(StringAttr(PrinterPath(printer), PrinterRecordSpace::kJobError.name), "");

@@ -83,6 +83,50 @@ TEST_F(ImageTest, SymbolsAreUsable)
 	EXPECT_EQ(function(8), 9);
 }
 
+// Through either hash table an image may carry.
+TEST(ImageSymbolTest, SizesComeFromTheSymbolTable)
+{
+	struct Case {
+		const char* name;
+		int32 type;
+		size_t size;	// 0: any size above zero
+	};
+	const Case cases[] = {
+		{"test_data_value", B_SYMBOL_TYPE_DATA, sizeof(int32)},
+		{"test_five_bytes", B_SYMBOL_TYPE_DATA, 5},
+		{"test_five_bytes", B_SYMBOL_TYPE_ANY, 5},
+		{"test_function", B_SYMBOL_TYPE_TEXT, 0},
+	};
+	for (const char* path : {TEST_ADDON_PATH, TEST_ADDON_SYSV_PATH}) {
+		SCOPED_TRACE(path);
+		image_id image = load_add_on(path);
+		ASSERT_GT(image, 0);
+		for (const Case& c : cases) {
+			SCOPED_TRACE(c.name);
+			void* location = nullptr;
+			size_t size = 0;
+			ASSERT_EQ(get_image_symbol_etc(image, c.name, c.type, &location, &size), B_OK);
+			void* plain = nullptr;
+			EXPECT_EQ(get_image_symbol(image, c.name, c.type, &plain), B_OK);
+			EXPECT_EQ(location, plain);
+			if (c.size > 0)
+				EXPECT_EQ(size, c.size);
+			else
+				EXPECT_GT(size, 0u);
+		}
+		void* location = nullptr;
+		EXPECT_EQ(get_image_symbol_etc(image, "test_five_bytes", B_SYMBOL_TYPE_DATA,
+			&location, nullptr), B_OK);
+		size_t size = 99;
+		EXPECT_EQ(get_image_symbol_etc(image, "printf", B_SYMBOL_TYPE_ANY, &location, &size),
+			B_MISSING_SYMBOL);
+		EXPECT_EQ(get_image_symbol_etc(image, "test_function", B_SYMBOL_TYPE_DATA, &location,
+			&size), B_MISSING_SYMBOL);
+		EXPECT_EQ(size, 99u);
+		EXPECT_EQ(unload_add_on(image), B_OK);
+	}
+}
+
 TEST_F(ImageTest, EachLoadHasItsOwnIdAndUnloadEndsIt)
 {
 	image_id second = load_add_on(TEST_ADDON_PATH);

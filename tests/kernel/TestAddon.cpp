@@ -7,6 +7,8 @@
 extern "C" {
 
 _EXPORT int32 test_data_value = 42;
+// Five bytes, no terminating NUL: a size the symbol table must report.
+_EXPORT char test_five_bytes[5] = {'a', 'b', 'c', 'd', 'e'};
 
 _EXPORT int32 test_function(int32 value)
 {

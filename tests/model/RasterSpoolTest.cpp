@@ -111,6 +111,7 @@ TEST_F(RasterSpoolTest, BandsCoverThePageAndEndExactlyAtItsBottom)
 		SpoolFile* spool = fJobs.Make(PlainJob(50, c.height));
 		ASSERT_NE(nullptr, spool);
 		ASSERT_TRUE(fRaster.Init(spool, c.band));
+		EXPECT_EQ((int32)c.frames.size(), fRaster.CountBands()) << c.height;
 		ASSERT_TRUE(fRaster.SetToPage(1));
 		for (const BRect& frame : c.frames) {
 			ASSERT_TRUE(fRaster.ScanNext()) << c.height;
@@ -122,6 +123,7 @@ TEST_F(RasterSpoolTest, BandsCoverThePageAndEndExactlyAtItsBottom)
 			EXPECT_EQ(ceilf(frame.Height()), bounds.bottom);
 		}
 		EXPECT_FALSE(fRaster.ScanNext()) << c.height;
+		EXPECT_FALSE(fRaster.BandFailed()) << c.height;
 		EXPECT_EQ(nullptr, fRaster.Bitmap());
 	}
 }
@@ -182,14 +184,26 @@ TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
 	EXPECT_FALSE(fRaster.Init(noResolution, 600));
 	EXPECT_FALSE(fRaster.Init(nullptr, 600));
 
-	// A band too large to allocate ends the page instead of drawing into
-	// nothing.
-	SpoolFile* huge = fJobs.Make(PlainJob(50, 50, 72000000, 72));
-	ASSERT_NE(nullptr, huge);
-	ASSERT_TRUE(fRaster.Init(huge, 600));
-	ASSERT_TRUE(fRaster.SetToPage(1));
-	EXPECT_FALSE(fRaster.ScanNext());
-	EXPECT_EQ(nullptr, fRaster.Bitmap());
+	// A band too large to allocate, or wider than a bitmap's drawing can
+	// be, ends the page as failed instead of drawing into nothing.
+	for (int64 xres : {72000000, 4800 * 12}) {
+		SCOPED_TRACE(xres);
+		SpoolFile* huge = fJobs.Make(PlainJob(50, 50, xres, 72));
+		ASSERT_NE(nullptr, huge);
+		ASSERT_TRUE(fRaster.Init(huge, 8));
+		ASSERT_TRUE(fRaster.SetToPage(1));
+		EXPECT_FALSE(fRaster.ScanNext());
+		EXPECT_TRUE(fRaster.BandFailed());
+		EXPECT_EQ(nullptr, fRaster.Bitmap());
+		ASSERT_TRUE(fRaster.SetToPage(1));
+		EXPECT_FALSE(fRaster.BandFailed());
+	}
+	// A page so tall that a float cannot step down it band by band still
+	// has an end.
+	SpoolFile* endless = fJobs.Make(PlainJob(50, 50, 7200000000000, 72));
+	ASSERT_NE(nullptr, endless);
+	ASSERT_TRUE(fRaster.Init(endless, 600));
+	EXPECT_GT(fRaster.CountBands(), 0);
 
 	ASSERT_TRUE(fRaster.Init(spool, 600));
 	EXPECT_FALSE(fRaster.ScanNext()) << "no page chosen yet";

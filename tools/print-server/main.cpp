@@ -11,6 +11,7 @@
 
 #include "Command.h"
 #include "DisplaySession.h"
+#include "TemporaryFile.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ main(int argc, char** argv)
 	}
 	if (!options.root.empty())
 		set_platform_root(options.root.c_str());
+	TemporaryFile::RemoveOnSignals();
 	const Command* command = FindCommand(args[0]);
 	if (command == nullptr)
 		return (int)Fail(ExitStatus::kUsage, "unknown command \"" + args[0] + "\" (see --help)");

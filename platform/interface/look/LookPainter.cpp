@@ -13,8 +13,6 @@ namespace {
 
 using namespace LookColors;
 
-// A button's face, a shade lighter than the panel it sits on.
-constexpr rgb_color kButtonFace = { 236, 236, 236, 255 };
 // Padding between a button's label and its frame.
 constexpr float kButtonPadX = 12;
 constexpr float kButtonPadY = 5;

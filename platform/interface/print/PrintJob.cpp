@@ -125,6 +125,15 @@ BPrintJob::SpoolPage()
 {
 	if (!CanContinue())
 		return fFile == nullptr ? B_NO_INIT : fStatus;
+	// A blank page still writes a record, an empty picture over its page
+	// slot, so that a reader can check the page count against the records.
+	if (fRecordsOnPage == 0) {
+		BPicture blank;
+		BRect printable = PrintableRect();
+		Fail(WriteRecord(&blank, printable.OffsetToCopy(0, fPageCount * printable.Height())));
+		if (fStatus != B_OK)
+			return fStatus;
+	}
 	fPageCount++;
 	fRecordsOnPage = 0;
 	return B_OK;

@@ -10,7 +10,8 @@
 //   the job settings, flattened with BMessage::Flatten;
 //   per DrawView call one record: 60 platform bytes (the page number and
 //   zeros), the frame as four float32 (left, top, right, bottom), and the
-//   picture flattened with BPicture::Flatten.
+//   picture flattened with BPicture::Flatten; a blank page has one record
+//   of an empty picture, so every page has at least one.
 // Pages are stacked in one coordinate space: page n occupies y from
 // (n - 1) * h to n * h, h being the printable height, and each picture is
 // relative to its frame's top-left corner.
@@ -66,7 +67,8 @@ public:
 	// without settings, without a valid "printable_rect" in them, or when
 	// the file cannot be created.
 	status_t BeginJob();
-	// Ends the current page; the next DrawView draws on the next page.
+	// Ends the current page; the next DrawView draws on the next page. A
+	// page nothing was drawn on gets one record, an empty picture.
 	status_t SpoolPage();
 	// Writes the final header, syncs, marks the file's status attribute
 	// "Waiting" and closes it. A page with records but no SpoolPage yet

@@ -77,16 +77,17 @@ RunAddPrinter(const Arguments& args)
 	std::string error = ParseRequest(args, &request);
 	if (!error.empty())
 		return Fail(ExitStatus::kUsage, error);
+	std::string modelPath = request.model.empty() ? ""
+		: AddOnFolders::ModelFolder() + "/" + request.model;
+	if (!PrinterFolder::RecordHolds(modelPath, &error))
+		return Fail(ExitStatus::kFailed, error);
 	PrinterFolder printer(request.name.c_str());
 	if (printer.Create(&error) != B_OK)
 		return Fail(ExitStatus::kFailed, error);
 	// FIXME: the driver's add_printer hook has no printer setup dialog yet
 	// and returns null, so the host writes the printer record itself.
-	if (!request.model.empty()) {
-		std::string modelPath = AddOnFolders::ModelFolder() + "/" + request.model;
-		if (printer.WriteRecord(modelPath.c_str(), request.unit, &error) != B_OK)
-			return Fail(ExitStatus::kFailed, error);
-	}
+	if (!modelPath.empty() && printer.WriteRecord(modelPath.c_str(), request.unit, &error) != B_OK)
+		return Fail(ExitStatus::kFailed, error);
 	if (!request.uri.empty() && printer.WriteUri(request.uri.c_str(), &error) != B_OK)
 		return Fail(ExitStatus::kFailed, error);
 	printf("added printer \"%s\" at %s\n", request.name.c_str(), printer.Path().c_str());

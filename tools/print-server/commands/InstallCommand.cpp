@@ -8,6 +8,9 @@
 
 namespace {
 
+// Far more than any add-on built here, sanitizer builds included.
+const off_t kMaxAddOnSize = 1024LL * 1024 * 1024;
+
 bool
 MakeFolder(const std::string& path)
 {
@@ -19,7 +22,7 @@ bool
 Install(const std::string& from, const std::string& to)
 {
 	std::string error;
-	if (!FileCopy::Copy(from.c_str(), to.c_str(), 0755, &error)) {
+	if (!FileCopy::Copy(from.c_str(), to.c_str(), 0755, kMaxAddOnSize, &error)) {
 		Fail(ExitStatus::kFailed, error);
 		return false;
 	}

@@ -7,11 +7,16 @@
 #include <Node.h>
 #include <PrintJob.h>
 
+#include <PrinterAddon.h>
+#include <PrinterInfo.h>
+
 #include "AddOnFolders.h"
 #include "AddOnImage.h"
 #include "Command.h"
 #include "FileCopy.h"
+#include "InterruptCatcher.h"
 #include "JobRequest.h"
+#include "JobWatch.h"
 #include "PrinterFolder.h"
 #include "SpoolCheck.h"
 #include "TemporaryFile.h"
@@ -19,6 +24,9 @@
 namespace {
 
 typedef BMessage* (*take_job_hook)(BFile* spool, BNode* printer, BMessage* job);
+
+// Spool files given with --spool are copied whole into the printer folder.
+const off_t kMaxSpoolFileSize = 2LL * 1024 * 1024 * 1024;
 
 // The settings a spool file carries, read as the driver reads them; an
 // empty message when they cannot be read.
@@ -41,31 +49,82 @@ StatusCleared(BFile& spool)
 }
 
 
+// Checks the printer's model add-on with the driver's own loading rules, so
+// that a job the driver would print nothing of is refused before it starts.
+ExitStatus
+CheckModel(const PrinterFolder& printer, std::string* error)
+{
+	PrinterInfo info;
+	if (printer.ReadRecord(&info, error) != B_OK)
+		return ExitStatus::kFailed;
+	const char* model = info.PrinterModel();
+	if (model == nullptr) {
+		*error = "printer \"" + printer.Name() + "\" has no model add-on (add it with --model)";
+		return ExitStatus::kFailed;
+	}
+	if (access(model, F_OK) != 0) {
+		*error = std::string("the model add-on ") + model
+			+ " is not installed; run: print-server install";
+		return ExitStatus::kFailed;
+	}
+	PrinterAddon addon;
+	if (addon.LoadAddon(model) != B_OK) {
+		const char* refused = addon.RefusedSymbol();
+		*error = std::string("the model add-on ") + model + (refused == nullptr
+			? " cannot be loaded as an add-on image"
+			: std::string(" lacks a usable \"") + refused + "\" (missing, of the wrong kind "
+				"or too small)");
+		return ExitStatus::kFailed;
+	}
+	if (!addon.SupportPrintDocument()) {
+		*error = std::string("the model add-on ") + model + " cannot print (it has no printdoc)";
+		return ExitStatus::kFailed;
+	}
+	return ExitStatus::kDone;
+}
+
+
+// The settings a job built from documents starts from: the printer's last
+// settings, when they can print, else the defaults; then the job options,
+// which must leave bands that can be made.
+ExitStatus
+JobSettingsFor(const PrinterFolder& printer, const JobRequest& request, BMessage* settings)
+{
+	std::string why;
+	if (!printer.LoadLastSettings(settings, &why)) {
+		if (!why.empty())
+			fprintf(stderr, "print-server: %s; using the defaults\n", why.c_str());
+		JobSettings::SetDefaults(settings);
+	}
+	request.Options().Apply(settings, printer.Unit());
+	if (!JobSettings::FitsBands(*settings, &why))
+		return Fail(ExitStatus::kUsage, "the job options cannot print: " + why);
+	return ExitStatus::kDone;
+}
+
+
 // Fills the job's spool file, which lies in the printer's folder where the
 // print server keeps its spool files: built from the documents, or a copy
-// of the given one so that the user's file stays as it was.
+// of the given one so that the user's file stays as it was. The file is
+// written in place, so that the lock its TemporaryFile holds covers it.
 ExitStatus
 PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
-	const std::string& spoolPath, BMessage* settings)
+	const TemporaryFile& spool, BMessage* settings)
 {
 	std::string error;
 	if (!request.SpoolFile().empty()) {
-		if (request.HasDocuments() || request.Options().HasOptions())
-			return Fail(ExitStatus::kFailed, "--spool takes neither documents nor job options");
-		if (!FileCopy::Copy(request.SpoolFile().c_str(), spoolPath.c_str(), 0644, &error))
+		if (!FileCopy::CopyInto(request.SpoolFile().c_str(), spool.FD(), kMaxSpoolFileSize,
+				&error)) {
 			return Fail(ExitStatus::kFailed, error);
-		ReadSpoolSettings(spoolPath, settings);
+		}
+		ReadSpoolSettings(spool.Path(), settings);
 		return ExitStatus::kDone;
 	}
-	if (!request.HasDocuments()) {
-		return Fail(ExitStatus::kFailed,
-			"nothing to print: give documents, --test-page or --spool FILE");
-	}
-	if (!printer.LoadLastSettings(settings))
-		JobSettings::SetDefaults(settings);
-	request.Options().Apply(settings, printer.Unit());
+	ExitStatus status = JobSettingsFor(printer, request, settings);
+	if (status != ExitStatus::kDone)
+		return status;
 	int32 pages = 0;
-	if (request.Spool(*settings, spoolPath.c_str(), &pages, &error) != B_OK)
+	if (request.Spool(*settings, spool.Path().c_str(), &pages, &error) != B_OK)
 		return Fail(ExitStatus::kFailed, error);
 	return ExitStatus::kDone;
 }
@@ -91,10 +150,12 @@ TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 
 
 // Marks the spool file as the print server does before a job, calls the
-// driver, and checks what it left behind.
+// driver while the job's windows are watched, and checks what it left
+// behind: *problem says what, when the job did not end as a printed one,
+// and *cancelled whether Ctrl-C cancelled it meanwhile.
 ExitStatus
 Deliver(const std::string& spoolPath, const std::string& printerPath,
-	const BMessage& settings)
+	const BMessage& settings, std::string* problem, bool* cancelled)
 {
 	BFile spool(spoolPath.c_str(), B_READ_WRITE);
 	const char* processing = BPrintJob::kStatusProcessing;
@@ -106,9 +167,19 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 	}
 	BMessage job(settings);
 	job.what = 0;
-	ExitStatus called = TakeJob(&spool, printerPath, &job);
-	if (called != ExitStatus::kDone)
+	ExitStatus called;
+	{
+		// While the driver prints, Ctrl-C cancels the job instead of ending
+		// the host.
+		InterruptCatcher interrupt;
+		JobWatch watch(spoolPath);
+		called = TakeJob(&spool, printerPath, &job);
+		*cancelled = watch.Cancelled();
+	}
+	if (called != ExitStatus::kDone) {
+		spool.RemoveAttr(BPrintJob::kStatusAttr);
 		return called;
+	}
 
 	bool finished = job.what == BPrintJob::kJobDone;
 	bool cleared = StatusCleared(spool);
@@ -117,16 +188,23 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 		: "the driver did not finish the job");
 	printf("print: \"%s\" %s\n", BPrintJob::kStatusAttr,
 		cleared ? "removed" : "still set on the spool file");
-	return finished && cleared ? ExitStatus::kDone : ExitStatus::kFailed;
+	if (!finished)
+		*problem = "the job did not print: the driver did not finish it";
+	else if (!cleared)
+		*problem = std::string("the driver left \"") + BPrintJob::kStatusAttr
+			+ "\" set on the spool file";
+	return problem->empty() ? ExitStatus::kDone : ExitStatus::kFailed;
 }
 
 } // namespace
 
 
 // Hands a job to the driver's take_job as the platform's print server does,
-// and reports what the driver did with it: done when the spool file was
-// complete, the driver finished the job and cleared its status, and the
-// model add-on left no reason for a failure on the printer.
+// and reports what the driver did with it: done only when the printer can
+// print, the spool file is complete, the driver finished the job and
+// cleared its status, and the model add-on left no reason for a failure on
+// the printer. Ctrl-C while the driver prints cancels the job: its windows
+// are closed as they appear, and the job runs out.
 ExitStatus
 RunPrint(const Arguments& args)
 {
@@ -136,6 +214,12 @@ RunPrint(const Arguments& args)
 		return Fail(ExitStatus::kUsage, error);
 	if (request.Leading().empty())
 		return Fail(ExitStatus::kUsage, "print needs a printer name");
+	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.Options().HasOptions()))
+		return Fail(ExitStatus::kUsage, "--spool takes neither documents nor job options");
+	if (request.SpoolFile().empty() && !request.HasDocuments()) {
+		return Fail(ExitStatus::kUsage,
+			"nothing to print: give documents, --test-page or --spool FILE");
+	}
 	const std::string& name = request.Leading()[0];
 	std::string why;
 	if (!PrinterFolder::IsValidName(name.c_str(), &why))
@@ -143,33 +227,37 @@ RunPrint(const Arguments& args)
 	PrinterFolder printer(name.c_str());
 	if (!printer.Exists())
 		return Fail(ExitStatus::kFailed, "unknown printer \"" + name + "\" (see list-printers)");
+	printer.RemoveStaleFiles();
 	if (access(AddOnFolders::DriverPath().c_str(), R_OK) != 0)
 		return Fail(ExitStatus::kFailed, "the driver is not installed; run: print-server install");
-	// The driver prints nothing, and still reports the job done, for a
-	// printer whose model add-on is missing: say so instead.
-	std::string model = printer.ModelPath();
-	if (model.empty() || access(model.c_str(), R_OK) != 0) {
-		return Fail(ExitStatus::kFailed, model.empty()
-			? "printer \"" + name + "\" has no model add-on (add it with --model)"
-			: "the model add-on " + model + " is not installed; run: print-server install");
-	}
-	TemporaryFile spool(printer.Path(), "job-");
+	ExitStatus status = CheckModel(printer, &error);
+	if (status != ExitStatus::kDone)
+		return Fail(status, error);
+
+	TemporaryFile spool(printer.Path(), PrinterFolder::JobPrefix(), 0644);
 	if (spool.Path().empty())
 		return Fail(ExitStatus::kFailed, "cannot create a spool file in " + printer.Path());
 	BMessage settings;
-	if (PrepareSpool(printer, request, spool.Path(), &settings) != ExitStatus::kDone)
-		return ExitStatus::kFailed;
+	status = PrepareSpool(printer, request, spool, &settings);
+	if (status != ExitStatus::kDone)
+		return status;
 	SpoolCheck check(spool.Path());
+	if (!check.Complete())
+		return Fail(ExitStatus::kFailed, check.Describe());
 	// A reason an earlier job left is not this job's.
 	printer.TakeJobError();
-	ExitStatus status = Deliver(spool.Path(), printer.Path(), settings);
+	std::string problem;
+	bool cancelled = false;
+	status = Deliver(spool.Path(), printer.Path(), settings, &problem, &cancelled);
 	printf("print: spool: %s\n", check.Describe().c_str());
-	if (!check.Complete())
-		status = ExitStatus::kFailed;
-	// The driver ends every job as done; the model add-on says otherwise.
+	// The model add-on's own reason says best why a job failed.
 	std::string failure = printer.TakeJobError();
+	if (cancelled)
+		return Fail(ExitStatus::kCancelled, "the job was cancelled");
 	if (!failure.empty())
-		status = Fail(ExitStatus::kFailed, "the job failed: " + failure);
+		problem = "the job failed: " + failure;
+	if (!problem.empty())
+		status = Fail(ExitStatus::kFailed, problem);
 	if (status == ExitStatus::kDone && request.SpoolFile().empty())
 		printer.SaveLastSettings(settings);
 	return status;

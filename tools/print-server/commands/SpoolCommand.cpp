@@ -5,9 +5,11 @@
 
 #include "Command.h"
 #include "JobRequest.h"
+#include "OutputTarget.h"
 
 // Writes the documents as a spool file with the default settings and the
-// job options, without printing it.
+// job options, without printing it: to the file -o names, or to the
+// standard output for "-o -".
 ExitStatus
 RunSpool(const Arguments& args)
 {
@@ -24,10 +26,19 @@ RunSpool(const Arguments& args)
 	BMessage settings;
 	JobSettings::SetDefaults(&settings);
 	request.Options().Apply(&settings, PrinterRecordSpace::kUnitInch);
-	int32 pages = 0;
-	if (request.Spool(settings, request.Output().c_str(), &pages, &error) != B_OK)
+	if (!JobSettings::FitsBands(settings, &error))
+		return Fail(ExitStatus::kUsage, "the job options cannot print: " + error);
+	OutputTarget output(request.Output());
+	if (!output.Prepare(&error))
 		return Fail(ExitStatus::kFailed, error);
-	printf("spooled %d page%s to %s\n", (int)pages, pages == 1 ? "" : "s",
-		request.Output().c_str());
+	int32 pages = 0;
+	if (request.Spool(settings, output.WritePath().c_str(), &pages, &error) != B_OK
+		|| !output.Commit(&error)) {
+		return Fail(ExitStatus::kFailed, error);
+	}
+	// The spool file itself may be on the standard output.
+	fprintf(output.IsStandardOutput() ? stderr : stdout, "spooled %d page%s to %s\n",
+		(int)pages, pages == 1 ? "" : "s",
+		output.IsStandardOutput() ? "the standard output" : request.Output().c_str());
 	return ExitStatus::kDone;
 }

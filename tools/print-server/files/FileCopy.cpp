@@ -1,63 +1,41 @@
 #include "FileCopy.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "InputFile.h"
 #include "TemporaryFile.h"
 
-namespace {
-
 bool
-CopyContents(int in, int out)
+FileCopy::CopyInto(const char* from, int out, off_t maxSize, std::string* error)
 {
-	char buffer[65536];
-	for (;;) {
-		ssize_t got = read(in, buffer, sizeof(buffer));
-		if (got < 0 && errno == EINTR)
-			continue;
-		if (got < 0)
-			return false;
-		if (got == 0)
-			return true;
-		for (ssize_t done = 0; done < got;) {
-			ssize_t put = write(out, buffer + done, got - done);
-			if (put < 0 && errno == EINTR)
-				continue;
-			if (put <= 0)
-				return false;
-			done += put;
-		}
+	InputFile in(from, maxSize);
+	if (!in.IsOpen()) {
+		*error = std::string(from) + ": " + in.Error();
+		return false;
 	}
+	if (!in.CopyTo(out)) {
+		*error = std::string("cannot copy ") + from + ": " + strerror(errno);
+		return false;
+	}
+	return true;
 }
 
-} // namespace
-
 
 bool
-FileCopy::Copy(const char* from, const char* to, mode_t mode, std::string* error)
+FileCopy::Copy(const char* from, const char* to, mode_t mode, off_t maxSize,
+	std::string* error)
 {
-	int in = open(from, O_RDONLY | O_CLOEXEC);
-	if (in < 0) {
-		*error = std::string(from) + ": " + strerror(errno);
-		return false;
-	}
 	std::string folder = FolderOf(to);
-	TemporaryFile temp(folder, ".copy-");
-	const std::string& path = temp.Path();
-	int out = path.empty() ? -1 : open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-	if (out < 0) {
+	TemporaryFile temp(folder, ".copy-", mode);
+	if (temp.Path().empty()) {
 		*error = folder + ": " + strerror(errno);
-		close(in);
 		return false;
 	}
-	bool copied = CopyContents(in, out);
-	copied = fchmod(out, mode) == 0 && copied;
-	copied = close(out) == 0 && copied;
-	close(in);
-	if (!copied || !temp.MoveTo(to)) {
+	if (!CopyInto(from, temp.FD(), maxSize, error))
+		return false;
+	if (!temp.MoveTo(to)) {
 		*error = std::string("cannot copy ") + from + " to " + to + ": " + strerror(errno);
 		return false;
 	}

@@ -1,7 +1,8 @@
 #pragma once
 
-// Copies a file under a temporary name in the target's folder and renames
-// it into place, so that a reader never sees half a file.
+// Copies regular files, read as InputFile reads them: under a temporary
+// name in the target's folder, renamed into place so that a reader never
+// sees half a file, or into a file the caller holds open.
 
 #include <string>
 
@@ -9,5 +10,9 @@
 
 class FileCopy {
 public:
-	static bool Copy(const char* from, const char* to, mode_t mode, std::string* error);
+	static bool Copy(const char* from, const char* to, mode_t mode, off_t maxSize,
+		std::string* error);
+	// Copies from, which must be a regular file of at most maxSize bytes,
+	// into the open file out.
+	static bool CopyInto(const char* from, int out, off_t maxSize, std::string* error);
 };

@@ -46,30 +46,32 @@ JobRequest::Spool(const BMessage& settings, const char* path, int32* pages,
 	std::string* error) const
 {
 	BRect printable;
-	if (settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable) != B_OK
-		|| !printable.IsValid() || printable.Width() < 1 || printable.Height() < 1) {
-		*error = "the job settings have no usable printable area";
-		return B_BAD_VALUE;
-	}
+	settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable);
 	BRect area = printable.OffsetToCopy(0, 0);
 	JobSpooler spooler(settings);
-	for (const Item& item : fItems) {
+	status_t status = spooler.Begin(path, error);
+	// Each document is read only when its turn comes, and gone once spooled.
+	for (size_t i = 0; i < fItems.size() && status == B_OK; i++) {
+		const Item& item = fItems[i];
+		Document* document = nullptr;
 		if (item.testPage) {
-			spooler.AddDocument(new TestPageDocument(spooler.CountPages() + 1));
-			continue;
+			document = new TestPageDocument(spooler.CountPages() + 1);
+		} else {
+			std::string why;
+			document = DocumentLoader::Open(item.path.c_str(), area, &why);
+			if (document == nullptr) {
+				*error = item.path + ": " + why;
+				return B_BAD_VALUE;
+			}
 		}
-		std::string why;
-		Document* document = DocumentLoader::Open(item.path.c_str(), area, &why);
-		if (document == nullptr) {
-			*error = item.path + ": " + why;
-			return B_BAD_VALUE;
-		}
-		spooler.AddDocument(document);
+		status = spooler.Add(document, error);
 	}
+	if (status != B_OK)
+		return status;
 	*pages = spooler.CountPages();
 	if (*pages == 0) {
 		*error = "nothing to print: the documents have no pages";
 		return B_BAD_VALUE;
 	}
-	return spooler.Spool(path, error);
+	return spooler.Commit(error);
 }

@@ -25,8 +25,10 @@ public:
 	bool HasDocuments() const { return !fItems.empty(); }
 	const JobSettings& Options() const { return fOptions; }
 
-	// Lays the documents out for the settings' printable rectangle and
-	// writes them as one spool file at path. *pages is the page count.
+	// Lays the documents out for the settings' printable rectangle, which
+	// JobSettings::FitsBands accepted, and writes them as one spool file at
+	// path, a file the caller owns, reading each document only when its
+	// turn comes. *pages is the page count.
 	status_t Spool(const BMessage& settings, const char* path, int32* pages,
 		std::string* error) const;
 

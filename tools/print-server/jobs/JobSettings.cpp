@@ -5,6 +5,10 @@
 #include <string.h>
 #include <strings.h>
 
+#include <math.h>
+#include <stdio.h>
+
+#include <Bitmap.h>
 #include <JobSettingsSpace.h>
 #include <Message.h>
 #include <PaperGeometry.h>
@@ -280,4 +284,46 @@ JobSettings::UpdateRects(BMessage* settings, uint8 unit)
 	settings->RemoveName(kPrintableRect.name);
 	settings->AddRect(kPrintableRect.name,
 		GetPrintRect(cm, id, width, height, standard, portrait));
+}
+
+
+bool
+JobSettings::FitsBands(const BMessage& settings, std::string* why)
+{
+	BRect printable;
+	int64 xres = 0;
+	int64 yres = 0;
+	int32 orientation = 0;
+	if (settings.FindRect(kPrintableRect.name, &printable) != B_OK || !printable.IsValid()
+		|| !(printable.Width() >= 1) || !(printable.Height() >= 1)) {
+		*why = "the job settings have no usable printable area";
+		return false;
+	}
+	if (settings.FindInt64(kXRes.name, &xres) != B_OK
+		|| settings.FindInt64(kYRes.name, &yres) != B_OK || xres < 1 || yres < 1) {
+		*why = "the job settings have no usable resolution";
+		return false;
+	}
+	settings.FindInt32(kOrientation.name, &orientation);
+	double across = orientation != 0 ? printable.Height() : printable.Width();
+	double pixels = ceil(across * (double)(xres > yres ? xres : yres) / 72.0);
+	// Far beyond any bitmap; also keeps the probe's bounds finite and exact.
+	bool fits = pixels < (double)(1 << 24);
+	if (fits) {
+		// A band as the rasterizer draws it in page orientation, then turns:
+		// one row of the width, and one column of it as the height.
+		float extent = (float)pixels;
+		const uint32 flags = B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_UNINITIALIZED_BITS;
+		BBitmap row(BRect(0, 0, extent, 0), flags, B_RGBA32);
+		BBitmap column(BRect(0, 0, 0, extent), flags, B_RGBA32);
+		fits = row.InitCheck() == B_OK && column.InitCheck() == B_OK;
+	}
+	if (!fits) {
+		char text[200];
+		snprintf(text, sizeof(text), "at %lldx%lld dpi a band across the %g-point printable %s "
+			"would be %.0f pixels wide, more than a bitmap can hold", (long long)xres,
+			(long long)yres, across, orientation != 0 ? "height" : "width", pixels + 1);
+		*why = text;
+	}
+	return fits;
 }

@@ -47,6 +47,13 @@ public:
 	// orientation and style keys.
 	static void UpdateRects(BMessage* settings, uint8 unit);
 
+	// Whether the settings' printable area and resolution can be rasterized:
+	// a valid area and a band across it, one row high, that a bitmap can
+	// hold. The band rasterizer draws square pixels at the larger of the two
+	// resolutions, across the printable width (its height in landscape). A
+	// job that fails here would print no band at all; *why says why.
+	static bool FitsBands(const BMessage& settings, std::string* why);
+
 private:
 	struct Change {
 		const JobSettingsKey* key;

@@ -1,103 +1,75 @@
 #include "JobSpooler.h"
 
-#include <errno.h>
-#include <string.h>
-#include <sys/stat.h>
-
 #include <Message.h>
 #include <PrintJob.h>
 
 #include "Document.h"
 #include "DocumentView.h"
-#include "TemporaryFile.h"
-
-namespace {
-
-// The mode of a new file: what the process's umask leaves of 0666.
-mode_t
-UsualMode()
-{
-	mode_t mask = umask(0);
-	umask(mask);
-	return 0666 & ~mask;
-}
-
-} // namespace
-
 
 JobSpooler::JobSpooler(const BMessage& settings)
 	:
-	fSettings(new BMessage(settings))
+	fJob(new BPrintJob("print-server job"))
 {
+	fJob->SetSettings(new BMessage(settings));
 }
 
 
 JobSpooler::~JobSpooler()
 {
-	for (Document* document : fDocuments)
-		delete document;
-	delete fSettings;
+	delete fView;
+	delete fJob;
 }
 
 
-void
-JobSpooler::AddDocument(Document* document)
+status_t
+JobSpooler::Begin(const char* path, std::string* error)
 {
-	if (document != nullptr)
-		fDocuments.push_back(document);
+	fJob->SetOutputPath(path);
+	status_t status = fJob->BeginJob();
+	if (status != B_OK) {
+		*error = "cannot start the spool file";
+		return status;
+	}
+	fView = new DocumentView(fJob->PrintableRect());
+	return B_OK;
+}
+
+
+status_t
+JobSpooler::Add(Document* document, std::string* error)
+{
+	if (fView == nullptr) {
+		delete document;
+		*error = "the spool file was not started";
+		return B_NO_INIT;
+	}
+	for (int32 page = 0; page < document->CountPages() && fJob->CanContinue(); page++) {
+		fView->SetPage(document, page);
+		fJob->DrawView(fView, fView->Bounds(), BPoint(0, 0));
+		fJob->SpoolPage();
+	}
+	fView->SetPage(nullptr, 0);
+	delete document;
+	if (!fJob->CanContinue()) {
+		*error = "writing the spool file failed";
+		return B_IO_ERROR;
+	}
+	return B_OK;
 }
 
 
 int32
 JobSpooler::CountPages() const
 {
-	int32 count = 0;
-	for (const Document* document : fDocuments)
-		count += document->CountPages();
-	return count;
+	return fJob->CountPages();
 }
 
 
 status_t
-JobSpooler::Spool(const char* path, std::string* error)
+JobSpooler::Commit(std::string* error)
 {
-	// A unique name next to path, taken before the job writes to it.
-	TemporaryFile temp(FolderOf(path), ".spool-", UsualMode());
-	if (temp.Path().empty()) {
-		*error = std::string("cannot create a file next to ") + path + ": " + strerror(errno);
-		return B_ERROR;
-	}
-	BPrintJob job("print-server job");
-	job.SetSettings(new BMessage(*fSettings));
-	job.SetOutputPath(temp.Path().c_str());
-	status_t status = job.BeginJob();
-	if (status != B_OK) {
-		*error = "cannot start the spool file";
-		return status;
-	}
-	BRect printable = job.PrintableRect();
-	DocumentView view(printable);
-	BRect bounds = view.Bounds();
-	for (Document* document : fDocuments) {
-		for (int32 page = 0; page < document->CountPages() && job.CanContinue(); page++) {
-			view.SetPage(document, page);
-			job.DrawView(&view, bounds, BPoint(0, 0));
-			job.SpoolPage();
-		}
-	}
-	if (!job.CanContinue()) {
-		job.CancelJob();
+	status_t status = fJob->CommitJob();
+	if (status != B_OK)
 		*error = "writing the spool file failed";
-		return B_IO_ERROR;
-	}
-	status = job.CommitJob();
-	if (status != B_OK) {
-		*error = "writing the spool file failed";
-		return status;
-	}
-	if (!temp.MoveTo(path)) {
-		*error = std::string("cannot rename the spool file into place: ") + strerror(errno);
-		return B_ERROR;
-	}
-	return B_OK;
+	return status;
 }

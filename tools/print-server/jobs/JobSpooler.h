@@ -1,36 +1,39 @@
 #pragma once
 
-// Turns a list of documents into one spool file: every page of every
-// document, in order, recorded with BPrintJob. The file is written as a
-// TemporaryFile in the target's folder and moved into place only when
-// complete, so a failed job never leaves a half-written spool file.
+// Writes documents into one spool file with BPrintJob, one page at a time:
+// each document is spooled as soon as it is added and deleted once its
+// pages are written, so that memory depends on the largest page, not on
+// the number of documents.
 
 #include <string>
-#include <vector>
 
 #include <SupportDefs.h>
 
 class BMessage;
+class BPrintJob;
 class Document;
+class DocumentView;
 
 class JobSpooler {
 public:
 	// settings is copied; it must hold "printable_rect".
 	explicit JobSpooler(const BMessage& settings);
+	// A job begun and not committed is cancelled: its file removed.
 	~JobSpooler();
 
-	// Takes ownership.
-	void AddDocument(Document* document);
+	// Starts the spool file at path, which the caller owns.
+	status_t Begin(const char* path, std::string* error);
+	// Spools every page of document and deletes it.
+	status_t Add(Document* document, std::string* error);
+	// Pages spooled so far.
 	int32 CountPages() const;
-
-	// Writes the spool file at path. On failure no file is left at path
-	// (an existing one is kept) and *error says why.
-	status_t Spool(const char* path, std::string* error);
+	// Finishes the file; on failure it is removed.
+	status_t Commit(std::string* error);
 
 private:
 	JobSpooler(const JobSpooler&) = delete;
 	JobSpooler& operator=(const JobSpooler&) = delete;
 
-	BMessage* fSettings = nullptr;
-	std::vector<Document*> fDocuments;
+	BPrintJob* fJob = nullptr;
+	DocumentView* fView = nullptr;
 };

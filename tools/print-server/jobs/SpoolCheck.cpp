@@ -1,8 +1,6 @@
 #include "SpoolCheck.h"
 
-#include <math.h>
 #include <stdio.h>
-#include <string.h>
 
 #include <set>
 
@@ -11,36 +9,61 @@
 #include <Message.h>
 #include <Picture.h>
 #include <PrintJob.h>
+#include <SpoolFile.h>
+
+#include "JobSettings.h"
+
+namespace {
+
+std::string
+Pages(int64 count)
+{
+	return std::to_string(count) + (count == 1 ? " page" : " pages");
+}
+
+} // namespace
+
 
 SpoolCheck::SpoolCheck(const std::string& path)
 {
 	BFile file(path.c_str(), B_READ_ONLY);
 	uint8 header[BPrintJob::kHeaderSize];
-	if (file.InitCheck() != B_OK || file.Read(header, sizeof(header)) != (ssize_t)sizeof(header))
+	BMessage settings;
+	if (file.InitCheck() != B_OK || file.Read(header, sizeof(header)) != (ssize_t)sizeof(header)
+		|| settings.Unflatten(&file) != B_OK || !JobSettingsSpace::HasRequiredKeys(settings)) {
+		fProblem = "the spool file's header or job settings are damaged; nothing can print";
 		return;
+	}
 	fHeaderPages = (int32)((uint32)header[4] | (uint32)header[5] << 8
 		| (uint32)header[6] << 16 | (uint32)header[7] << 24);
-	BMessage settings;
-	if (settings.Unflatten(&file) != B_OK || !JobSettingsSpace::HasRequiredKeys(settings))
+	std::string why;
+	if (!JobSettings::FitsBands(settings, &why)) {
+		fProblem = "the spool file's job settings cannot print: " + why;
 		return;
-	fSettingsReadable = true;
+	}
 	BRect printable;
 	settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable);
-	ReadRecords(file, printable.Height());
+	ReadRecords(file, printable);
+	if (fDamagedTail) {
+		fProblem = "the spool file is damaged: page record " + std::to_string(fRecords + 1)
+			+ " cannot be read";
+		return;
+	}
+	CheckPageCount();
 }
 
 
 void
-SpoolCheck::ReadRecords(BFile& file, float pageHeight)
+SpoolCheck::ReadRecords(BFile& file, BRect printable)
 {
 	off_t size = 0;
 	file.GetSize(&size);
-	std::set<int64> pages;
+	std::set<int32> pages;
 	for (;;) {
 		off_t start = file.Position();
-		float frame[4];
+		float edges[4];
 		if (file.Seek(BPrintJob::kRecordPrefixSize, SEEK_CUR) < 0
-			|| file.Read(frame, sizeof(frame)) != (ssize_t)sizeof(frame)) {
+			|| file.Read(edges, sizeof(edges)) != (ssize_t)sizeof(edges)) {
 			fDamagedTail = start != size;
 			break;
 		}
@@ -50,29 +73,39 @@ SpoolCheck::ReadRecords(BFile& file, float pageHeight)
 			break;
 		}
 		fRecords++;
-		// A picture belongs to the page slot its top lies in.
-		if (pageHeight > 0 && isfinite(frame[1]) && fabsf(frame[1] / pageHeight) < 1e9f)
-			pages.insert((int64)floorf(frame[1] / pageHeight));
+		// Pages as the driver places its records.
+		int32 page = SpoolFile::PageOf(BRect(edges[0], edges[1], edges[2], edges[3]), printable);
+		if (page > 0)
+			pages.insert(page);
 	}
 	fPagesFound = (int32)pages.size();
+	fLastPageReached = pages.empty() ? 0 : *pages.rbegin();
 }
 
 
-bool
-SpoolCheck::Complete() const
+// The driver's rule: a count the records disagree with is damaged.
+void
+SpoolCheck::CheckPageCount()
 {
-	return fSettingsReadable && !fDamagedTail && fPagesFound >= fHeaderPages;
+	if (SpoolFile::PagesToPrint(fHeaderPages, fRecords, fLastPageReached) == fHeaderPages)
+		return;
+	fProblem = "the spool file is damaged: its header counts " + Pages(fHeaderPages);
+	if (fHeaderPages > fRecords) {
+		fProblem += " but it holds " + std::to_string(fRecords) + " page record"
+			+ (fRecords == 1 ? "" : "s");
+	} else if (fHeaderPages >= 1) {
+		fProblem += " but its records reach page " + std::to_string(fLastPageReached);
+	}
 }
 
 
 std::string
 SpoolCheck::Describe() const
 {
-	if (!fSettingsReadable)
-		return "the spool file's header or job settings are damaged; nothing can print";
-	char line[160];
-	snprintf(line, sizeof(line), "%d of %d page%s readable%s", (int)fPagesFound,
-		(int)fHeaderPages, fHeaderPages == 1 ? "" : "s",
-		fDamagedTail ? ", the rest of the spool file is damaged" : "");
+	if (!fProblem.empty())
+		return fProblem;
+	char line[80];
+	snprintf(line, sizeof(line), "%d of %s readable", (int)fPagesFound,
+		Pages(fHeaderPages).c_str());
 	return line;
 }

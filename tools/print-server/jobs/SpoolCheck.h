@@ -1,29 +1,36 @@
 #pragma once
 
-// Reads a spool file the way the driver will, to tell the user whether the
-// job can print in full: the driver ends every job as done, even one whose
-// settings it could not read or whose last pages were cut off.
+// Reads a spool file the way the driver will, to decide before the driver
+// is called whether the job can print in full: the driver ends every job
+// as done, even one whose settings it could not read, whose last pages were
+// cut off, or whose header counts other pages than its records place.
 
 #include <string>
 
+#include <Rect.h>
 #include <SupportDefs.h>
 
 class SpoolCheck {
 public:
 	explicit SpoolCheck(const std::string& path);
 
-	// Readable settings with every required key, no damaged record, and a
-	// record on every page the header counts.
-	bool Complete() const;
-	// One line for the user, e.g. "2 of 3 pages readable".
+	// Readable settings with every required key that a band can be made
+	// for, no damaged record, and a header page count the records agree
+	// with as the driver checks it (SpoolFile::PagesToPrint): at least one
+	// page, no more pages than records (every spooled page writes one) and
+	// none fewer than the last page a record reaches.
+	bool Complete() const { return fProblem.empty(); }
+	// One line for the user: what is wrong, or e.g. "3 of 3 pages readable".
 	std::string Describe() const;
 
 private:
-	void ReadRecords(class BFile& file, float pageHeight);
+	void ReadRecords(class BFile& file, BRect printable);
+	void CheckPageCount();
 
-	bool fSettingsReadable = false;
+	std::string fProblem;
 	int32 fHeaderPages = 0;
 	int32 fPagesFound = 0;
 	int32 fRecords = 0;
+	int32 fLastPageReached = 0;
 	bool fDamagedTail = false;
 };

@@ -14,13 +14,28 @@
 #include <Message.h>
 #include <Node.h>
 #include <Path.h>
+#include <PrinterInfo.h>
 #include <PrinterRecordSpace.h>
+
+#include "InputFile.h"
+#include "JobSettings.h"
+#include "TemporaryFile.h"
 
 using namespace PrinterRecordSpace;
 
 namespace {
 
 const char kLastSettings[] = "last-settings";
+// Settings messages are a few hundred bytes.
+const off_t kMaxLastSettingsSize = 1024 * 1024;
+const char kLastSettingsPrefix[] = ".settings-";
+
+// The temporary files of the host's own that can be left in a printer
+// folder: a job's spool file and its last settings being written, and the
+// temporary spool files and copies of earlier versions.
+const char* const kTemporaryPrefixes[] = {
+	"job-", kLastSettingsPrefix, ".spool-", ".copy-", nullptr,
+};
 
 } // namespace
 
@@ -97,7 +112,22 @@ bool
 PrinterFolder::Exists() const
 {
 	struct stat st;
-	return !fPath.empty() && stat(fPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+	return !fPath.empty() && lstat(fPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+
+void
+PrinterFolder::RemoveStaleFiles() const
+{
+	if (Exists())
+		TemporaryFile::RemoveStale(fPath, kTemporaryPrefixes);
+}
+
+
+const char*
+PrinterFolder::JobPrefix()
+{
+	return kTemporaryPrefixes[0];
 }
 
 
@@ -132,22 +162,51 @@ PrinterFolder::Create(std::string* error)
 }
 
 
+bool
+PrinterFolder::RecordHolds(const std::string& modelPath, std::string* error)
+{
+	if (modelPath.size() <= kMaxTextSize)
+		return true;
+	*error = "the model add-on path " + modelPath + " is " + std::to_string(modelPath.size())
+		+ " bytes long; a printer record holds at most " + std::to_string(kMaxTextSize)
+		+ " (choose a shorter --root)";
+	return false;
+}
+
+
 status_t
 PrinterFolder::WriteRecord(const char* modelPath, uint8 unit, std::string* error)
 {
+	if (!RecordHolds(modelPath, error))
+		return B_NAME_TOO_LONG;
 	BNode node(fPath.c_str());
 	if (node.InitCheck() != B_OK) {
 		*error = "cannot open the printer folder";
 		return node.InitCheck();
 	}
-	int32 memory = 0;
-	// The path is written without its NUL, as the driver writes it.
-	if (node.WriteAttr(kModelPath.name, kModelPath.type, 0, modelPath, strlen(modelPath)) < 0
-		|| node.WriteAttr(kUnit.name, kUnit.type, 0, &unit, 1) < 0
-		|| node.WriteAttr(kMemory.name, kMemory.type, 0, &memory, sizeof(memory)) < 0) {
+	PrinterInfo info;
+	info.PrinterModel(modelPath);
+	info.Unit(unit);
+	status_t status = info.Write(&node);
+	if (status != B_OK)
 		*error = "cannot write the printer record";
-		return B_ERROR;
+	return status;
+}
+
+
+status_t
+PrinterFolder::ReadRecord(PrinterInfo* info, std::string* error) const
+{
+	BNode node(fPath.c_str());
+	attr_info attribute;
+	if (node.GetAttrInfo(kModelPath.name, &attribute) == B_OK
+		&& attribute.size > (off_t)kMaxTextSize) {
+		*error = "the printer record's model path is " + std::to_string(attribute.size)
+			+ " bytes long; the driver reads only its first "
+			+ std::to_string(kMaxTextSize);
+		return B_NAME_TOO_LONG;
 	}
+	info->Read(&node);
 	return B_OK;
 }
 
@@ -181,39 +240,36 @@ PrinterFolder::TakeJobError()
 uint8
 PrinterFolder::Unit() const
 {
+	PrinterInfo info;
 	BNode node(fPath.c_str());
-	uint8 unit = kUnitInch;
-	if (node.ReadAttr(kUnit.name, kUnit.type, 0, &unit, 1) != 1)
-		return kUnitInch;
-	return unit == kUnitCentimetre ? kUnitCentimetre : kUnitInch;
-}
-
-
-std::string
-PrinterFolder::ModelPath() const
-{
-	BNode node(fPath.c_str());
-	char buffer[B_PATH_NAME_LENGTH];
-	ssize_t length = node.ReadAttr(kModelPath.name, kModelPath.type, 0, buffer, sizeof(buffer));
-	if (length <= 0)
-		return "";
-	return std::string(buffer, strnlen(buffer, (size_t)length));
+	info.Read(&node);
+	return info.Unit() == kUnitCentimetre ? kUnitCentimetre : kUnitInch;
 }
 
 
 bool
-PrinterFolder::LoadLastSettings(BMessage* settings) const
+PrinterFolder::LoadLastSettings(BMessage* settings, std::string* why) const
 {
-	if (fPath.empty())
+	why->clear();
+	std::string path = fPath + "/" + kLastSettings;
+	struct stat st;
+	if (fPath.empty() || lstat(path.c_str(), &st) != 0)
 		return false;
-	BFile file((fPath + "/" + kLastSettings).c_str(), B_READ_ONLY);
-	if (file.InitCheck() != B_OK)
-		return false;
+	InputFile file(path.c_str(), kMaxLastSettingsSize);
+	std::vector<char> data;
 	BMessage loaded;
-	if (loaded.Unflatten(&file) != B_OK)
-		return false;
-	*settings = loaded;
-	return true;
+	std::string problem;
+	if (!file.IsOpen()) {
+		problem = file.Error();
+	} else if (!file.ReadAll(&data)
+		|| loaded.Unflatten(data.data(), (ssize_t)data.size()) != B_OK) {
+		problem = "the file is damaged";
+	} else if (JobSettings::FitsBands(loaded, &problem)) {
+		*settings = loaded;
+		return true;
+	}
+	*why = "the last settings of printer \"" + fName + "\" are not used: " + problem;
+	return false;
 }
 
 
@@ -222,18 +278,16 @@ PrinterFolder::SaveLastSettings(const BMessage& settings) const
 {
 	if (fPath.empty())
 		return B_NO_INIT;
-	std::string path = fPath + "/" + kLastSettings;
-	std::string temp = path + ".new";
-	BFile file(temp.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
+	TemporaryFile temp(fPath, kLastSettingsPrefix, 0644);
+	if (temp.Path().empty())
+		return B_ERROR;
+	BFile file(temp.Path().c_str(), B_WRITE_ONLY);
 	status_t status = file.InitCheck();
 	if (status == B_OK)
 		status = settings.Flatten(&file);
 	if (status == B_OK)
 		status = file.Sync();
-	file.Unset();
-	if (status == B_OK && rename(temp.c_str(), path.c_str()) != 0)
+	if (status == B_OK && !temp.MoveTo((fPath + "/" + kLastSettings).c_str()))
 		status = B_ERROR;
-	if (status != B_OK)
-		unlink(temp.c_str());
 	return status;
 }

@@ -11,6 +11,7 @@
 #include <SupportDefs.h>
 
 class BMessage;
+class PrinterInfo;
 
 class PrinterFolder {
 public:
@@ -27,13 +28,30 @@ public:
 
 	const std::string& Name() const { return fName; }
 	const std::string& Path() const { return fPath; }
+	// Whether the folder exists as a folder of its own: a symlink in its
+	// place is not a printer, so that no job's files are written outside
+	// the root through it.
 	bool Exists() const;
+	// Removes the temporary files a job that was killed left in the folder;
+	// the files of jobs still running are held and stay.
+	void RemoveStaleFiles() const;
+	// The prefix of a job's temporary spool file in the folder.
+	static const char* JobPrefix();
 
 	// Creates the folder and its "Printer Name" attribute.
 	status_t Create(std::string* error);
-	// Writes the printer record the driver reads: model add-on path, unit
-	// (PrinterRecordSpace::kUnitInch or kUnitCentimetre) and memory.
+	// Whether a printer record can hold modelPath whole, as the driver
+	// reads it; *error says why not.
+	static bool RecordHolds(const std::string& modelPath, std::string* error);
+	// Writes the printer record the driver reads, as the driver writes it:
+	// model add-on path, unit (PrinterRecordSpace::kUnitInch or
+	// kUnitCentimetre) and memory. A path longer than the record holds is
+	// refused.
 	status_t WriteRecord(const char* modelPath, uint8 unit, std::string* error);
+	// Reads the printer record as the driver reads it; fails, saying why,
+	// when its model path is longer than the driver reads, for the driver
+	// would load another add-on than the record names.
+	status_t ReadRecord(PrinterInfo* info, std::string* error) const;
 	// Writes where the printer's model add-on sends its jobs (an ipp://,
 	// ipps:// or file: URI).
 	status_t WriteUri(const char* uri, std::string* error);
@@ -42,12 +60,11 @@ public:
 	std::string TakeJobError();
 	// The printer's unit from its record; inches when it has none.
 	uint8 Unit() const;
-	// The model add-on path from its record; "" when it has none.
-	std::string ModelPath() const;
 
-	// The settings of the printer's last job; false when there are none or
-	// the file is damaged.
-	bool LoadLastSettings(BMessage* settings) const;
+	// The settings of the printer's last job; false when there are none,
+	// and also, with *why saying so, when the file is damaged or its
+	// settings could not print.
+	bool LoadLastSettings(BMessage* settings, std::string* why) const;
 	status_t SaveLastSettings(const BMessage& settings) const;
 
 private:

@@ -16,8 +16,9 @@
 //   snapshot FILE          the window as a PNG
 //   expect LABEL VALUE     what a control (or, by its title, the window) shows
 //
-// A control is named by its label, by its view name, or by #N, its
-// position among the window's controls (#1 the first).
+// A control is named by its label ("Copies" for "Copies: ": the colon and
+// spaces that end a label may be left out), by its view name, or by #N,
+// its position among the window's controls (#1 the first).
 
 #include <vector>
 
