@@ -1,7 +1,7 @@
 // The IPP add-on's print path: the job goes as PWG Raster to the URI on the
-// printer's node. The driver does not look at printdoc's status, so a job
-// that fails leaves its reason on the node for the print server, and tells
-// the user in an alert.
+// printer's node. printdoc's status tells the driver only that the job
+// failed; the reason goes on the node for the print server, and to the
+// user in an alert.
 
 #include <dlfcn.h>
 #include <string.h>
