@@ -1,7 +1,9 @@
 // Times a 20-page job at 600 dpi through the IPP add-on's print path to a
 // file: URI, against the band rasterizer alone taking and dropping the same
 // bands, and compares their peak memory. Each run is a process of its own,
-// so that its peak resident set is its own.
+// so that its peak resident set is its own. The same job to /dev/null
+// shows the encoding without the file system, whose write and sync to disk
+// the file's time includes.
 //
 //   ipp_bench [--runs N]
 //
@@ -200,16 +202,19 @@ main(int argc, char** argv)
 		}
 		Run raster = Best(spool, "", runs);
 		Run pwg = Best(spool, "file://" + folder / "out.pwg", runs);
-		if (raster.seconds < 0 || pwg.seconds < 0) {
+		Run null = Best(spool, "file:///dev/null", runs);
+		if (raster.seconds < 0 || pwg.seconds < 0 || null.seconds < 0) {
 			printf("case=%s failed to print\n", name);
 			status = 1;
 			continue;
 		}
 		double band = raster.bandBytes / 1048576.0;
 		printf("case=%s raster_pages_s=%.2f pwg_pages_s=%.2f time_ratio=%.3f "
+			"null_pages_s=%.2f null_ratio=%.3f "
 			"raster_peak_mib=%.1f pwg_peak_mib=%.1f extra_mib=%.1f band_mib=%.1f\n",
 			name, kPages / raster.seconds, kPages / pwg.seconds, pwg.seconds / raster.seconds,
-			raster.peakMiB, pwg.peakMiB, pwg.peakMiB - raster.peakMiB, band);
+			kPages / null.seconds, null.seconds / raster.seconds, raster.peakMiB, pwg.peakMiB,
+			pwg.peakMiB - raster.peakMiB, band);
 		fflush(stdout);
 	}
 	return status;
