@@ -1,7 +1,6 @@
 #include "PwgRowEncoder.h"
 
 #include <emmintrin.h>
-#include <string.h>
 
 #include <algorithm>
 
