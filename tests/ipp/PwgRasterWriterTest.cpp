@@ -235,7 +235,7 @@ ExpectPixel(uint32 word, int channels, BandColor color, const unsigned char* got
 // The encoder's limits and awkward shapes, read back by libcups pixel by
 // pixel in each colour type: line groups past 256 rows and across bands,
 // runs past 128 pixels, rows of one pixel, nothing but literal pixels,
-// widths that are no multiple of the eight bytes compared at a time.
+// widths that are no multiple of the sixteen pixels compared at a step.
 TEST(PwgRasterWriter, EveryPixelOfAwkwardPagesReadsBack)
 {
 	const EncoderCase cases[] = {
@@ -253,8 +253,8 @@ TEST(PwgRasterWriter, EveryPixelOfAwkwardPagesReadsBack)
 		{"short runs and literals in rows of odd widths", 7, 6, 2,
 			[](int x, int y) { return x < 3 || (x + y) % 2 ? Word(5, 6, 7) : Word(9, 9, 250); }},
 		// Stretches of 40 rows, half of them one row repeated; each row of
-		// cells 1 to 50 pixels wide in one of three colours, or distinct.
-		// Bands of 96 rows, which a few threads share out.
+		// cells 1 to 50 pixels wide in one of three colours, or distinct;
+		// in bands of 96 rows.
 		{"mixed", 1001, 700, 96, [](int x, int y) {
 			uint32 row = Scramble((uint32)y / 40) % 2 ? (uint32)y : (uint32)y / 40 * 1000;
 			uint32 cell = Scramble(row * 7919u + (uint32)x / (1 + row % 50));
