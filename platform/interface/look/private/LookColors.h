@@ -18,8 +18,8 @@ constexpr rgb_color kDisabledText = { 152, 152, 152, 255 };
 constexpr rgb_color kFocus = { 0, 0, 229, 255 };
 // The heavier frame of a default button and the outline of controls.
 constexpr rgb_color kFrame = { 80, 80, 80, 255 };
-// The face of buttons, menu fields and open menus, a shade lighter than
-// the panel they sit on.
+// The face of buttons, menu fields, open menus and slider thumbs, a shade
+// lighter than the panel they sit on.
 constexpr rgb_color kButtonFace = { 236, 236, 236, 255 };
 // A pressed button's face and the trough of a scroll bar.
 constexpr rgb_color kPressedFace = { 184, 184, 184, 255 };

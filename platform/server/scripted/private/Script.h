@@ -10,7 +10,7 @@
 //   type LABEL TEXT        into a text field
 //   key NAME               "Enter", "Tab", "Shift+Tab", a character, ...
 //   choose LABEL ITEM      an item of a menu field
-//   select LABEL ITEM      an item of a list view
+//   select LABEL ITEM      an item of a list view, a tab of a tab view
 //   slide LABEL VALUE      a slider to a value
 //   close                  the window's close box
 //   snapshot FILE          the window as a PNG
