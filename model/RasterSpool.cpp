@@ -168,20 +168,46 @@ RasterSpool::UninitBitmap()
 void
 RasterSpool::PreCalculatePostScanFrame()
 {
-	float height = fRasterBounds.bottom;
-	float remaining = truncf(height - fScanFrame.bottom);
-	if (remaining <= 0) {
+	if (!NextScanFrame(fScanFrame, &fNextScanFrame))
 		fEndOfPage = true;
-		return;
-	}
+}
+
+
+int32
+RasterSpool::CountBands() const
+{
+	if (!fInitialized)
+		return 0;
+	int32 count = 1;
+	BRect frame = fBandRect;
+	while (NextScanFrame(frame, &frame))
+		count++;
+	return count;
+}
+
+
+// Full bands follow each other down the page; a last, shorter one ends
+// exactly at its bottom, and less than a pixel left below is not rendered.
+// A page of damaged settings, too tall for a float to step down it in
+// whole bands (or not a number), ends where it no longer can.
+bool
+RasterSpool::NextScanFrame(BRect frame, BRect* next) const
+{
+	float height = fRasterBounds.bottom;
+	float remaining = truncf(height - frame.bottom);
+	if (!(remaining > 0))
+		return false;
 	float bandHeight = ceilf(fBandRect.Height());
 	if (remaining < bandHeight) {
-		fNextScanFrame = BRect(fBandRect.left, fScanFrame.bottom, fBandRect.right,
-			height);
-	} else {
-		fNextScanFrame = fBandRect;
-		fNextScanFrame.OffsetTo(0, fScanFrame.bottom);
+		*next = BRect(fBandRect.left, frame.bottom, fBandRect.right, height);
+		return true;
 	}
+	BRect band = fBandRect;
+	band.OffsetTo(0, frame.bottom);
+	if (band.bottom - frame.bottom != bandHeight)
+		return false;
+	*next = band;
+	return true;
 }
 
 

@@ -36,6 +36,9 @@ public:
 	BBitmap* Bitmap() const { return fBandBitmap; }
 	void UninitBitmap();
 	void PreCalculatePostScanFrame();
+	// The number of bands ScanNext makes of each page of the job, the same
+	// for every page; 0 when not initialized.
+	int32 CountBands() const;
 
 	int32 PageNumber() const { return fPageNumber; }
 	BRect PrintableFrame() const { return fPrintableFrame; }
@@ -72,6 +75,8 @@ public:
 	}
 
 private:
+	// The band after the one at frame; false when frame ends the page.
+	bool NextScanFrame(BRect frame, BRect* next) const;
 	BRect PageRegion() const;
 	bool RenderBand(BRect region);
 	bool TransformBand();

@@ -6,6 +6,8 @@
 #include <ScrollBar.h>
 #include <Window.h>
 
+#include <ScrollBarFit.h>
+
 namespace {
 
 const rgb_color kBackground = {128, 128, 128, 255};
@@ -16,19 +18,6 @@ float
 Start(float viewEnd, float pageEnd)
 {
 	return viewEnd < pageEnd ? 0 : (viewEnd - pageEnd) / 2;
-}
-
-// Visible size over extent along one axis, and a range that is never
-// negative; steps are an eighth and a half of the visible size.
-void
-Fit(BScrollBar* bar, float visible, float extent)
-{
-	if (bar == nullptr)
-		return;
-	// A page that scales to nothing is all in view.
-	bar->SetProportion(extent > 0 ? visible / extent : 1);
-	bar->SetRange(0, extent > visible ? extent - visible : 0);
-	bar->SetSteps(visible / 8, visible / 2);
 }
 
 }	// namespace
@@ -112,6 +101,6 @@ PreviewView::FixupScrollbars()
 	float height = 1;
 	if (fBitmap != nullptr)
 		GetMaxSize(&width, &height);
-	Fit(ScrollBar(B_HORIZONTAL), bounds.Width(), width);
-	Fit(ScrollBar(B_VERTICAL), bounds.Height(), height);
+	FitScrollBar(ScrollBar(B_HORIZONTAL), bounds.Width(), width);
+	FitScrollBar(ScrollBar(B_VERTICAL), bounds.Height(), height);
 }

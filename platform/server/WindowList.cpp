@@ -6,6 +6,7 @@
 #include <AppDefs.h>
 #include <Message.h>
 #include <Window.h>
+#include <WindowServer.h>
 
 #include "DisplayBackend.h"
 
@@ -105,6 +106,7 @@ WindowList::WindowCreated(BWindow* window)
 	entry.key = window;
 	entry.messenger = BMessenger(window);
 	entry.title = window->Title();
+	entry.frame = window->Frame();
 	std::lock_guard<std::mutex> guard(fLock);
 	fEntries.push_back(entry);
 }
@@ -143,6 +145,9 @@ WindowList::_SetShown(BWindow* window, bool shown)
 		entry->shown = shown;
 		if (shown) {
 			entry->serial = fNextSerial++;
+			fAppearances.push_back({ entry->serial, entry->messenger, entry->title });
+			if (fAppearances.size() > (size_t)BWindowServer::kAppearancesKept)
+				fAppearances.pop_front();
 			previous = fActive;
 			fActive = next = entry->messenger;
 		} else if (fActive == entry->messenger) {
@@ -162,8 +167,10 @@ WindowList::WindowChanged(BWindow* window)
 	{
 		std::lock_guard<std::mutex> guard(fLock);
 		Entry* entry = _FindLocked(window);
-		if (entry != nullptr)
+		if (entry != nullptr) {
 			entry->title = window->Title();
+			entry->frame = window->Frame();
+		}
 	}
 	fChanged.notify_all();
 }
@@ -175,6 +182,8 @@ WindowList::WindowDeleted(BWindow* window)
 	_Backend().WindowDeleted(window);
 	{
 		std::lock_guard<std::mutex> guard(fLock);
+		if (fGrab == window)
+			fGrab = nullptr;
 		for (auto it = fEntries.begin(); it != fEntries.end(); ++it) {
 			if (it->key == window) {
 				fEntries.erase(it);
@@ -190,6 +199,34 @@ void
 WindowList::Present(BWindow* window, const BBitmap& backing, const BRegion& area)
 {
 	_Backend().Present(window, backing, area);
+}
+
+
+void
+WindowList::GrabInput(BWindow* window)
+{
+	std::lock_guard<std::mutex> guard(fLock);
+	fGrab = window;
+}
+
+
+BMessenger
+WindowList::InputTarget(const BMessenger& window, BPoint* where) const
+{
+	std::lock_guard<std::mutex> guard(fLock);
+	const Entry* grab = nullptr;
+	const Entry* meant = nullptr;
+	for (const Entry& entry : fEntries) {
+		if (entry.key == fGrab)
+			grab = &entry;
+		if (entry.messenger == window)
+			meant = &entry;
+	}
+	if (grab == nullptr || !grab->shown || meant == nullptr || meant == grab)
+		return window;
+	if (where != nullptr)
+		*where += meant->frame.LeftTop() - grab->frame.LeftTop();
+	return grab->messenger;
 }
 
 
@@ -259,7 +296,30 @@ WindowList::WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
 	bigtime_t timeout) const
 {
 	std::unique_lock<std::mutex> guard(fLock);
-	auto test = [&] { return ready(_SortedLocked(false)); };
+	return _WaitLocked(guard, [&] { return ready(_SortedLocked(false)); }, timeout);
+}
+
+
+status_t
+WindowList::WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const
+{
+	std::unique_lock<std::mutex> guard(fLock);
+	return _WaitLocked(guard, [&] {
+		for (const Appearance& shown : fAppearances) {
+			if (shown.serial > after) {
+				*appearance = shown;
+				return true;
+			}
+		}
+		return false;
+	}, timeout);
+}
+
+
+status_t
+WindowList::_WaitLocked(std::unique_lock<std::mutex>& guard, const std::function<bool()>& test,
+	bigtime_t timeout) const
+{
 	if (timeout == B_INFINITE_TIMEOUT) {
 		fChanged.wait(guard, test);
 		return B_OK;

@@ -87,6 +87,25 @@ BWindowServer::WaitForNextWindow(int64* serial, bigtime_t timeout, BMessenger* w
 }
 
 
+status_t
+BWindowServer::WaitForAppearance(int64* serial, bigtime_t timeout, BMessenger* window,
+	BString* title)
+{
+	WindowList::Appearance appearance;
+	status_t status = WindowList::Get().WaitForAppearance(serial != nullptr ? *serial : 0,
+		timeout, &appearance);
+	if (status != B_OK)
+		return status;
+	if (serial != nullptr)
+		*serial = appearance.serial;
+	if (window != nullptr)
+		*window = appearance.messenger;
+	if (title != nullptr)
+		*title = appearance.title;
+	return B_OK;
+}
+
+
 // The window answers a probe once it has nothing left to do; the waiter
 // owns the semaphore, so a window that goes meanwhile releases nothing.
 status_t

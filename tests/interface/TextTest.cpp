@@ -17,7 +17,7 @@ TEST(Font, SystemFontsAreTheDejaVuFaces)
 	be_fixed_font->GetFamilyAndStyle(&family, &style);
 	EXPECT_STREQ(family, "DejaVu Sans Mono");
 	for (const BFont* font : { be_plain_font, be_bold_font, be_fixed_font }) {
-		EXPECT_EQ(font->Size(), 12);
+		EXPECT_EQ(font->Size(), 10);
 		EXPECT_NE(font->_CairoFontFace(), nullptr);
 	}
 	BFont font;
@@ -43,7 +43,7 @@ TEST(Font, StringWidthGrowsWithTextAndSize)
 	// Broken UTF-8 is measured as replacement characters, not rejected.
 	EXPECT_GT(font.StringWidth("\xff\xfe"), 0);
 
-	font.SetSize(24);
+	font.SetSize(font.Size() * 2);
 	EXPECT_NEAR(font.StringWidth("WW"), 2 * two, 0.01);
 
 	// The mono face gives every character the same advance.

@@ -111,6 +111,7 @@ TEST_F(RasterSpoolTest, BandsCoverThePageAndEndExactlyAtItsBottom)
 		SpoolFile* spool = fJobs.Make(PlainJob(50, c.height));
 		ASSERT_NE(nullptr, spool);
 		ASSERT_TRUE(fRaster.Init(spool, c.band));
+		EXPECT_EQ((int32)c.frames.size(), fRaster.CountBands()) << c.height;
 		ASSERT_TRUE(fRaster.SetToPage(1));
 		for (const BRect& frame : c.frames) {
 			ASSERT_TRUE(fRaster.ScanNext()) << c.height;
@@ -197,6 +198,12 @@ TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
 		ASSERT_TRUE(fRaster.SetToPage(1));
 		EXPECT_FALSE(fRaster.BandFailed());
 	}
+	// A page so tall that a float cannot step down it band by band still
+	// has an end.
+	SpoolFile* endless = fJobs.Make(PlainJob(50, 50, 7200000000000, 72));
+	ASSERT_NE(nullptr, endless);
+	ASSERT_TRUE(fRaster.Init(endless, 600));
+	EXPECT_GT(fRaster.CountBands(), 0);
 
 	ASSERT_TRUE(fRaster.Init(spool, 600));
 	EXPECT_FALSE(fRaster.ScanNext()) << "no page chosen yet";

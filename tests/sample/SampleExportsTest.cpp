@@ -30,6 +30,10 @@ TEST(SampleExports, ExactlyTheInterfaceSymbolsItDefinesEachOfItsKind)
 		{ModelAddonSpace::kQualityIndexMono, STT_OBJECT},
 		{ModelAddonSpace::kInkInfo, STT_FUNC},
 		{ModelAddonSpace::kInkLevel, STT_FUNC},
+		{ModelAddonSpace::kPrintDocument, STT_FUNC},
+		{ModelAddonSpace::kChangeCartridge, STT_FUNC},
+		{ModelAddonSpace::kHeadClean, STT_FUNC},
+		{ModelAddonSpace::kNozzleCheck, STT_FUNC},
 	};
 	EXPECT_EQ(ExportDifferences(TANAGER_IMAGE, expected), std::vector<std::string>{});
 }

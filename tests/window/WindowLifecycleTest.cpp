@@ -228,3 +228,27 @@ TEST(WindowLifecycle, NeverShownWindowIsDeletedByQuit)
 	EXPECT_TRUE(record.Deleted());
 	EXPECT_EQ(record.thread, find_thread(nullptr));
 }
+
+
+// Every appearance is told, in order and with the title the window had,
+// also of windows gone again before anyone looked.
+TEST(WindowLifecycle, AppearancesAreToldAfterTheWindowsAreGone)
+{
+	int64 serial = BWindowServer::LastAppearance();
+	const char* titles[] = { "First", "Second" };
+	for (const char* title : titles) {
+		TestWindow* window = new TestWindow(BRect(0, 0, 10, 10), title);
+		ShowAndWait(window);
+		QuitWindow(window);
+	}
+	for (const char* title : titles) {
+		int64 before = serial;
+		BMessenger window;
+		BString told;
+		ASSERT_EQ(BWindowServer::WaitForAppearance(&serial, kWait, &window, &told), B_OK);
+		EXPECT_GT(serial, before);
+		EXPECT_EQ(told, title);
+		EXPECT_FALSE(window.IsValid());
+	}
+	EXPECT_EQ(BWindowServer::WaitForAppearance(&serial, 0, nullptr, nullptr), B_TIMED_OUT);
+}

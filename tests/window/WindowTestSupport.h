@@ -5,6 +5,8 @@
 // services, never through sleeps; a test reads what a window recorded or
 // shows with the window locked, as the window's thread writes it so.
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 #include <Bitmap.h>
 #include <Messenger.h>
+#include <ScriptedUser.h>
 #include <View.h>
 #include <Window.h>
 #include <WindowServer.h>
@@ -143,6 +146,25 @@ QuitWindow(BWindow* window)
 {
 	window->Lock();
 	window->Quit();
+}
+
+// Plays the script at scriptPath on a shown window, waits until the run
+// closed it (the unattended policy does after the script, and so does a
+// failed line), then checks that the run passed, or that it failed with
+// failure in its message when failure is not empty.
+inline void
+ExpectScriptRun(const char* scriptPath, const BMessenger& window, const char* failure)
+{
+	BString error;
+	ASSERT_EQ(BScriptedUser::Start(scriptPath, nullptr, &error), B_OK) << error.String();
+	EXPECT_EQ(BWindowServer::WaitUntilGone(window, kWait), B_OK);
+	BString message;
+	if (failure[0] == '\0') {
+		EXPECT_EQ(BScriptedUser::Stop(&message), B_OK) << message.String();
+		return;
+	}
+	EXPECT_EQ(BScriptedUser::Stop(&message), B_ERROR);
+	EXPECT_NE(strstr(message.String(), failure), nullptr) << message.String();
 }
 
 inline void

@@ -7,6 +7,7 @@
 #include <Window.h>
 
 #include "LookColors.h"
+#include "LookPainter.h"
 
 
 BControl::BControl(BRect frame, const char* name, const char* label, BMessage* message,
@@ -139,7 +140,58 @@ BControl::ScriptValue() const
 
 
 bool
+BControl::PressDown()
+{
+	if (!IsEnabled())
+		return false;
+	fTracking = true;
+	fPressInside = true;
+	Invalidate();
+	return true;
+}
+
+
+void
+BControl::PressMoved(BPoint where)
+{
+	bool inside = Bounds().Contains(where);
+	if (fTracking && inside != fPressInside) {
+		fPressInside = inside;
+		Invalidate();
+	}
+}
+
+
+bool
+BControl::PressUp(BPoint where)
+{
+	if (!fTracking)
+		return false;
+	PressMoved(where);
+	fTracking = false;
+	Invalidate();
+	return fPressInside && IsEnabled();
+}
+
+
+bool
 BControl::IsFocusMarked() const
 {
 	return IsFocus() && Window() != nullptr && Window()->IsActive();
+}
+
+
+uint32
+BControl::LookState() const
+{
+	uint32 state = 0;
+	if (fEnabled)
+		state |= LookPainter::kEnabled;
+	if (IsPressed())
+		state |= LookPainter::kPressed;
+	if (fValue != B_CONTROL_OFF)
+		state |= LookPainter::kOn;
+	if (IsFocusMarked())
+		state |= LookPainter::kFocused;
+	return state;
 }

@@ -57,12 +57,24 @@ protected:
 	bool IsFocusMarked() const;
 	bool IsTracking() const { return fTracking; }
 	void SetTracking(bool tracking) { fTracking = tracking; }
+	// A press that shows while the pointer stays over the control and
+	// counts when the button is released there: PressDown from MouseDown
+	// (false for a disabled control, which ignores it), PressMoved from
+	// MouseMoved, PressUp from MouseUp (true when released over it).
+	bool PressDown();
+	void PressMoved(BPoint where);
+	bool PressUp(BPoint where);
+	bool IsPressed() const { return fTracking && fPressInside; }
+	// The look painter's flags for the control now: enabled, pressed, on
+	// (any value but off) and focus-marked.
+	uint32 LookState() const;
 
 private:
 	BString fLabel;
 	int32 fValue = B_CONTROL_OFF;
 	bool fEnabled = true;
 	bool fTracking = false;
+	bool fPressInside = false;
 	// Whether the flags asked for keyboard navigation, which a disabled
 	// control leaves until it is enabled again.
 	bool fNavigable = false;

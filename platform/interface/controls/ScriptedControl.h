@@ -13,9 +13,9 @@
 // A new kind of control adds only its own part: its label (when it is not
 // the BControl label), its value text, and a plan for the actions it
 // offers: `choose` (a menu field: click it, then choose the item in the
-// menu that opens), `select` (a list: click the item's row), `slide` (a
-// slider: drag the thumb to the value's place, or keys), `type` (a text
-// field: click it, select what is there, type).
+// menu that opens), `select` (a list: click the item's row; a tab view:
+// click the tab), `slide` (a slider: drag the thumb to the value's place,
+// or keys), `type` (a text field: click it, select what is there, type).
 
 #include <vector>
 

@@ -87,7 +87,8 @@ private:
 
 	font_family fFamily = "DejaVu Sans";
 	font_style fStyle = "Book";
-	float fSize = 12.0f;
+	// The system fonts' size: the dialogs' frames are laid out for it.
+	float fSize = 10.0f;
 	float fShear = 90.0f;
 	float fRotation = 0.0f;
 };

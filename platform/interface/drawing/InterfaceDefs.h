@@ -1,7 +1,7 @@
 #pragma once
 
-// Constants of views and controls: orientation, alignment, borders, view
-// flags and resizing modes, keys and mouse buttons.
+// Constants of views and controls: orientation, alignment, widths,
+// borders, view flags and resizing modes, keys and mouse buttons.
 
 #include <GraphicsDefs.h>
 
@@ -20,6 +20,18 @@ enum vertical_alignment {
 	B_ALIGN_TOP = 0x10,
 	B_ALIGN_MIDDLE = 0x20,
 	B_ALIGN_BOTTOM = 0x30,
+};
+
+// How wide the buttons of an alert, or the tabs of a tab view, are made.
+enum button_width {
+	// At least the usual width, wider for a long label.
+	B_WIDTH_AS_USUAL,
+	// All the usual width.
+	B_WIDTH_FIXED,
+	// All as wide as the widest.
+	B_WIDTH_FROM_WIDEST,
+	// Each as wide as its label needs.
+	B_WIDTH_FROM_LABEL,
 };
 
 enum border_style {

@@ -8,52 +8,16 @@
 #include <View.h>
 
 #include "LookColors.h"
+#include "LookStrokes.h"
 
 namespace {
 
 using namespace LookColors;
+using namespace LookStrokes;
 
-// A button's face, a shade lighter than the panel it sits on.
-constexpr rgb_color kButtonFace = { 236, 236, 236, 255 };
 // Padding between a button's label and its frame.
 constexpr float kButtonPadX = 12;
 constexpr float kButtonPadY = 5;
-
-// Keeps the view's drawing state around one call.
-class StateScope {
-public:
-	explicit StateScope(BView* view) : fView(view) { fView->PushState(); }
-	~StateScope() { fView->PopState(); }
-
-private:
-	BView* fView;
-};
-
-void
-line(BView* view, float x0, float y0, float x1, float y1, rgb_color color)
-{
-	view->SetHighColor(color);
-	view->StrokeLine(BPoint(x0, y0), BPoint(x1, y1));
-}
-
-// A frame of one pixel without its corner pixels, which softens it.
-void
-soft_frame(BView* view, BRect r, rgb_color color)
-{
-	line(view, r.left + 1, r.top, r.right - 1, r.top, color);
-	line(view, r.left + 1, r.bottom, r.right - 1, r.bottom, color);
-	line(view, r.left, r.top + 1, r.left, r.bottom - 1, color);
-	line(view, r.right, r.top + 1, r.right, r.bottom - 1, color);
-}
-
-void
-bevel(BView* view, BRect r, rgb_color above, rgb_color below)
-{
-	line(view, r.left, r.bottom, r.left, r.top, above);
-	line(view, r.left + 1, r.top, r.right, r.top, above);
-	line(view, r.right, r.top + 1, r.right, r.bottom, below);
-	line(view, r.left + 1, r.bottom, r.right - 1, r.bottom, below);
-}
 
 }	// namespace
 

@@ -9,6 +9,7 @@
 // Called on a window's thread, Go() keeps that window's updates going
 // while it waits.
 
+#include <InterfaceDefs.h>
 #include <Window.h>
 
 class BButton;
@@ -21,17 +22,6 @@ enum alert_type {
 	B_IDEA_ALERT,
 	B_WARNING_ALERT,
 	B_STOP_ALERT,
-};
-
-enum button_width {
-	// At least the usual width, wider for a long label.
-	B_WIDTH_AS_USUAL,
-	// All the usual width.
-	B_WIDTH_FIXED,
-	// All as wide as the widest.
-	B_WIDTH_FROM_WIDEST,
-	// Each as wide as its label needs.
-	B_WIDTH_FROM_LABEL,
 };
 
 enum button_spacing {

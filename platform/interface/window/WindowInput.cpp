@@ -1,7 +1,8 @@
 // BWindow's input: mouse messages to the view under the pointer, keys to
 // the focus view, Tab between navigable views, Enter to the default
-// button, and the moving, resizing and activation the server asks for. The server
-// posts these messages for a person's input and for injected input alike.
+// button (after a text field that has the focus), and the moving,
+// resizing and activation the server asks for. The server posts these
+// messages for a person's input and for injected input alike.
 
 #include "Window.h"
 
@@ -10,6 +11,7 @@
 #include <AppDefs.h>
 #include <Button.h>
 #include <Message.h>
+#include <TextView.h>
 #include <View.h>
 
 namespace {
@@ -138,6 +140,9 @@ BWindow::_HandleKey(BMessage* message)
 		return;
 	if (length == 1 && bytes[0] == B_ENTER && fDefaultButton != nullptr
 		&& fDefaultButton->IsEnabled() && !fDefaultButton->IsHidden()) {
+		// A text field commits what was typed before the button acts on it.
+		if (dynamic_cast<BTextView*>(fFocus) != nullptr)
+			fFocus->KeyDown(bytes, length);
 		fDefaultButton->KeyDown(bytes, length);
 		return;
 	}

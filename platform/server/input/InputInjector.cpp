@@ -9,6 +9,8 @@
 #include <OS.h>
 #include <String.h>
 
+#include "WindowList.h"
+
 namespace {
 
 // A window whose queue is full takes input again once it has handled some:
@@ -32,6 +34,7 @@ status_t
 send_mouse(const BMessenger& window, uint32 what, BPoint where, uint32 buttons,
 	int32 clicks, uint32 modifiers)
 {
+	BMessenger target = WindowList::Get().InputTarget(window, &where);
 	BMessage message(what);
 	message.AddInt64("when", system_time());
 	message.AddPoint("where", where);
@@ -39,7 +42,7 @@ send_mouse(const BMessenger& window, uint32 what, BPoint where, uint32 buttons,
 	message.AddInt32("modifiers", (int32)modifiers);
 	if (what == B_MOUSE_DOWN)
 		message.AddInt32("clicks", clicks);
-	return send(window, &message);
+	return send(target, &message);
 }
 
 status_t
@@ -51,7 +54,7 @@ send_key(const BMessenger& window, uint32 what, const char* bytes, uint32 modifi
 	message.AddInt32("modifiers", (int32)modifiers);
 	message.AddInt32("raw_char", (uint8)bytes[0]);
 	message.AddInt32("key", 0);
-	return send(window, &message);
+	return send(WindowList::Get().InputTarget(window, nullptr), &message);
 }
 
 struct NamedKey {

@@ -11,11 +11,13 @@
 // back-end and the services that wait on the list never deadlock with it.
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <vector>
 
 #include <Messenger.h>
+#include <Rect.h>
 #include <String.h>
 
 #include "ServerLink.h"
@@ -28,11 +30,19 @@ public:
 		const BWindow* key = nullptr;
 		BMessenger messenger;
 		BString title;
+		// On the screen, as the window last said.
+		BRect frame;
 		bool shown = false;
 		// Order of the last appearance on the screen, from 1; 0 before.
 		int64 serial = 0;
 	};
 
+	// A window's appearance on the screen, kept after the window is gone.
+	struct Appearance {
+		int64 serial = 0;
+		BMessenger messenger;
+		BString title;
+	};
 	static WindowList& Get();
 
 	void WindowCreated(BWindow* window) override;
@@ -40,6 +50,7 @@ public:
 	void WindowHidden(BWindow* window) override;
 	void WindowChanged(BWindow* window) override;
 	void WindowDeleted(BWindow* window) override;
+	void GrabInput(BWindow* window) override;
 	void Present(BWindow* window, const BBitmap& backing, const BRegion& area) override;
 	BRect ScreenFrame() override;
 
@@ -51,6 +62,10 @@ public:
 
 	// The serial of the last appearance so far, 0 before the first.
 	int64 LastSerial() const;
+	// Where input meant for window goes: to the window that grabbed the
+	// input while it is shown, with *where (if given) moved into its
+	// coordinates; else to window itself.
+	BMessenger InputTarget(const BMessenger& window, BPoint* where) const;
 	// The windows shown now, in the order they appeared.
 	std::vector<Entry> ShownWindows() const;
 	// Waits until ready holds for the windows (every window that exists, in
@@ -59,6 +74,9 @@ public:
 	// lock anything) or the timeout passes: B_OK or B_TIMED_OUT.
 	status_t WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
 		bigtime_t timeout) const;
+	// Waits until a window appears after the appearance numbered after and
+	// gives the oldest such that is kept: B_OK or B_TIMED_OUT.
+	status_t WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const;
 
 private:
 	WindowList() = default;
@@ -67,6 +85,9 @@ private:
 	void _SetShown(BWindow* window, bool shown);
 	Entry* _FindLocked(const BWindow* key);
 	std::vector<Entry> _SortedLocked(bool shownOnly) const;
+	// Waits with the list locked until test holds or the timeout passes.
+	status_t _WaitLocked(std::unique_lock<std::mutex>& guard,
+		const std::function<bool()>& test, bigtime_t timeout) const;
 	// The newest shown window, which becomes the active one.
 	BMessenger _NewestShownLocked() const;
 	void _Activate(const BMessenger& previous, const BMessenger& next);
@@ -74,8 +95,10 @@ private:
 	mutable std::mutex fLock;
 	mutable std::condition_variable fChanged;
 	std::vector<Entry> fEntries;
+	std::deque<Appearance> fAppearances;
 	int64 fNextSerial = 1;
 	BMessenger fActive;
+	const BWindow* fGrab = nullptr;
 
 	std::mutex fBackendLock;
 	DisplayBackend* fBackend = nullptr;

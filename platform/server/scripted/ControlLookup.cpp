@@ -26,6 +26,17 @@ to_window(BView* view, BPoint point)
 	return view->Window()->ConvertFromScreen(view->ConvertToScreen(point));
 }
 
+// A label as a person names it: without the colon and spaces that end a
+// field's label ("Copies: ").
+BString
+bare(const char* label)
+{
+	int32 length = (int32)strlen(label);
+	while (length > 0 && (label[length - 1] == ' ' || label[length - 1] == ':'))
+		length--;
+	return BString(label, length);
+}
+
 // N of "#N" when name is one, else 0.
 int32
 position(const char* name)
@@ -57,6 +68,11 @@ ControlLookup::Find(BWindow* window, const char* name)
 	for (BScriptedControl* control : controls) {
 		const char* label = control->ScriptLabel();
 		if (label != nullptr && strcmp(label, name) == 0)
+			return control;
+	}
+	for (BScriptedControl* control : controls) {
+		const char* label = control->ScriptLabel();
+		if (label != nullptr && name[0] != '\0' && bare(label) == name)
 			return control;
 	}
 	for (BScriptedControl* control : controls) {

@@ -180,6 +180,12 @@ ScriptPlayer::_Act(const ScriptLine& line, BString* problem)
 		BScriptedControl* control = find_control(locked, label, problem);
 		if (control == nullptr)
 			return B_ERROR;
+		// A person cannot work a disabled control; keys meant for one would
+		// reach another.
+		if (!control->ScriptEnabled()) {
+			problem->SetToFormat("\"%s\" is disabled", label);
+			return B_NOT_ALLOWED;
+		}
 		status_t status = plan_steps(control, action, argument, &steps);
 		if (status == B_UNSUPPORTED) {
 			problem->SetToFormat("cannot %s \"%s\"", action_verb(action), label);
@@ -313,6 +319,9 @@ ScriptPlayer::_PlaySteps(const BMessenger& window, const std::vector<WindowStep>
 				status = _PlaySteps(opened, inner, problem);
 				if (status != B_OK)
 					return status;
+				// What was chosen there comes back to this window, which
+				// the settling below then waits for.
+				appearance = BWindowServer::LastAppearance();
 				break;
 			}
 		}

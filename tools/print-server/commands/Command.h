@@ -16,6 +16,7 @@ enum class ExitStatus {
 	kDone = 0,
 	kFailed = 1,
 	kUsage = 2,		// bad arguments
+	kCancelled = 130,	// Ctrl-C, as for an interrupted command
 };
 
 struct Command {

@@ -14,7 +14,9 @@
 #include "AddOnImage.h"
 #include "Command.h"
 #include "FileCopy.h"
+#include "InterruptCatcher.h"
 #include "JobRequest.h"
+#include "JobWatch.h"
 #include "PrinterFolder.h"
 #include "SpoolCheck.h"
 #include "TemporaryFile.h"
@@ -122,8 +124,9 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 	if (status != ExitStatus::kDone)
 		return status;
 	int32 pages = 0;
-	if (request.Spool(*settings, spool.Path().c_str(), &pages, &error) != B_OK)
-		return Fail(ExitStatus::kFailed, error);
+	status_t spooled = request.Spool(*settings, spool.Path().c_str(), &pages, &error);
+	if (spooled != B_OK)
+		return Fail(JobRequest::SpoolFailure(spooled), error);
 	return ExitStatus::kDone;
 }
 
@@ -148,11 +151,12 @@ TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 
 
 // Marks the spool file as the print server does before a job, calls the
-// driver, and checks what it left behind: *problem says what, when the job
-// did not end as a printed one.
+// driver while the job's windows are watched, and checks what it left
+// behind: *problem says what, when the job did not end as a printed one,
+// and *cancelled whether Ctrl-C cancelled it meanwhile.
 ExitStatus
 Deliver(const std::string& spoolPath, const std::string& printerPath,
-	const BMessage& settings, std::string* problem)
+	const BMessage& settings, std::string* problem, bool* cancelled)
 {
 	BFile spool(spoolPath.c_str(), B_READ_WRITE);
 	const char* processing = BPrintJob::kStatusProcessing;
@@ -164,7 +168,15 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 	}
 	BMessage job(settings);
 	job.what = 0;
-	ExitStatus called = TakeJob(&spool, printerPath, &job);
+	ExitStatus called;
+	{
+		// While the driver prints, Ctrl-C cancels the job instead of ending
+		// the host.
+		InterruptCatcher interrupt;
+		JobWatch watch(spoolPath);
+		called = TakeJob(&spool, printerPath, &job);
+		*cancelled = watch.Cancelled();
+	}
 	if (called != ExitStatus::kDone) {
 		spool.RemoveAttr(BPrintJob::kStatusAttr);
 		return called;
@@ -192,7 +204,8 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 // and reports what the driver did with it: done only when the printer can
 // print, the spool file is complete, the driver finished the job and
 // cleared its status, and the model add-on left no reason for a failure on
-// the printer.
+// the printer. Ctrl-C while the driver prints cancels the job: its windows
+// are closed as they appear, and the job runs out.
 ExitStatus
 RunPrint(const Arguments& args)
 {
@@ -202,7 +215,7 @@ RunPrint(const Arguments& args)
 		return Fail(ExitStatus::kUsage, error);
 	if (request.Leading().empty())
 		return Fail(ExitStatus::kUsage, "print needs a printer name");
-	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.Options().HasOptions()))
+	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.HasJobOptions()))
 		return Fail(ExitStatus::kUsage, "--spool takes neither documents nor job options");
 	if (request.SpoolFile().empty() && !request.HasDocuments()) {
 		return Fail(ExitStatus::kUsage,
@@ -232,13 +245,20 @@ RunPrint(const Arguments& args)
 	SpoolCheck check(spool.Path());
 	if (!check.Complete())
 		return Fail(ExitStatus::kFailed, check.Describe());
-	// A reason an earlier job left is not this job's.
+	// What an earlier job left is not this job's.
 	printer.TakeJobError();
+	printer.TakeJobOutput();
 	std::string problem;
-	status = Deliver(spool.Path(), printer.Path(), settings, &problem);
+	bool cancelled = false;
+	status = Deliver(spool.Path(), printer.Path(), settings, &problem, &cancelled);
 	printf("print: spool: %s\n", check.Describe().c_str());
+	std::string output = printer.TakeJobOutput();
+	if (!output.empty())
+		printf("print: written to %s\n", output.c_str());
 	// The model add-on's own reason says best why a job failed.
 	std::string failure = printer.TakeJobError();
+	if (cancelled)
+		return Fail(ExitStatus::kCancelled, "the job was cancelled");
 	if (!failure.empty())
 		problem = "the job failed: " + failure;
 	if (!problem.empty())

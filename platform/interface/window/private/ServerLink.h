@@ -38,6 +38,10 @@ public:
 	virtual void WindowChanged(BWindow* window) = 0;
 	// From the window's destructor.
 	virtual void WindowDeleted(BWindow* window) = 0;
+	// While the window is shown, every key and pointer event meant for the
+	// process's other windows goes to it instead (an open menu's pop-up);
+	// the grab ends when the window is deleted.
+	virtual void GrabInput(BWindow* window) = 0;
 	// area (window pixels) of the backing bitmap was drawn.
 	virtual void Present(BWindow* window, const BBitmap& backing, const BRegion& area) = 0;
 	// The screen in pixels, (0, 0) at its left top.

@@ -26,7 +26,8 @@ class ControlLookup {
 public:
 	// The shown controls of the window, in the order of its view tree.
 	static std::vector<BScriptedControl*> Controls(BWindow* window);
-	// By label, else by view name, else as #N (N from 1); null if none.
+	// By label (the colon and spaces that end one may be left out), else
+	// by view name, else as #N (N from 1); null if none.
 	static BScriptedControl* Find(BWindow* window, const char* name);
 	// The control's frame centre in window coordinates.
 	static BPoint Centre(BScriptedControl* control);

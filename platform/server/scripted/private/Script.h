@@ -10,14 +10,15 @@
 //   type LABEL TEXT        into a text field
 //   key NAME               "Enter", "Tab", "Shift+Tab", a character, ...
 //   choose LABEL ITEM      an item of a menu field
-//   select LABEL ITEM      an item of a list view
+//   select LABEL ITEM      an item of a list view, a tab of a tab view
 //   slide LABEL VALUE      a slider to a value
 //   close                  the window's close box
 //   snapshot FILE          the window as a PNG
 //   expect LABEL VALUE     what a control (or, by its title, the window) shows
 //
-// A control is named by its label, by its view name, or by #N, its
-// position among the window's controls (#1 the first).
+// A control is named by its label ("Copies" for "Copies: ": the colon and
+// spaces that end a label may be left out), by its view name, or by #N,
+// its position among the window's controls (#1 the first).
 
 #include <vector>
 
