@@ -3,7 +3,6 @@
 #include <math.h>
 
 #include <Message.h>
-#include <OS.h>
 #include <Window.h>
 
 #include "LookColors.h"
@@ -118,13 +117,9 @@ BControl::ResizeToPreferred()
 status_t
 BControl::Invoke(BMessage* message)
 {
-	if (message == nullptr)
-		message = Message();
-	if (message == nullptr)
+	BMessage copy;
+	if (!CopyForInvoke(message, this, &copy))
 		return B_BAD_VALUE;
-	BMessage copy(*message);
-	copy.AddInt64("when", system_time());
-	copy.AddPointer("source", this);
 	copy.AddInt32("be:value", fValue);
 	return BInvoker::Invoke(&copy);
 }
