@@ -96,8 +96,9 @@ BButton::GetPreferredSize(float* width, float* height)
 	float w;
 	float h;
 	LookPainter::ButtonSize(this, Label(), &w, &h);
+	// A frame is a pixel narrower and lower than what it covers.
 	if (width != nullptr)
-		*width = std::max(w, 75.0f);
+		*width = std::max(w, 75.0f) - 1;
 	if (height != nullptr)
-		*height = h;
+		*height = h - 1;
 }

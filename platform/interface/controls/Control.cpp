@@ -2,6 +2,8 @@
 
 #include <math.h>
 
+#include <algorithm>
+
 #include <Message.h>
 #include <Window.h>
 
@@ -98,9 +100,9 @@ BControl::GetPreferredSize(float* width, float* height)
 	font_height metrics;
 	GetFontHeight(&metrics);
 	if (width != nullptr)
-		*width = ceilf(StringWidth(fLabel.String()));
+		*width = std::max(ceilf(StringWidth(fLabel.String())) - 1, 0.0f);
 	if (height != nullptr)
-		*height = ceilf(metrics.ascent + metrics.descent);
+		*height = ceilf(metrics.ascent + metrics.descent) - 1;
 }
 
 
