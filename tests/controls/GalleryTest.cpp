@@ -44,7 +44,10 @@ InWindow(BView* view)
 	return window->ConvertFromScreen(view->ConvertToScreen(view->Bounds()));
 }
 
-// What a control, tab view, list, string view or box shows fits its frame.
+// What a control, tab view, list, string view or box shows fits its frame:
+// a control's preferred frame, a text control's text, the tabs, each row,
+// a string view's text, a box's label with the room on either side that
+// it starts in from the border.
 void
 ExpectFits(BView* view)
 {
@@ -134,6 +137,8 @@ TEST(Gallery, LooksLikeItsReference)
 	window->Lock();
 	std::vector<BView*> focused = GalleryFocused(window);
 	window->Unlock();
+	// Buttons, check boxes, radio buttons, text controls, menu fields, both
+	// sliders, tab views, lists and scroll bars.
 	EXPECT_EQ(focused.size(), 10u);
 	for (BView* view : focused) {
 		window->Lock();
