@@ -9,6 +9,8 @@ const Command kCommands[] = {
 	{"list-printers", "", "list the printers", RunListPrinters},
 	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",
 		"write a spool file without printing", RunSpool},
+	{"page-setup", "PRINTER", "choose the printer's page settings in its page setup dialog",
+		RunPageSetup},
 	{"print", "PRINTER [DOCUMENTS...] [--test-page] [--spool FILE] [JOB OPTIONS]",
 		"print through the printer's driver", RunPrint},
 	{"info", "IMAGE [--icons]", "show an add-on image's resources: identity and icons",
@@ -57,7 +59,8 @@ WriteHelp(FILE* out)
 		"  --landscape, --portrait, --rotate-180, --centered, --standard\n"
 		"  --copies N (1-99), --collate, --reverse, --pages A-B\n"
 		"  --mono, --color, --media N, --quality N, --resolution XxY, --preview\n"
-		"Without job options, print uses the printer's last settings.\n");
+		"Without job options, print uses the printer's last settings: those of\n"
+		"its last job, or those page-setup saved since.\n");
 }
 
 

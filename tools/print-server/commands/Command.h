@@ -38,5 +38,6 @@ ExitStatus RunInstall(const Arguments& args);
 ExitStatus RunAddPrinter(const Arguments& args);
 ExitStatus RunListPrinters(const Arguments& args);
 ExitStatus RunSpool(const Arguments& args);
+ExitStatus RunPageSetup(const Arguments& args);
 ExitStatus RunPrint(const Arguments& args);
 ExitStatus RunInfo(const Arguments& args);
