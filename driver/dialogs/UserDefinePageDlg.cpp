@@ -16,8 +16,8 @@
 
 namespace {
 
-const float kWidth = 200;
-const float kHeight = 115;
+const int kWidth = 200;
+const int kHeight = 115;
 const int32 kResultSaved = 0;
 const int32 kResultDiscarded = -1;
 

@@ -1,7 +1,10 @@
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <PrinterRecordSpace.h>
+#include <StorageDefs.h>
 
 #include "AddOnFolders.h"
 #include "Command.h"
@@ -13,8 +16,27 @@ struct PrinterRequest {
 	std::string name;
 	std::string model;
 	std::string uri;
+	std::string output;
 	uint8 unit = PrinterRecordSpace::kUnitInch;
 };
+
+// Paths longer than a path the platform takes are refused.
+const size_t kMaxOutputPath = B_PATH_NAME_LENGTH - 1;
+
+// The file a job is written to, from the root: a relative path is taken
+// from the current folder. "" when it names no file.
+std::string
+OutputPath(const std::string& path)
+{
+	if (path.empty() || path.back() == '/')
+		return "";
+	if (path[0] == '/')
+		return path;
+	char folder[PATH_MAX];
+	if (getcwd(folder, sizeof(folder)) == nullptr)
+		return "";
+	return std::string(folder) + "/" + path;
+}
 
 // The printer URIs a model add-on can print to: the add-on reads the rest.
 bool
@@ -33,10 +55,17 @@ ParseRequest(const Arguments& args, PrinterRequest* request)
 {
 	for (size_t i = 0; i < args.size(); i++) {
 		const std::string& arg = args[i];
-		if ((arg == "--model" || arg == "--unit" || arg == "--uri") && i + 1 >= args.size())
+		if ((arg == "--model" || arg == "--unit" || arg == "--uri" || arg == "--output")
+				&& i + 1 >= args.size()) {
 			return arg + " needs a value";
+		}
 		if (arg == "--model") {
 			request->model = args[++i];
+		} else if (arg == "--output") {
+			request->output = OutputPath(args[++i]);
+			if (request->output.empty() || request->output.size() > kMaxOutputPath)
+				return "--output must name a file, in at most "
+					+ std::to_string(kMaxOutputPath) + " bytes, not \"" + args[i] + "\"";
 		} else if (arg == "--uri") {
 			request->uri = args[++i];
 			if (!IsPrinterUri(request->uri)) {
@@ -69,7 +98,7 @@ ParseRequest(const Arguments& args, PrinterRequest* request)
 
 
 // Creates a printer folder and, given a model, its printer record; given a
-// URI, where the model add-on sends its jobs.
+// URI or an output file, where the model add-on sends its jobs.
 ExitStatus
 RunAddPrinter(const Arguments& args)
 {
@@ -89,6 +118,8 @@ RunAddPrinter(const Arguments& args)
 	if (!modelPath.empty() && printer.WriteRecord(modelPath.c_str(), request.unit, &error) != B_OK)
 		return Fail(ExitStatus::kFailed, error);
 	if (!request.uri.empty() && printer.WriteUri(request.uri.c_str(), &error) != B_OK)
+		return Fail(ExitStatus::kFailed, error);
+	if (!request.output.empty() && printer.WriteOutput(request.output.c_str(), &error) != B_OK)
 		return Fail(ExitStatus::kFailed, error);
 	printf("added printer \"%s\" at %s\n", request.name.c_str(), printer.Path().c_str());
 	return ExitStatus::kDone;
