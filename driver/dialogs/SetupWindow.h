@@ -20,10 +20,10 @@
 // - calls SetMediaQualityTo from its SetTo and RetrieveMediaQuality from
 //   its Retrieve, and hands every message to MediaQualityMessage before
 //   handling it itself;
-// - runs Go as: lock, load the settings, unlock, RunModal(); its closing
-//   buttons do nothing once HasAnswer(), and otherwise mark the settings
-//   (what 'okok' after storing the controls into them, or 'baad') and call
-//   Answer();
+// - runs Go as: fSettings = the settings, lock, load them, unlock,
+//   RunModal(); its closing buttons do nothing once HasAnswer(), and
+//   otherwise mark fSettings (what 'okok' after storing the controls into
+//   them, or 'baad') and call Answer();
 // - overrides Quit only to close what it opened itself, then calls this
 //   Quit, which deletes the semaphore.
 // The job setup window passes 'msg:', 'msg;', 'msg<' and kStoresResolution;
