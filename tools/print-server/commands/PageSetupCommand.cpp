@@ -10,8 +10,8 @@
 #include <QualityTables.h>
 
 #include "AddOnFolders.h"
-#include "AddOnImage.h"
 #include "Command.h"
+#include "DriverHook.h"
 #include "ModelCheck.h"
 #include "PrinterFolder.h"
 
@@ -115,15 +115,10 @@ WriteChoices(const BMessage& settings, const PrinterAddon& addon, uint8 unit)
 ExitStatus
 ConfigPage(const PrinterFolder& printer, BMessage* settings, BMessage** chosen)
 {
-	std::string driverPath = AddOnFolders::DriverPath();
-	AddOnImage driver(driverPath.c_str());
-	if (!driver.IsLoaded()) {
-		return Fail(ExitStatus::kFailed, "cannot load the driver " + driverPath
-			+ "; run: print-server install");
-	}
-	config_page_hook configPage = (config_page_hook)driver.FindFunction("config_page");
+	DriverHook hook("config_page");
+	config_page_hook configPage = (config_page_hook)hook.Function();
 	if (configPage == nullptr)
-		return Fail(ExitStatus::kFailed, "the driver " + driverPath + " has no config_page");
+		return Fail(ExitStatus::kFailed, hook.Error());
 	BNode node(printer.Path().c_str());
 	*chosen = configPage(&node, settings);
 	return ExitStatus::kDone;

@@ -8,11 +8,10 @@
 #include <PrintJob.h>
 
 #include <PrinterAddon.h>
-#include <PrinterInfo.h>
 
 #include "AddOnFolders.h"
-#include "AddOnImage.h"
 #include "Command.h"
+#include "DriverHook.h"
 #include "FileCopy.h"
 #include "InterruptCatcher.h"
 #include "JobRequest.h"
@@ -118,15 +117,10 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 ExitStatus
 TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 {
-	std::string driverPath = AddOnFolders::DriverPath();
-	AddOnImage driver(driverPath.c_str());
-	if (!driver.IsLoaded()) {
-		return Fail(ExitStatus::kFailed, "cannot load the driver " + driverPath
-			+ "; run: print-server install");
-	}
-	take_job_hook takeJob = (take_job_hook)driver.FindFunction("take_job");
+	DriverHook hook("take_job");
+	take_job_hook takeJob = (take_job_hook)hook.Function();
 	if (takeJob == nullptr)
-		return Fail(ExitStatus::kFailed, "the driver " + driverPath + " has no take_job");
+		return Fail(ExitStatus::kFailed, hook.Error());
 	BNode printer(printerPath.c_str());
 	delete takeJob(spool, &printer, job);
 	return ExitStatus::kDone;
