@@ -14,6 +14,7 @@
 #include <MenuItem.h>
 #include <PaperGeometry.h>
 #include <PopUpMenu.h>
+#include <PrinterRecordSpace.h>
 #include <RadioButton.h>
 #include <TabView.h>
 #include <TextControl.h>
@@ -118,7 +119,7 @@ PageSetupWindow::NewMenuField(BRect frame, const char* label, BMenu* menu)
 void
 PageSetupWindow::LoadPaperSizeList()
 {
-	bool cm = fUnit == 1;
+	bool cm = fUnit == PrinterRecordSpace::kUnitCentimetre;
 	for (int32 id = 0; id < PaperGeometrySpace::kPageInfoCount; id++) {
 		const PageInfo& info = g_support_page_info[id];
 		BMenuItem* item = new BMenuItem(cm ? info.cmName : info.inchName,

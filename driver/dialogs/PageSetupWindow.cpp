@@ -9,6 +9,7 @@
 #include <PaperGeometry.h>
 #include <PopUpMenu.h>
 #include <PrintJob.h>
+#include <PrinterRecordSpace.h>
 #include <RadioButton.h>
 #include <String.h>
 #include <TabView.h>
@@ -22,6 +23,8 @@
 #include "WindowPlacement.h"
 
 using namespace JobSettingsSpace;
+using PrinterRecordSpace::kUnitCentimetre;
+using PrinterRecordSpace::kUnitInch;
 
 namespace {
 
@@ -37,7 +40,7 @@ PageSetupWindow::PageSetupWindow(PrinterAddon* addon, uint8 unit)
 	SetupWindow(CenterOfScreen(416, 378), "Page Setup", addon,
 		{kPaperTypeChosen, kColorModeChosen, kQualityMoved, SetupWindowMessages::kNoResolution},
 		""),
-	fUnit(unit == 1 ? 1 : 0)
+	fUnit(unit == kUnitCentimetre ? kUnitCentimetre : kUnitInch)
 {
 	BuildGUI();
 	fTabView->Select(0);
@@ -247,7 +250,7 @@ PageSetupWindow::GetNumberOfCopies()
 float
 PageSetupWindow::ToUnit(int32 dots) const
 {
-	return fUnit == 1 ? ScreenToCm((uint32)dots) : ScreenToInch((uint32)dots);
+	return fUnit == kUnitCentimetre ? ScreenToCm((uint32)dots) : ScreenToInch((uint32)dots);
 }
 
 
@@ -272,8 +275,8 @@ PageSetupWindow::LabelUserDefinedItem()
 {
 	const PageInfo& info = g_support_page_info[PaperGeometrySpace::kUserDefinedPaper];
 	BString label;
-	label.SetToFormat(fUnit == 1 ? "%s %0.2fx%0.2f cm" : "%s %0.2fx%0.2f inch",
-		fUnit == 1 ? info.cmName : info.inchName, fUserWidth, fUserHeight);
+	label.SetToFormat(fUnit == kUnitCentimetre ? "%s %0.2fx%0.2f cm" : "%s %0.2fx%0.2f inch",
+		fUnit == kUnitCentimetre ? info.cmName : info.inchName, fUserWidth, fUserHeight);
 	fUserDefinedItem->SetLabel(label.String());
 }
 

@@ -7,6 +7,7 @@
 #include <Button.h>
 #include <Font.h>
 #include <Message.h>
+#include <PrinterRecordSpace.h>
 #include <String.h>
 #include <StringView.h>
 #include <TextControl.h>
@@ -24,7 +25,7 @@ const int32 kResultDiscarded = -1;
 const char*
 UnitName(uint8 unit)
 {
-	return unit == 1 ? "cm" : "inch";
+	return unit == PrinterRecordSpace::kUnitCentimetre ? "cm" : "inch";
 }
 
 }	// namespace
