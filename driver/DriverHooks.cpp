@@ -8,6 +8,7 @@
 #include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
+#include "JobSetupWindow.h"
 #include "PageSetupWindow.h"
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
@@ -50,6 +51,28 @@ FinishJob(BFile* spool, BMessage* job, bool failed)
 	spool->Unlock();
 }
 
+// The setup hooks' common frame: the printer's record and model add-on
+// are loaded for the dialog, which runDialog shows on a copy of the
+// settings, so that the given ones stay as they are; the copy when the user
+// confirmed it, else null. An add-on whose quality tables do not serve
+// every medium is refused like one that does not load: no dialog.
+template<typename RunDialog>
+BMessage*
+EditSettings(BNode* printer, BMessage* settings, RunDialog runDialog)
+{
+	PrinterInfo info;
+	PrinterAddon addon;
+	info.Read(printer);
+	if (addon.LoadAddon(info.PrinterModel()) != B_OK || !QualityTables::Usable(addon))
+		return nullptr;
+	BMessage* edited = settings != nullptr ? new BMessage(*settings) : new BMessage;
+	runDialog(info, addon, edited);
+	if (edited->what == BPrintJob::kJobDone)
+		return edited;
+	delete edited;
+	return nullptr;
+}
+
 }	// namespace
 
 BMessage*
@@ -74,31 +97,22 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 	return nullptr;
 }
 
-// The dialog edits a copy; the given settings stay as they are. An add-on
-// whose quality tables do not serve every medium is refused like one that
-// does not load.
 BMessage*
 config_page(BNode* printer, BMessage* settings)
 {
-	PrinterInfo info;
-	PrinterAddon addon;
-	info.Read(printer);
-	if (addon.LoadAddon(info.PrinterModel()) != B_OK || !QualityTables::Usable(addon))
-		return nullptr;
-	BMessage* edited = settings != nullptr ? new BMessage(*settings) : new BMessage;
-	PageSetupWindow* window = new PageSetupWindow(&addon, info.Unit());
-	window->Go(edited);
-	if (edited->what == BPrintJob::kJobDone)
-		return edited;
-	delete edited;
-	return nullptr;
+	return EditSettings(printer, settings, [](PrinterInfo& info, PrinterAddon& addon,
+			BMessage* edited) {
+		(new PageSetupWindow(&addon, info.Unit()))->Go(edited);
+	});
 }
 
 BMessage*
-config_job(BNode* /*printer*/, BMessage* /*settings*/)
+config_job(BNode* printer, BMessage* settings)
 {
-	// FIXME: the job setup window is not written yet; no settings change.
-	return nullptr;
+	return EditSettings(printer, settings, [](PrinterInfo& info, PrinterAddon& addon,
+			BMessage* edited) {
+		(new JobSetupWindow(info.PrinterName(), &addon, &info, edited))->Go();
+	});
 }
 
 char*
