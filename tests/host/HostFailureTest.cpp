@@ -161,6 +161,9 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 		{"model's Author has no NUL", [&] {
 				return WithModel("Open Author", ReadFile(TEST_MODEL_UNTERMINATED_AUTHOR));
 			}, 1, "\"Author\""},
+		{"model has no quality tables, so no job setup dialog", [&] {
+				return WithModel("Tableless", ReadFile(TABLELESS_MODEL_PATH));
+			}, 1, "--no-dialog"},
 		{"model has no printdoc", [&] {
 				return WithModel("No Text", ReadFile(TEST_MODEL_NO_TEXT));
 			}, 1, "printdoc"},
@@ -179,9 +182,14 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 
 		// Settings no band bitmap can hold, wherever they enter.
 		{"print --resolution 4800x4800", [&] {
-				return std::vector<std::string>{"print", "Desk", "--test-page",
+				return std::vector<std::string>{"print", "Desk", "--test-page", "--no-dialog",
 					"--resolution", "4800x4800"};
 			}, 2, "band"},
+		// The job setup dialog sets the resolution.
+		{"print --resolution with the dialog", [&] {
+				return std::vector<std::string>{"print", "Desk", "--test-page",
+					"--resolution", "720x720"};
+			}, 2, "--no-dialog"},
 		{"spool --resolution 9600x360", [&] {
 				return std::vector<std::string>{"spool", "--test-page", "--resolution",
 					"9600x360", "-o", Work("out.spool")};

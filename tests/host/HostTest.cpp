@@ -469,8 +469,10 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 			2},
 		{"no documents", {}, realDriver, "nothing to print", 2},
 		{"unsupported document", {Work("binary.dat")}, realDriver, "unsupported"},
-		{"driver without take_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
-			"take_job"},
+		{"driver without config_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
+			"config_job"},
+		{"driver without take_job", {"--test-page", "--no-dialog"},
+			ReadFile(RECORDING_MODEL_PATH), "take_job"},
 		{"driver that does not load", {"--test-page"}, "not an image", "cannot load"},
 	};
 	for (const Case& c : cases) {

@@ -106,9 +106,9 @@ TEST_F(PageSetupTest, SavesWhatWasChosenAndPrintStartsFromIt)
 TEST_F(PageSetupTest, RefusesWhatHasNoPageSetupAndSavesUnattended)
 {
 	ASSERT_EQ(Run({"add-printer", "Bare"}).status, 0);
-	std::string recording = Root() + "/add-ons/Zentrova Addon/Recording Model";
-	ASSERT_TRUE(WriteFile(recording, ReadFile(RECORDING_MODEL_PATH)));
-	ASSERT_EQ(Run({"add-printer", "Tableless", "--model", "Recording Model"}).status, 0);
+	std::string tableless = Root() + "/add-ons/Zentrova Addon/Tableless Model";
+	ASSERT_TRUE(WriteFile(tableless, ReadFile(TABLELESS_MODEL_PATH)));
+	ASSERT_EQ(Run({"add-printer", "Tableless", "--model", "Tableless Model"}).status, 0);
 	struct Case {
 		std::vector<std::string> args;
 		int status;

@@ -148,10 +148,8 @@ RunPageSetup(const Arguments& args)
 	std::string model;
 	if (!LoadPrinterModel(printer, &addon, &model, &error))
 		return Fail(ExitStatus::kFailed, error);
-	if (!QualityTables::Usable(addon)) {
-		return Fail(ExitStatus::kFailed, "the model add-on " + model
-			+ " has no quality tables for every medium it offers; it has no page setup");
-	}
+	if (!HasSetupDialogs(addon, model, "no page setup", &error))
+		return Fail(ExitStatus::kFailed, error);
 
 	BMessage settings;
 	std::string why;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <File.h>
+#include <JobSettingsSpace.h>
 #include <Message.h>
 #include <Node.h>
 #include <PrintJob.h>
@@ -11,6 +12,7 @@
 
 #include "AddOnFolders.h"
 #include "Command.h"
+#include "DisplaySession.h"
 #include "DriverHook.h"
 #include "FileCopy.h"
 #include "InterruptCatcher.h"
@@ -24,6 +26,7 @@
 namespace {
 
 typedef BMessage* (*take_job_hook)(BFile* spool, BNode* printer, BMessage* job);
+typedef BMessage* (*config_job_hook)(BNode* printer, BMessage* settings);
 
 // Spool files given with --spool are copied whole into the printer folder.
 const off_t kMaxSpoolFileSize = 2LL * 1024 * 1024 * 1024;
@@ -50,9 +53,11 @@ StatusCleared(BFile& spool)
 
 
 // Checks the printer's model add-on with the driver's own loading rules, so
-// that a job the driver would print nothing of is refused before it starts.
+// that a job the driver would print nothing of is refused before it starts,
+// and, for a job that goes through the job setup dialog, one that the
+// driver would show no dialog for.
 ExitStatus
-CheckModel(const PrinterFolder& printer, std::string* error)
+CheckModel(const PrinterFolder& printer, bool dialog, std::string* error)
 {
 	PrinterAddon addon;
 	std::string model;
@@ -62,14 +67,16 @@ CheckModel(const PrinterFolder& printer, std::string* error)
 		*error = "the model add-on " + model + " cannot print (it has no printdoc)";
 		return ExitStatus::kFailed;
 	}
+	if (dialog && !HasSetupDialogs(addon, model, "no job setup dialog (print with --no-dialog)",
+			error))
+		return ExitStatus::kFailed;
 	return ExitStatus::kDone;
 }
 
 
 // The settings a job built from documents starts from: the printer's last
-// settings, when they can print, else the defaults; then the job options,
-// which must leave bands that can be made.
-ExitStatus
+// settings, when they can print, else the defaults; then the job options.
+void
 JobSettingsFor(const PrinterFolder& printer, const JobRequest& request, BMessage* settings)
 {
 	std::string why;
@@ -79,19 +86,45 @@ JobSettingsFor(const PrinterFolder& printer, const JobRequest& request, BMessage
 		JobSettings::SetDefaults(settings);
 	}
 	request.Options().Apply(settings, printer.Unit());
-	if (!JobSettings::FitsBands(*settings, &why))
-		return Fail(ExitStatus::kUsage, "the job options cannot print: " + why);
+}
+
+
+// Shows the printer's job setup dialog on settings, as an application's
+// print command does before it spools the job. Under the unattended policy
+// "Print" is pressed, or "Preview" for --preview. The job goes on, with
+// the settings the dialog returned in place of settings, only when the
+// user printed or previewed.
+ExitStatus
+ConfigJob(const PrinterFolder& printer, bool preview, BMessage* settings)
+{
+	DriverHook hook("config_job");
+	config_job_hook configJob = (config_job_hook)hook.Function();
+	if (configJob == nullptr)
+		return Fail(ExitStatus::kFailed, hook.Error());
+	if (preview)
+		AnswerFirstBy("wait " + ScriptWord(printer.Name()) + "\nclick Preview\n");
+	BNode node(printer.Path().c_str());
+	BMessage* chosen = configJob(&node, settings);
+	if (chosen == nullptr) {
+		return Fail(ExitStatus::kFailed,
+			"the job was discarded in the job setup dialog; nothing was printed");
+	}
+	*settings = *chosen;
+	delete chosen;
 	return ExitStatus::kDone;
 }
 
 
 // Fills the job's spool file, which lies in the printer's folder where the
-// print server keeps its spool files: built from the documents, or a copy
-// of the given one so that the user's file stays as it was. The file is
-// written in place, so that the lock its TemporaryFile holds covers it.
+// print server keeps its spool files: built from the documents with the
+// settings the job setup dialog returned (or, with --no-dialog, those the
+// job starts from), which must leave bands that can be made; or a copy of
+// the given one, printed as it is, so that the user's file stays as it
+// was. The file is written in place, so that the lock its TemporaryFile
+// holds covers it.
 ExitStatus
-PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
-	const TemporaryFile& spool, BMessage* settings)
+PrepareSpool(const PrinterFolder& printer, JobRequest& request, const TemporaryFile& spool,
+	BMessage* settings)
 {
 	std::string error;
 	if (!request.SpoolFile().empty()) {
@@ -102,9 +135,17 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 		ReadSpoolSettings(spool.Path(), settings);
 		return ExitStatus::kDone;
 	}
-	ExitStatus status = JobSettingsFor(printer, request, settings);
-	if (status != ExitStatus::kDone)
-		return status;
+	JobSettingsFor(printer, request, settings);
+	if (request.ShowsDialog()) {
+		bool preview = request.Options().Sets(JobSettingsSpace::kPreview);
+		ExitStatus status = ConfigJob(printer, preview, settings);
+		if (status != ExitStatus::kDone)
+			return status;
+		if (!request.UseDialogPages(*settings, &error))
+			return Fail(ExitStatus::kFailed, error);
+	}
+	if (!JobSettings::FitsBands(*settings, &error))
+		return Fail(ExitStatus::kUsage, "the job settings cannot print: " + error);
 	int32 pages = 0;
 	status_t spooled = request.Spool(*settings, spool.Path().c_str(), &pages, &error);
 	if (spooled != B_OK)
@@ -208,7 +249,12 @@ RunPrint(const Arguments& args)
 	printer.RemoveStaleFiles();
 	if (access(AddOnFolders::DriverPath().c_str(), R_OK) != 0)
 		return Fail(ExitStatus::kFailed, "the driver is not installed; run: print-server install");
-	ExitStatus status = CheckModel(printer, &error);
+	bool dialog = request.ShowsDialog() && request.SpoolFile().empty();
+	if (dialog && request.Options().Sets(JobSettingsSpace::kXRes)) {
+		return Fail(ExitStatus::kUsage, "--resolution needs --no-dialog: the job setup dialog "
+			"sets the resolution of the quality it shows (choose it with --quality)");
+	}
+	ExitStatus status = CheckModel(printer, dialog, &error);
 	if (status != ExitStatus::kDone)
 		return Fail(status, error);
 

@@ -29,6 +29,14 @@ public:
 	const JobSettings& Options() const { return fOptions; }
 	// Whether any job option was given, of the settings or of the layout.
 	bool HasJobOptions() const { return fOptions.HasOptions() || fLayout.HasOptions(); }
+	// Whether the job goes through the job setup dialog: not with
+	// --no-dialog.
+	bool ShowsDialog() const { return !fNoDialog; }
+
+	// Takes the page range of settings the job setup dialog returned: when
+	// the user changed it, it chooses the pages in place of --pages. False
+	// with *error when it holds no page.
+	bool UseDialogPages(const BMessage& settings, std::string* error);
 
 	// Lays the documents out for the settings' printable rectangle, which
 	// JobSettings::FitsBands accepted, and writes the pages --pages chooses
@@ -51,6 +59,7 @@ private:
 	std::vector<JobPages::Source> fItems;
 	std::string fOutput;
 	std::string fSpool;
+	bool fNoDialog = false;
 	JobSettings fOptions;
 	SheetLayout fLayout;
 };

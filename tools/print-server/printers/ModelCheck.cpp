@@ -4,6 +4,7 @@
 
 #include <PrinterAddon.h>
 #include <PrinterInfo.h>
+#include <QualityTables.h>
 
 #include "PrinterFolder.h"
 
@@ -35,4 +36,16 @@ LoadPrinterModel(const PrinterFolder& printer, PrinterAddon* addon, std::string*
 		return false;
 	}
 	return true;
+}
+
+
+bool
+HasSetupDialogs(const PrinterAddon& addon, const std::string& modelPath, const char* lacking,
+	std::string* error)
+{
+	if (QualityTables::Usable(addon))
+		return true;
+	*error = "the model add-on " + modelPath
+		+ " has no quality tables for every medium it offers; it has " + lacking;
+	return false;
 }
