@@ -263,6 +263,7 @@ TEST_F(HostTest, BadInputFailsWithOneLineAndNoFile)
 		{{"--pages", "0-3"}, "--pages"},
 		{{"--pages", "a-b"}, "--pages"},
 		{{"--media", "-1"}, "--media"},
+		{{"--no-dialog"}, "--no-dialog"},
 		{{"--bogus"}, "--bogus"},
 		{{Work("missing.txt")}, "missing.txt"},
 		{{Work("binary.dat")}, "unsupported"},

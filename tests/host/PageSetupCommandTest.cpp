@@ -85,7 +85,13 @@ TEST_F(PageSetupTest, SavesWhatWasChosenAndPrintStartsFromIt)
 	EXPECT_EQ(Int32(used, kPaperSize), 2);
 	EXPECT_EQ(Int32(used, kOrientation), 1);
 	EXPECT_EQ(Int32(used, kCopies), 3);
-	EXPECT_TRUE(used.HasData(kXRes.name, kXRes.type));
+	// The job setup dialog stored the resolution of the quality chosen.
+	int64 xres = 0;
+	int64 yres = 0;
+	used.FindInt64(kXRes.name, &xres);
+	used.FindInt64(kYRes.name, &yres);
+	EXPECT_EQ(xres, 480);
+	EXPECT_EQ(yres, 240);
 
 	// Page setup starts from them, and "Discard" leaves them as they are.
 	std::string before = ReadFile(LastSettingsPath());

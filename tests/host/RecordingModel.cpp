@@ -1,5 +1,6 @@
 // A model add-on for tests: it declares the capabilities every model must
-// have, one medium and one quality of 360 x 360 dpi for the setup dialogs,
+// have, one medium with two qualities for the setup dialogs (360 x 360 dpi
+// by default, 720 x 360),
 // and records each printdoc call by appending a line to the file named
 // by HOST_TEST_PRINTDOC_LOG. The driver's objects it receives are opaque.
 // Built with HOST_TEST_UNDEFINED it needs a function nothing defines; with
@@ -40,10 +41,14 @@ struct QualityIndexRow {
 };
 
 EXPORT const ListRow support_paper_media[] = {{0, "Plain paper"}, {-1, nullptr}};
-EXPORT const QualityRow support_quality_color[] = {{"Normal", 360, 360, {0, 0}}};
-EXPORT const QualityRow support_quality_mono[] = {{"Normal", 360, 360, {0, 0}}};
-EXPORT const QualityIndexRow support_quality_index_color[] = {{0, 1, 0}};
-EXPORT const QualityIndexRow support_quality_index_mono[] = {{0, 1, 0}};
+EXPORT const QualityRow support_quality_color[] = {
+	{"Normal", 360, 360, {0, 0}}, {"Fine", 720, 360, {0, 0}},
+};
+EXPORT const QualityRow support_quality_mono[] = {
+	{"Normal", 360, 360, {0, 0}}, {"Fine", 720, 360, {0, 0}},
+};
+EXPORT const QualityIndexRow support_quality_index_color[] = {{0, 2, 0}};
+EXPORT const QualityIndexRow support_quality_index_mono[] = {{0, 2, 0}};
 #endif
 
 #ifdef HOST_TEST_UNDEFINED

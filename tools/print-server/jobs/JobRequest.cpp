@@ -60,6 +60,7 @@ JobRequest::UseDialogPages(const BMessage& settings, std::string* error)
 		return false;
 	}
 	fOptions.SetPages(PageList::Span(first, last));
+	fPagesFromDialog = true;
 	return true;
 }
 
@@ -75,7 +76,10 @@ JobRequest::ChoosePages(JobPages& documents, std::vector<int32>* pages,
 	status_t status = documents.CountUpTo(list.Last(), &known, error);
 	if (status != B_OK)
 		return status;
-	return list.Resolve(known, pages, error) ? B_OK : B_BAD_INDEX;
+	// Only a list on the command line is a bad argument.
+	if (!list.Resolve(known, pages, error))
+		return fPagesFromDialog ? B_BAD_VALUE : B_BAD_INDEX;
+	return B_OK;
 }
 
 

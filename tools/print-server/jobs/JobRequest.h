@@ -39,12 +39,13 @@ public:
 	bool UseDialogPages(const BMessage& settings, std::string* error);
 
 	// Lays the documents out for the settings' printable rectangle, which
-	// JobSettings::FitsBands accepted, and writes the pages --pages chooses
-	// (every page without it) on the layout's sheets as one spool file at
-	// path, a file the caller owns, reading each document only when one of
-	// its pages is needed. *pages is the page count: the number of sheets.
-	// B_BAD_INDEX, a bad argument, when --pages names a page past the end
-	// of the documents.
+	// JobSettings::FitsBands accepted, and writes the pages --pages or the
+	// dialog chooses (every page without them) on the layout's sheets as
+	// one spool file at path, a file the caller owns, reading each document
+	// only when one of its pages is needed. *pages is the page count: the
+	// number of sheets. B_BAD_INDEX, a bad argument, when --pages names a
+	// page past the end of the documents; B_BAD_VALUE when the dialog's
+	// range starts past it.
 	status_t Spool(const BMessage& settings, const char* path, int32* pages,
 		std::string* error) const;
 	// The exit status for a failed Spool.
@@ -60,6 +61,8 @@ private:
 	std::string fOutput;
 	std::string fSpool;
 	bool fNoDialog = false;
+	// Whether the job setup dialog chose the pages.
+	bool fPagesFromDialog = false;
 	JobSettings fOptions;
 	SheetLayout fLayout;
 };
