@@ -1,8 +1,12 @@
 #include "DriverHooks.h"
 
+#include <string.h>
+
 #include <File.h>
+#include <FindDirectory.h>
 #include <Message.h>
 #include <Node.h>
+#include <Path.h>
 #include <PrintJob.h>
 
 #include <PrinterRecordSpace.h>
@@ -10,6 +14,7 @@
 
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
+#include "PrinterSetupWindow.h"
 
 namespace {
 
@@ -46,6 +51,34 @@ FinishJob(BFile* spool, BMessage* job, bool failed)
 	spool->RemoveAttr(BPrintJob::kStatusAttr);
 	spool->Sync();
 	spool->Unlock();
+}
+
+// Whether name names a folder inside the printers folder: the name comes
+// from outside, and a path is built from it.
+bool
+IsSafePrinterName(const char* name)
+{
+	return name != nullptr && name[0] != '\0' && strcmp(name, ".") != 0
+		&& strcmp(name, "..") != 0 && strchr(name, '/') == nullptr;
+}
+
+// Writes the record onto the printer's node, locked meanwhile. False when
+// the node cannot be opened or written: the printer is then not set up.
+bool
+WriteRecord(const char* printerName, const PrinterInfo& info)
+{
+	BPath path;
+	if (find_directory(B_COMMON_SETTINGS_DIRECTORY, &path, true) != B_OK
+		|| path.Append(PrinterRecordSpace::kPrintersFolder) != B_OK
+		|| path.Append(printerName) != B_OK) {
+		return false;
+	}
+	BNode printer(path.Path());
+	if (printer.InitCheck() != B_OK || printer.Lock() != B_OK)
+		return false;
+	status_t status = info.Write(&printer);
+	printer.Unlock();
+	return status == B_OK;
 }
 
 }	// namespace
@@ -87,8 +120,13 @@ config_job(BNode* /*printer*/, BMessage* /*settings*/)
 }
 
 char*
-add_printer(char* /*printerName*/)
+add_printer(char* printerName)
 {
-	// FIXME: the printer setup window is not written yet; no printer is set up.
-	return nullptr;
+	if (!IsSafePrinterName(printerName))
+		return nullptr;
+	PrinterInfo info;
+	PrinterSetupWindow* window = new PrinterSetupWindow(printerName);
+	if (window->Go(&info) != 0)
+		return nullptr;
+	return WriteRecord(printerName, info) ? printerName : nullptr;
 }
