@@ -68,9 +68,11 @@ protected:
 
 	// Creates the printer's folder, as the print server does before it
 	// calls add_printer, and opens the dialog for it.
-	BMessenger Open()
+	BMessenger Open(bool makeFolder = true)
 	{
-		EXPECT_EQ(create_directory(PrinterPath().c_str(), 0755), B_OK);
+		if (makeFolder) {
+			EXPECT_EQ(create_directory(PrinterPath().c_str(), 0755), B_OK);
+		}
 		fCall = std::thread([this] { fResult = add_printer(fName); });
 		BMessenger window;
 		EXPECT_EQ(BWindowServer::WaitForWindow(fName, kWait, &window), B_OK);
@@ -258,6 +260,19 @@ TEST_F(PrinterSetupTest, DontSaveAndTheCloseBoxWriteNothing)
 		ExpectNoRecord();
 		ASSERT_EQ(rmdir(PrinterPath().c_str()), 0);
 	}
+}
+
+
+// A record that could not be written is no printer set up, whatever the
+// user chose.
+TEST_F(PrinterSetupTest, SaveWithoutThePrinterFolderFails)
+{
+	MakeModels({"Tanager T7"});
+	Open(false);
+	Answer("click Save\n");
+	EXPECT_EQ(fResult, nullptr);
+	struct stat st;
+	EXPECT_NE(lstat(PrinterPath().c_str(), &st), 0);
 }
 
 
