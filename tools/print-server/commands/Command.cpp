@@ -4,9 +4,11 @@ namespace {
 
 const Command kCommands[] = {
 	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
-	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI]", "create a printer",
+	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI]",
+		"create a printer; the driver's dialog, answered by --model, sets it up",
 		RunAddPrinter},
-	{"list-printers", "", "list the printers", RunListPrinters},
+	{"list-printers", "", "list the printers with their models and units", RunListPrinters},
+	{"remove-printer", "NAME", "remove a printer", RunRemovePrinter},
 	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",
 		"write a spool file without printing", RunSpool},
 	{"print", "PRINTER [DOCUMENTS...] [--test-page] [--spool FILE] [JOB OPTIONS]",

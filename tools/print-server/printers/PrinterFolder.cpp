@@ -17,6 +17,7 @@
 #include <PrinterInfo.h>
 #include <PrinterRecordSpace.h>
 
+#include "AddOnFolders.h"
 #include "InputFile.h"
 #include "JobSettings.h"
 #include "TemporaryFile.h"
@@ -162,6 +163,25 @@ PrinterFolder::Create(std::string* error)
 }
 
 
+status_t
+PrinterFolder::Remove(std::string* error)
+{
+	if (!Exists()) {
+		*error = "no printer \"" + fName + "\"";
+		return B_ENTRY_NOT_FOUND;
+	}
+	RemoveStaleFiles();
+	unlink((fPath + "/" + kLastSettings).c_str());
+	if (rmdir(fPath.c_str()) != 0) {
+		*error = errno == ENOTEMPTY || errno == EEXIST
+			? "printer \"" + fName + "\" is printing, or its folder holds files of others"
+			: "cannot remove the printer folder: " + std::string(strerror(errno));
+		return B_ERROR;
+	}
+	return B_OK;
+}
+
+
 bool
 PrinterFolder::RecordHolds(const std::string& modelPath, std::string* error)
 {
@@ -244,6 +264,25 @@ PrinterFolder::Unit() const
 	BNode node(fPath.c_str());
 	info.Read(&node);
 	return info.Unit() == kUnitCentimetre ? kUnitCentimetre : kUnitInch;
+}
+
+
+std::string
+PrinterFolder::RecordSummary() const
+{
+	PrinterInfo info;
+	std::string error;
+	if (ReadRecord(&info, &error) != B_OK)
+		return error;
+	std::string model = "no model";
+	if (info.PrinterModel() != nullptr) {
+		model = info.PrinterModel();
+		std::string folder = AddOnFolders::ModelFolder() + "/";
+		if (model.compare(0, folder.size(), folder) == 0)
+			model = model.substr(folder.size());
+		model = "model \"" + model + "\"";
+	}
+	return model + ", unit " + (Unit() == kUnitCentimetre ? "cm" : "inch");
 }
 
 
