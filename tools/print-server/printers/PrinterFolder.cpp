@@ -195,26 +195,6 @@ PrinterFolder::RecordHolds(const std::string& modelPath, std::string* error)
 
 
 status_t
-PrinterFolder::WriteRecord(const char* modelPath, uint8 unit, std::string* error)
-{
-	if (!RecordHolds(modelPath, error))
-		return B_NAME_TOO_LONG;
-	BNode node(fPath.c_str());
-	if (node.InitCheck() != B_OK) {
-		*error = "cannot open the printer folder";
-		return node.InitCheck();
-	}
-	PrinterInfo info;
-	info.PrinterModel(modelPath);
-	info.Unit(unit);
-	status_t status = info.Write(&node);
-	if (status != B_OK)
-		*error = "cannot write the printer record";
-	return status;
-}
-
-
-status_t
 PrinterFolder::ReadRecord(PrinterInfo* info, std::string* error) const
 {
 	BNode node(fPath.c_str());

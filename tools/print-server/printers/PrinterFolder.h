@@ -46,11 +46,6 @@ public:
 	// Whether a printer record can hold modelPath whole, as the driver
 	// reads it; *error says why not.
 	static bool RecordHolds(const std::string& modelPath, std::string* error);
-	// Writes the printer record the driver reads, as the driver writes it:
-	// model add-on path, unit (PrinterRecordSpace::kUnitInch or
-	// kUnitCentimetre) and memory. A path longer than the record holds is
-	// refused.
-	status_t WriteRecord(const char* modelPath, uint8 unit, std::string* error);
 	// Reads the printer record as the driver reads it; fails, saying why,
 	// when its model path is longer than the driver reads, for the driver
 	// would load another add-on than the record names.
