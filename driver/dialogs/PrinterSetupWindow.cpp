@@ -172,12 +172,21 @@ PrinterSetupWindow::Go(PrinterInfo* record)
 	Unlock();
 
 	acquire_sem(semaphore);
+	Lock();
 	Show();
+	thread_id thread = Thread();
+	Unlock();
 	acquire_sem(semaphore);
 
 	if (window.LockTarget()) {
 		fSemaphore = -1;
 		Quit();
+	} else {
+		// Closed by its close box: the window ends on its own thread, in
+		// this image's code, which the print server may unload as soon as
+		// add_printer returns.
+		status_t ignored;
+		wait_for_thread(thread, &ignored);
 	}
 	delete_sem(semaphore);
 	return result;

@@ -2,10 +2,10 @@
 
 // The dialog add_printer shows for a new printer: the user picks the
 // printer's model add-on from the "Zentrova Addon" folder and the unit of
-// length of its dialogs. Go() runs it modally for the calling thread; the
-// window then deletes itself (and its views) on its own thread, also when
-// the user closes it with its close box, so that nothing of it is touched
-// once Go() has returned.
+// length of its dialogs. Go() runs it modally for the calling thread and
+// ends it: the window deletes itself (and its views) on its own thread,
+// also when the user closes it with its close box, and Go() returns once
+// that thread is done, so that the driver image may be unloaded then.
 
 #include <OS.h>
 #include <Window.h>
