@@ -5,7 +5,7 @@ namespace {
 const Command kCommands[] = {
 	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
 	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI]",
-		"create a printer; the driver's dialog, answered by --model, sets it up",
+		"create a printer, set up in the driver's dialog (--model answers it)",
 		RunAddPrinter},
 	{"list-printers", "", "list the printers with their models and units", RunListPrinters},
 	{"remove-printer", "NAME", "remove a printer", RunRemovePrinter},
