@@ -119,5 +119,8 @@ function(zentrova_add_test_program name)
   target_compile_definitions(${name} PRIVATE
     TEST_REFERENCE_FOLDER="${PROJECT_SOURCE_DIR}/tests/reference/${_area}"
     TEST_OUTPUT_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/output")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Tests draw on the headless display whatever screen the machine has; the
+  # tests of the x11 back-end start X servers of their own.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
 endfunction()

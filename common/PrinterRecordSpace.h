@@ -24,11 +24,20 @@ inline constexpr PrinterAttribute kUnit = {"unit_name", B_UINT8_TYPE};
 inline constexpr PrinterAttribute kMemory = {"memory", B_INT32_TYPE};
 // Where the IPP model add-on sends its jobs: ipp://, ipps:// or file: URI.
 inline constexpr PrinterAttribute kIppUri = {"ipp_uri", B_STRING_TYPE};
+// The file the PDF model add-on writes a job to, an absolute path in which
+// "%d" stands for the job's number (and "%%" for "%").
+inline constexpr PrinterAttribute kPdfPath = {"pdf_path", B_STRING_TYPE};
+// The number of the PDF model add-on's last job on the printer, counted
+// from 1.
+inline constexpr PrinterAttribute kPdfJobNumber = {"pdf_job_number", B_INT32_TYPE};
 // Why the last job handed to the model add-on failed; absent after a job
 // that printed. Written by the model add-on's printdoc, whose status the
 // driver does not look at; the print server host reads and removes it once
 // take_job has returned.
 inline constexpr PrinterAttribute kJobError = {"job_error", B_STRING_TYPE};
+// The file a model add-on wrote the last job to, for the print server to
+// say where it is; written and read as "job_error" is.
+inline constexpr PrinterAttribute kJobOutput = {"job_output", B_STRING_TYPE};
 
 // The folder of printer nodes inside the common settings directory.
 inline constexpr const char* kPrintersFolder = "printers";

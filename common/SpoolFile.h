@@ -66,6 +66,13 @@ public:
 	// The page whose slot, the slots stacked by the height of printable,
 	// holds frame entirely, as the rasterizer places them; 0 when none does.
 	static int32 PageOf(BRect frame, BRect printable);
+	// Page n's part of the document, the pages stacked by the height of
+	// printable.
+	static BRect PageSlot(int32 page, BRect printable);
+	// Draws every picture whose frame lies entirely in slot into view, at
+	// its place in document coordinates: a page's pictures, given its
+	// slot. Decodes them.
+	void DrawSlotPictures(BView* view, BRect slot);
 
 private:
 	friend class PictureSpool;
@@ -75,11 +82,7 @@ private:
 
 	bool ReadPageRecord(SpoolStream& stream);
 	void CheckPageCount();
-	// Page n's part of the document, the pages stacked by the height of
-	// printable.
-	static BRect PageSlot(int32 page, BRect printable);
 	void DrawPreviewSheet(BBitmap* bitmap, BRect sheet, int32 page);
-	void DrawSlotPictures(BView* view, BRect slot);
 	void FinishPreviewPage(BBitmap* target, BBitmap* drawn) const;
 	BPicture* DecodePicture(const PictureSpool& record);
 	void ReleasePictures();

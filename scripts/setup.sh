@@ -12,6 +12,9 @@ PACKAGES=(
   # PWG Raster and IPP for the IPP add-on; its tests print to ippeveprinter,
   # which needs a DNS-SD responder (the tests start dbus and avahi-daemon).
   libcups2-dev cups-ipp-utils dbus avahi-daemon
+  # The x11 display back-end (Xlib) and its tests: a virtual X server, a
+  # window manager, real input and screenshots.
+  libx11-dev xvfb openbox xdotool x11-apps
 )
 
 missing=()

@@ -3,14 +3,11 @@
 // that fails leaves its reason on the node for the print server.
 
 #include <dlfcn.h>
-#include <string.h>
 
 #include <string>
 
-#include <FindDirectory.h>
 #include <ModelAddon.h>
-#include <Node.h>
-#include <Path.h>
+#include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 
 #include "PrinterInfo.h"
@@ -19,33 +16,6 @@
 using namespace PrinterRecordSpace;
 
 namespace {
-
-// The printer's node, found by the name in its record as the print server
-// keeps it; a name that could leave the printers folder finds nothing.
-bool
-OpenPrinterNode(const char* name, BNode* node)
-{
-	if (name[0] == '\0' || strchr(name, '/') != nullptr || strcmp(name, ".") == 0
-		|| strcmp(name, "..") == 0) {
-		return false;
-	}
-	BPath path;
-	if (find_directory(B_COMMON_SETTINGS_DIRECTORY, &path) != B_OK
-		|| path.Append(kPrintersFolder) != B_OK || path.Append(name) != B_OK) {
-		return false;
-	}
-	return node->SetTo(path.Path()) == B_OK;
-}
-
-std::string
-ReadText(BNode& node, const PrinterAttribute& attribute)
-{
-	char buffer[2048];
-	ssize_t length = node.ReadAttr(attribute.name, attribute.type, 0, buffer, sizeof(buffer));
-	if (length <= 0)
-		return "";
-	return std::string(buffer, strnlen(buffer, (size_t)length));
-}
 
 // libcups keeps state per thread, freed by a destructor of its own when the
 // thread ends; unloaded with this add-on, it would leave that destructor
@@ -64,12 +34,12 @@ extern "C" _EXPORT int32
 printdoc(PrinterInfo* printer, SpoolFile* spool)
 {
 	KeepLibcupsLoaded();
-	BNode node;
-	if (!OpenPrinterNode(printer->PrinterName(), &node))
+	PrinterNode node;
+	if (!node.SetTo(printer->PrinterName()))
 		return B_ENTRY_NOT_FOUND;
-	node.RemoveAttr(kJobError.name);
+	node.Remove(kJobError);
 
-	std::string uri = ReadText(node, kIppUri);
+	std::string uri = node.ReadText(kIppUri);
 	PwgJob job(spool);
 	std::string error;
 	if (uri.empty())
@@ -79,6 +49,6 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 	if (error.empty())
 		return B_OK;
 	// FIXME: also an alert naming the reason, once the platform has BAlert.
-	node.WriteAttr(kJobError.name, kJobError.type, 0, error.c_str(), error.size() + 1);
+	node.WriteText(kJobError, error);
 	return B_ERROR;
 }

@@ -52,7 +52,7 @@ TEST(ImageResources, DriverCarriesItsIdentityAndIcons)
 
 TEST(ImageResources, ModelAddOnsCarryOnlyTheirFileType)
 {
-	for (const char* image : {TANAGER_IMAGE, IPP_IMAGE}) {
+	for (const char* image : {TANAGER_IMAGE, IPP_IMAGE, PDF_IMAGE}) {
 		SCOPED_TRACE(image);
 		BFile file(image, B_READ_ONLY);
 		BResources resources(&file);

@@ -1,4 +1,4 @@
-// The documents a job is made of: the text layout rules, image placement,
+// The documents a job is made of: the text layout rules, page placement,
 // PNG reading and writing, and the test page's content.
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <View.h>
 
 #include "HostFixture.h"
-#include "ImageDocument.h"
+#include "Placement.h"
 #include "SameRect.h"
 #include "TestPage.h"
 #include "TestPageView.h"
@@ -74,24 +74,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutTest, ::testing::ValuesIn(kLayoutCases
 	[](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 
-TEST(ImageDocumentTest, FitKeepsAspectAndCentres)
+TEST(PlacementTest, FitKeepsAspectAndCentres)
 {
 	struct Case {
-		BRect image;
-		BRect printable;
+		BRect box;
+		BRect area;
 		BRect expected;
 	};
 	const Case cases[] = {
-		// 100 x 50 pixels into a square: full width, centred vertically.
-		{BRect(0, 0, 99, 49), BRect(0, 0, 200, 200), BRect(0, 50, 200, 150)},
-		// 10 x 40 pixels: full height, centred horizontally.
-		{BRect(0, 0, 9, 39), BRect(0, 0, 200, 100), BRect(87.5f, 0, 112.5f, 100)},
-		// A small image is enlarged, inside an offset area.
-		{BRect(0, 0, 1, 1), BRect(10, 20, 30, 60), BRect(10, 30, 30, 50)},
+		// 100 x 50 into a square: full width, centred vertically.
+		{BRect(0, 0, 100, 50), BRect(0, 0, 200, 200), BRect(0, 50, 200, 150)},
+		// 10 x 40: full height, centred horizontally.
+		{BRect(0, 0, 10, 40), BRect(0, 0, 200, 100), BRect(87.5f, 0, 112.5f, 100)},
+		// A small box is enlarged, inside an offset area.
+		{BRect(0, 0, 2, 2), BRect(10, 20, 30, 60), BRect(10, 30, 30, 50)},
 	};
 	for (const Case& c : cases) {
-		BRect fit = ImageDocument::FitRect(c.image, c.printable);
-		EXPECT_TRUE(SameRect(c.expected, fit));
+		Placement fit = Placement::Centred(c.box, c.area, Placement::FitScale(c.box, c.area));
+		EXPECT_TRUE(SameRect(c.expected, fit.Apply(c.box)));
 	}
 }
 

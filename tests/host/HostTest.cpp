@@ -195,7 +195,9 @@ TEST_F(HostTest, DocumentsAreAppendedPageAfterPage)
 TEST_F(HostTest, JobOptionsReachTheSettings)
 {
 	std::string path = Work("job.spool");
-	RunResult result = Run({"spool", "--test-page", "--paper", "Letter(8.5x11in)",
+	// Five pages, so that the page list 2-5 lies within them.
+	RunResult result = Run({"spool", "--test-page", "--test-page", "--test-page",
+		"--test-page", "--test-page", "--paper", "Letter(8.5x11in)",
 		"--landscape", "--centered", "--copies", "3", "--collate", "--reverse",
 		"--pages", "2-5", "--mono", "--media", "2", "--quality", "1",
 		"--resolution", "720x360", "--preview", "--rotate-180", "-o", path});

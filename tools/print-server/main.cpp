@@ -17,7 +17,7 @@ namespace {
 
 struct GlobalOptions {
 	std::string root;
-	DisplayOptions display = { "headless", "", "" };
+	DisplayOptions display;
 };
 
 // Takes the global options out of the arguments, wherever they stand
@@ -49,8 +49,9 @@ ParseGlobal(std::vector<std::string>& args, GlobalOptions* options, std::string*
 		*match->value = args[i + 1];
 		args.erase(args.begin() + i, args.begin() + i + 2);
 	}
-	if (options->display.display != "headless" && options->display.display != "x11") {
-		*error = "--display must be headless or x11, not \"" + options->display.display + "\"";
+	const std::string& display = options->display.display;
+	if (!display.empty() && display != "headless" && display != "x11") {
+		*error = "--display must be headless or x11, not \"" + display + "\"";
 		return false;
 	}
 	return true;

@@ -33,6 +33,7 @@ const ImageIdentity kImages[] = {
 		ZentrovaLargeIconSpace::kDataBits, ZentrovaMiniIconSpace::kDataBits },
 	{ "Tanager T7", nullptr, kElfFileType, nullptr, nullptr, nullptr },
 	{ "IPP Printer", nullptr, kElfFileType, nullptr, nullptr, nullptr },
+	{ "PDF Printer", nullptr, kElfFileType, nullptr, nullptr, nullptr },
 };
 
 }	// namespace

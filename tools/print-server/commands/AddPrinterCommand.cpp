@@ -1,9 +1,12 @@
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <vector>
 
 #include <PrinterSetupSpace.h>
+#include <StorageDefs.h>
 
 #include "AddOnFolders.h"
 #include "AddOnImage.h"
@@ -19,8 +22,27 @@ struct PrinterRequest {
 	std::string name;
 	std::string model;
 	std::string uri;
+	std::string output;
 	std::string unit;
 };
+
+// Paths longer than a path the platform takes are refused.
+const size_t kMaxOutputPath = B_PATH_NAME_LENGTH - 1;
+
+// The file a job is written to, from the root: a relative path is taken
+// from the current folder. "" when it names no file.
+std::string
+OutputPath(const std::string& path)
+{
+	if (path.empty() || path.back() == '/')
+		return "";
+	if (path[0] == '/')
+		return path;
+	char folder[PATH_MAX];
+	if (getcwd(folder, sizeof(folder)) == nullptr)
+		return "";
+	return std::string(folder) + "/" + path;
+}
 
 // The printer URIs a model add-on can print to: the add-on reads the rest.
 bool
@@ -39,10 +61,17 @@ ParseRequest(const Arguments& args, PrinterRequest* request)
 {
 	for (size_t i = 0; i < args.size(); i++) {
 		const std::string& arg = args[i];
-		if ((arg == "--model" || arg == "--unit" || arg == "--uri") && i + 1 >= args.size())
+		if ((arg == "--model" || arg == "--unit" || arg == "--uri" || arg == "--output")
+				&& i + 1 >= args.size()) {
 			return arg + " needs a value";
+		}
 		if (arg == "--model") {
 			request->model = args[++i];
+		} else if (arg == "--output") {
+			request->output = OutputPath(args[++i]);
+			if (request->output.empty() || request->output.size() > kMaxOutputPath)
+				return "--output must name a file, in at most "
+					+ std::to_string(kMaxOutputPath) + " bytes, not \"" + args[i] + "\"";
 		} else if (arg == "--uri") {
 			request->uri = args[++i];
 			if (!IsPrinterUri(request->uri)) {
@@ -147,8 +176,9 @@ SetUpPrinter(add_printer_hook addPrinter, const std::string& printerName, bool a
 
 
 // Creates a printer folder, as the print server does, and has the driver
-// set it up through its printer setup dialog; given a URI, where the model
-// add-on sends its jobs. A printer that was not set up is removed again.
+// set it up through its printer setup dialog; given a URI or an output
+// file, where the model add-on sends its jobs. A printer that was not set
+// up is removed again.
 ExitStatus
 RunAddPrinter(const Arguments& args)
 {
@@ -181,6 +211,8 @@ RunAddPrinter(const Arguments& args)
 	bool added = SetUpPrinter(addPrinter, request.name, answering, &error);
 	if (added && !request.uri.empty())
 		added = printer.WriteUri(request.uri.c_str(), &error) == B_OK;
+	if (added && !request.output.empty())
+		added = printer.WriteOutput(request.output.c_str(), &error) == B_OK;
 	if (!added) {
 		std::string ignored;
 		printer.Remove(&ignored);

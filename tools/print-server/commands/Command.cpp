@@ -4,7 +4,7 @@ namespace {
 
 const Command kCommands[] = {
 	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
-	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI]",
+	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI] [--output FILE]",
 		"create a printer, set up in the driver's dialog (--model answers it)",
 		RunAddPrinter},
 	{"list-printers", "", "list the printers with their models and units", RunListPrinters},
@@ -57,8 +57,10 @@ WriteHelp(FILE* out)
 		"Job options:\n"
 		"  --paper NAME|ID  paper size: Letter, A4, ... or its number 1-20\n"
 		"  --landscape, --portrait, --rotate-180, --centered, --standard\n"
-		"  --copies N (1-99), --collate, --reverse, --pages A-B\n"
+		"  --copies N (1-99), --collate, --reverse, --pages LIST (e.g. 1-3,5,8-)\n"
 		"  --mono, --color, --media N, --quality N, --resolution XxY, --preview\n"
+		"  --n-up 1|2|4|6|9|16, --n-up-order rows|columns, --n-up-border\n"
+		"  --fit, --scale PERCENT (1-1000)\n"
 		"Without job options, print uses the printer's last settings.\n");
 }
 

@@ -124,8 +124,9 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 	if (status != ExitStatus::kDone)
 		return status;
 	int32 pages = 0;
-	if (request.Spool(*settings, spool.Path().c_str(), &pages, &error) != B_OK)
-		return Fail(ExitStatus::kFailed, error);
+	status_t spooled = request.Spool(*settings, spool.Path().c_str(), &pages, &error);
+	if (spooled != B_OK)
+		return Fail(JobRequest::SpoolFailure(spooled), error);
 	return ExitStatus::kDone;
 }
 
@@ -214,7 +215,7 @@ RunPrint(const Arguments& args)
 		return Fail(ExitStatus::kUsage, error);
 	if (request.Leading().empty())
 		return Fail(ExitStatus::kUsage, "print needs a printer name");
-	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.Options().HasOptions()))
+	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.HasJobOptions()))
 		return Fail(ExitStatus::kUsage, "--spool takes neither documents nor job options");
 	if (request.SpoolFile().empty() && !request.HasDocuments()) {
 		return Fail(ExitStatus::kUsage,
@@ -244,12 +245,16 @@ RunPrint(const Arguments& args)
 	SpoolCheck check(spool.Path());
 	if (!check.Complete())
 		return Fail(ExitStatus::kFailed, check.Describe());
-	// A reason an earlier job left is not this job's.
+	// What an earlier job left is not this job's.
 	printer.TakeJobError();
+	printer.TakeJobOutput();
 	std::string problem;
 	bool cancelled = false;
 	status = Deliver(spool.Path(), printer.Path(), settings, &problem, &cancelled);
 	printf("print: spool: %s\n", check.Describe().c_str());
+	std::string output = printer.TakeJobOutput();
+	if (!output.empty())
+		printf("print: written to %s\n", output.c_str());
 	// The model add-on's own reason says best why a job failed.
 	std::string failure = printer.TakeJobError();
 	if (cancelled)

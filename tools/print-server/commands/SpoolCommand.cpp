@@ -32,10 +32,11 @@ RunSpool(const Arguments& args)
 	if (!output.Prepare(&error))
 		return Fail(ExitStatus::kFailed, error);
 	int32 pages = 0;
-	if (request.Spool(settings, output.WritePath().c_str(), &pages, &error) != B_OK
-		|| !output.Commit(&error)) {
+	status_t spooled = request.Spool(settings, output.WritePath().c_str(), &pages, &error);
+	if (spooled != B_OK)
+		return Fail(JobRequest::SpoolFailure(spooled), error);
+	if (!output.Commit(&error))
 		return Fail(ExitStatus::kFailed, error);
-	}
 	// The spool file itself may be on the standard output.
 	fprintf(output.IsStandardOutput() ? stderr : stdout, "spooled %d page%s to %s\n",
 		(int)pages, pages == 1 ? "" : "s",

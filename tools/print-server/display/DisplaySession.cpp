@@ -1,7 +1,5 @@
 #include "DisplaySession.h"
 
-#include <stdio.h>
-
 #include <ScriptedUser.h>
 #include <WindowServer.h>
 
@@ -23,9 +21,12 @@ StartDisplay(const DisplayOptions& options, std::string* error)
 {
 	sOptions = options;
 	BString problem;
-	if (BWindowServer::SetDisplay(options.display.c_str(), &problem) != B_OK) {
-		fprintf(stderr, "print-server: %s; using headless\n", problem.String());
-		BWindowServer::SetDisplay("headless", &problem);
+	// Without a name the window server chooses: the X display when DISPLAY
+	// names one that answers, else headless.
+	if (!options.display.empty()
+		&& BWindowServer::SetDisplay(options.display.c_str(), &problem) != B_OK) {
+		*error = problem.String();
+		return false;
 	}
 	bool headless = BWindowServer::DisplayName() == std::string("headless");
 	if (options.script.empty() && !headless)

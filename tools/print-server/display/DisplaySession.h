@@ -15,7 +15,8 @@ struct DisplayOptions {
 	std::string snapshots;
 };
 
-// False with *error for a script that cannot be played.
+// False with *error for a display that cannot be opened or a script that
+// cannot be played.
 bool StartDisplay(const DisplayOptions& options, std::string* error);
 // Ends the scripted user; a script that failed makes a command that
 // succeeded fail, with the script's message.

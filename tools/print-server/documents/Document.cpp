@@ -3,3 +3,10 @@
 Document::~Document()
 {
 }
+
+
+BRect
+Document::PageBounds(int32, BRect printable) const
+{
+	return printable;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-// One image on one page: scaled to fit the printable rectangle with its
-// aspect kept, and centred.
+// One image on one page, whose natural size is the image's at 72 pixels to
+// the inch.
 
 #include "Document.h"
 
@@ -14,10 +14,8 @@ public:
 	~ImageDocument() override;
 
 	int32 CountPages() const override;
-	void DrawPage(BView* view, BRect printable, int32 page) override;
-
-	// Where the image goes within printable.
-	static BRect FitRect(BRect image, BRect printable);
+	BRect PageBounds(int32 page, BRect printable) const override;
+	void DrawPage(BView* view, BRect bounds, int32 page) override;
 
 private:
 	ImageDocument(const ImageDocument&) = delete;

@@ -14,8 +14,10 @@
 
 namespace {
 
-// mkstemp's part of the name.
+// The unique part of the name, as mkstemp makes it.
 const size_t kUniqueLength = 6;
+// Names tried before giving up, as mkstemp does.
+const int kNameTries = 100;
 
 // The paths a signal handler removes: a fixed table, so that the handler
 // only reads memory that is always there.
@@ -104,26 +106,53 @@ RemoveIfStale(int dir, const char* name)
 	return removed;
 }
 
+// A name for a new file: prefix and six random letters or digits; false
+// when no randomness can be had.
+bool
+UniqueName(const std::string& folder, const char* prefix, std::string* name)
+{
+	static const char kLetters[] =
+		"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+	unsigned char random[kUniqueLength];
+	if (getentropy(random, sizeof(random)) != 0)
+		return false;
+	*name = folder + "/" + prefix;
+	for (unsigned char byte : random)
+		*name += kLetters[byte % (sizeof(kLetters) - 1)];
+	return true;
+}
+
 } // namespace
 
 
+// The path is put where the signal handler finds it before the file
+// exists, so that a signal never leaves a file it does not know of.
 TemporaryFile::TemporaryFile(const std::string& folder, const char* prefix, mode_t mode)
 {
-	std::string pattern = folder + "/" + prefix + "XXXXXX";
-	int fd = mkostemp(&pattern[0], O_CLOEXEC);
-	if (fd < 0)
-		return;
+	int fd = -1;
+	for (int i = 0; i < kNameTries && fd < 0; i++) {
+		if (!UniqueName(folder, prefix, &fPath))
+			break;
+		fSlot = TakeSlot(fPath);
+		fd = open(fPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+		if (fd < 0)
+			Forget();
+		if (fd < 0 && errno != EEXIST)
+			break;
+	}
 	struct flock lock = WholeFile(F_WRLCK);
-	if (fchmod(fd, mode) != 0 || fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+	if (fd < 0 || fchmod(fd, mode) != 0 || fcntl(fd, F_OFD_SETLK, &lock) != 0) {
 		int error = errno;
-		close(fd);
-		unlink(pattern.c_str());
+		if (fd >= 0) {
+			close(fd);
+			unlink(fPath.c_str());
+		}
+		Forget();
+		fPath.clear();
 		errno = error;
 		return;
 	}
 	fFd = fd;
-	fPath = pattern;
-	fSlot = TakeSlot(fPath);
 }
 
 

@@ -4,9 +4,7 @@
 #include <Message.h>
 
 #include "Document.h"
-#include "DocumentLoader.h"
 #include "JobSpooler.h"
-#include "TestPageDocument.h"
 
 bool
 JobRequest::Parse(const std::vector<std::string>& args, size_t leading, std::string* error)
@@ -14,10 +12,12 @@ JobRequest::Parse(const std::vector<std::string>& args, size_t leading, std::str
 	size_t i = 0;
 	while (i < args.size()) {
 		const std::string& arg = args[i];
-		JobSettings::Consumed consumed = fOptions.Consume(args, &i, error);
-		if (consumed == JobSettings::kBadOption)
+		Consumed consumed = fOptions.Consume(args, &i, error);
+		if (consumed == Consumed::kNotAnOption)
+			consumed = fLayout.Consume(args, &i, error);
+		if (consumed == Consumed::kBadOption)
 			return false;
-		if (consumed == JobSettings::kConsumed)
+		if (consumed == Consumed::kConsumed)
 			continue;
 		if (arg == "--test-page") {
 			fItems.push_back({true, ""});
@@ -42,29 +42,43 @@ JobRequest::Parse(const std::vector<std::string>& args, size_t leading, std::str
 
 
 status_t
+JobRequest::ChoosePages(JobPages& documents, std::vector<int32>* pages,
+	std::string* error) const
+{
+	const PageList& list = fOptions.Pages();
+	if (list.IsEmpty())
+		return B_OK;
+	int32 known = 0;
+	status_t status = documents.CountUpTo(list.Last(), &known, error);
+	if (status != B_OK)
+		return status;
+	return list.Resolve(known, pages, error) ? B_OK : B_BAD_INDEX;
+}
+
+
+status_t
 JobRequest::Spool(const BMessage& settings, const char* path, int32* pages,
 	std::string* error) const
 {
 	BRect printable;
 	settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable);
-	BRect area = printable.OffsetToCopy(0, 0);
-	JobSpooler spooler(settings);
-	status_t status = spooler.Begin(path, error);
-	// Each document is read only when its turn comes, and gone once spooled.
-	for (size_t i = 0; i < fItems.size() && status == B_OK; i++) {
-		const Item& item = fItems[i];
+	JobPages documents(fItems, printable.OffsetToCopy(0, 0));
+	std::vector<int32> chosen;
+	status_t status = ChoosePages(documents, &chosen, error);
+	if (status != B_OK)
+		return status;
+	JobSpooler spooler(settings, fLayout);
+	status = spooler.Begin(path, error);
+	// Every page in turn until the documents end, or the chosen ones.
+	for (size_t i = 0; status == B_OK; i++) {
+		int32 page = chosen.empty() ? (int32)i + 1 : i < chosen.size() ? chosen[i] : 0;
 		Document* document = nullptr;
-		if (item.testPage) {
-			document = new TestPageDocument(spooler.CountPages() + 1);
-		} else {
-			std::string why;
-			document = DocumentLoader::Open(item.path.c_str(), area, &why);
-			if (document == nullptr) {
-				*error = item.path + ": " + why;
-				return B_BAD_VALUE;
-			}
-		}
-		status = spooler.Add(document, error);
+		int32 index = 0;
+		if (page > 0)
+			status = documents.Find(page, &document, &index, error);
+		if (document == nullptr)
+			break;
+		status = spooler.Add(document, index, error);
 	}
 	if (status != B_OK)
 		return status;
@@ -74,4 +88,11 @@ JobRequest::Spool(const BMessage& settings, const char* path, int32* pages,
 		return B_BAD_VALUE;
 	}
 	return spooler.Commit(error);
+}
+
+
+ExitStatus
+JobRequest::SpoolFailure(status_t status)
+{
+	return status == B_BAD_INDEX ? ExitStatus::kUsage : ExitStatus::kFailed;
 }

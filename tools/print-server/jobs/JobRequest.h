@@ -9,7 +9,10 @@
 
 #include <SupportDefs.h>
 
+#include "Command.h"
+#include "JobPages.h"
 #include "JobSettings.h"
+#include "SheetLayout.h"
 
 class BMessage;
 
@@ -24,23 +27,30 @@ public:
 	const std::string& SpoolFile() const { return fSpool; }
 	bool HasDocuments() const { return !fItems.empty(); }
 	const JobSettings& Options() const { return fOptions; }
+	// Whether any job option was given, of the settings or of the layout.
+	bool HasJobOptions() const { return fOptions.HasOptions() || fLayout.HasOptions(); }
 
 	// Lays the documents out for the settings' printable rectangle, which
-	// JobSettings::FitsBands accepted, and writes them as one spool file at
-	// path, a file the caller owns, reading each document only when its
-	// turn comes. *pages is the page count.
+	// JobSettings::FitsBands accepted, and writes the pages --pages chooses
+	// (every page without it) on the layout's sheets as one spool file at
+	// path, a file the caller owns, reading each document only when one of
+	// its pages is needed. *pages is the page count: the number of sheets.
+	// B_BAD_INDEX, a bad argument, when --pages names a page past the end
+	// of the documents.
 	status_t Spool(const BMessage& settings, const char* path, int32* pages,
 		std::string* error) const;
+	// The exit status for a failed Spool.
+	static ExitStatus SpoolFailure(status_t status);
 
 private:
-	struct Item {
-		bool testPage;
-		std::string path;
-	};
+	// The job pages to print in order; empty for every page.
+	status_t ChoosePages(JobPages& documents, std::vector<int32>* pages,
+		std::string* error) const;
 
 	std::vector<std::string> fLeading;
-	std::vector<Item> fItems;
+	std::vector<JobPages::Source> fItems;
 	std::string fOutput;
 	std::string fSpool;
 	JobSettings fOptions;
+	SheetLayout fLayout;
 };

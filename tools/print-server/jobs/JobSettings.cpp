@@ -1,7 +1,5 @@
 #include "JobSettings.h"
 
-#include <ctype.h>
-#include <stdlib.h>
 #include <string.h>
 #include <strings.h>
 
@@ -13,6 +11,8 @@
 #include <Message.h>
 #include <PaperGeometry.h>
 #include <PrinterRecordSpace.h>
+
+#include "OptionText.h"
 
 namespace {
 
@@ -40,34 +40,6 @@ SetKey(BMessage* settings, const JobSettingsKey& key, double value)
 	}
 }
 
-// Parses a whole decimal number within [minimum, maximum].
-bool
-ParseInteger(const std::string& text, int64 minimum, int64 maximum, int64* value)
-{
-	if (text.empty() || text.size() > 18)
-		return false;
-	for (char c : text) {
-		if (!isdigit((unsigned char)c))
-			return false;
-	}
-	int64 parsed = strtoll(text.c_str(), nullptr, 10);
-	if (parsed < minimum || parsed > maximum)
-		return false;
-	*value = parsed;
-	return true;
-}
-
-std::string
-Trimmed(const char* text, size_t length)
-{
-	while (length > 0 && isspace((unsigned char)text[length - 1]))
-		length--;
-	size_t start = 0;
-	while (start < length && isspace((unsigned char)text[start]))
-		start++;
-	return std::string(text + start, length - start);
-}
-
 // Whether name is the table name, or the part of it before the parenthesis.
 bool
 NameMatches(const char* tableName, const char* name)
@@ -77,7 +49,7 @@ NameMatches(const char* tableName, const char* name)
 	const char* parenthesis = strchr(tableName, '(');
 	if (parenthesis == nullptr)
 		return false;
-	std::string shortName = Trimmed(tableName, parenthesis - tableName);
+	std::string shortName = Trimmed(std::string(tableName, parenthesis - tableName));
 	return strcasecmp(shortName.c_str(), name) == 0;
 }
 
@@ -160,7 +132,7 @@ JobSettings::PaperId(const char* name, std::string* error)
 }
 
 
-JobSettings::Consumed
+Consumed
 JobSettings::Consume(const std::vector<std::string>& args, size_t* index, std::string* error)
 {
 	const std::string& option = args[*index];
@@ -168,7 +140,7 @@ JobSettings::Consume(const std::vector<std::string>& args, size_t* index, std::s
 		if (option == flag.option) {
 			Remember(*flag.key, flag.value);
 			(*index)++;
-			return kConsumed;
+			return Consumed::kConsumed;
 		}
 	}
 	for (const char* name : kValueOptions) {
@@ -176,14 +148,14 @@ JobSettings::Consume(const std::vector<std::string>& args, size_t* index, std::s
 			continue;
 		if (*index + 1 >= args.size()) {
 			*error = option + " needs a value";
-			return kBadOption;
+			return Consumed::kBadOption;
 		}
 		if (!ParseValue(option, args[*index + 1], error))
-			return kBadOption;
+			return Consumed::kBadOption;
 		*index += 2;
-		return kConsumed;
+		return Consumed::kConsumed;
 	}
-	return kNotAnOption;
+	return Consumed::kNotAnOption;
 }
 
 
@@ -209,18 +181,8 @@ JobSettings::ParseValue(const std::string& option, const std::string& value, std
 		}
 		Remember(option == "--media" ? kPaperKind : kQuality, number);
 	} else if (option == "--pages") {
-		size_t dash = value.find('-');
-		std::string first = value.substr(0, dash);
-		std::string last = dash == std::string::npos ? first : value.substr(dash + 1);
-		int64 from = 0;
-		int64 to = INT32_MAX;
-		if (!ParseInteger(first, 1, INT32_MAX, &from)
-			|| (!last.empty() && !ParseInteger(last, 1, INT32_MAX, &to)) || to < from) {
-			*error = "--pages must be A-B with 1 <= A <= B (or A, or A-), not \"" + value + "\"";
+		if (!PageList::Parse(value, &fPages, error))
 			return false;
-		}
-		Remember(kFirstPage, from);
-		Remember(kLastPage, to);
 	} else if (option == "--resolution") {
 		size_t x = value.find_first_of("xX");
 		int64 xres = 0;
@@ -247,6 +209,9 @@ JobSettings::Remember(const JobSettingsKey& key, int64 value)
 void
 JobSettings::Apply(BMessage* settings, uint8 unit) const
 {
+	// The page range is the job's own: without a list, every page prints.
+	SetKey(settings, kFirstPage, fPages.First());
+	SetKey(settings, kLastPage, fPages.Last());
 	bool geometryChanged = false;
 	for (const Change& change : fChanges) {
 		SetKey(settings, *change.key, (double)change.value);

@@ -9,17 +9,14 @@
 
 #include <SupportDefs.h>
 
+#include "OptionText.h"
+#include "PageList.h"
+
 class BMessage;
 struct JobSettingsKey;
 
 class JobSettings {
 public:
-	enum Consumed {
-		kNotAnOption,
-		kConsumed,
-		kBadOption,
-	};
-
 	// A4, portrait, Standard area, colour, medium 0, feeder 0, one copy, all
 	// pages, 360 x 360 dpi, scaling 100.
 	static void SetDefaults(BMessage* settings);
@@ -33,10 +30,14 @@ public:
 	// value *error names the option and the problem.
 	Consumed Consume(const std::vector<std::string>& args, size_t* index, std::string* error);
 
-	bool HasOptions() const { return !fChanges.empty(); }
+	bool HasOptions() const { return !fChanges.empty() || !fPages.IsEmpty(); }
+	// The pages --pages chose; empty for every page.
+	const PageList& Pages() const { return fPages; }
 
 	// Writes the remembered options into settings and recomputes the paper
 	// and printable rectangles; unit is the printer's (PrinterRecordSpace).
+	// The page range is always the one of the options, every page without
+	// --pages, since the host spools the pages it names.
 	void Apply(BMessage* settings, uint8 unit) const;
 
 	// The paper-size table identifier for a name ("A4", "letter",
@@ -64,4 +65,5 @@ private:
 	void Remember(const JobSettingsKey& key, int64 value);
 
 	std::vector<Change> fChanges;
+	PageList fPages;
 };

@@ -6,9 +6,10 @@
 #include "Document.h"
 #include "DocumentView.h"
 
-JobSpooler::JobSpooler(const BMessage& settings)
+JobSpooler::JobSpooler(const BMessage& settings, const SheetLayout& layout)
 	:
-	fJob(new BPrintJob("print-server job"))
+	fJob(new BPrintJob("print-server job")),
+	fLayout(layout)
 {
 	fJob->SetSettings(new BMessage(settings));
 }
@@ -31,25 +32,28 @@ JobSpooler::Begin(const char* path, std::string* error)
 		return status;
 	}
 	fView = new DocumentView(fJob->PrintableRect());
+	fCells = fLayout.Cells(fView->Bounds());
 	return B_OK;
 }
 
 
 status_t
-JobSpooler::Add(Document* document, std::string* error)
+JobSpooler::Add(Document* document, int32 page, std::string* error)
 {
 	if (fView == nullptr) {
-		delete document;
 		*error = "the spool file was not started";
 		return B_NO_INIT;
 	}
-	for (int32 page = 0; page < document->CountPages() && fJob->CanContinue(); page++) {
-		fView->SetPage(document, page);
-		fJob->DrawView(fView, fView->Bounds(), BPoint(0, 0));
-		fJob->SpoolPage();
-	}
+	BRect area = fView->Bounds();
+	BRect cell = fCells[fNextCell];
+	fView->SetPage(document, page, SheetLayout::PageInCell(area, cell),
+		fLayout.ContentInPage(document->PageBounds(page, area), area), fLayout.Border());
+	fJob->DrawView(fView, cell, cell.LeftTop());
 	fView->SetPage(nullptr, 0);
-	delete document;
+	if (++fNextCell == fCells.size()) {
+		fJob->SpoolPage();
+		fNextCell = 0;
+	}
 	if (!fJob->CanContinue()) {
 		*error = "writing the spool file failed";
 		return B_IO_ERROR;
@@ -61,10 +65,12 @@ JobSpooler::Add(Document* document, std::string* error)
 int32
 JobSpooler::CountPages() const
 {
-	return fJob->CountPages();
+	return fJob->CountPages() + (fNextCell > 0 ? 1 : 0);
 }
 
 
+// A sheet with pages on it but empty cells left is the last one; the print
+// job spools it.
 status_t
 JobSpooler::Commit(std::string* error)
 {

@@ -15,6 +15,7 @@
 #include <Node.h>
 #include <Path.h>
 #include <PrinterInfo.h>
+#include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 
 #include "AddOnFolders.h"
@@ -214,10 +215,24 @@ PrinterFolder::ReadRecord(PrinterInfo* info, std::string* error) const
 status_t
 PrinterFolder::WriteUri(const char* uri, std::string* error)
 {
-	BNode node(fPath.c_str());
-	if (node.InitCheck() != B_OK
-		|| node.WriteAttr(kIppUri.name, kIppUri.type, 0, uri, strlen(uri) + 1) < 0) {
-		*error = std::string("cannot write the \"") + kIppUri.name + "\" attribute";
+	return WriteText(kIppUri, uri, error);
+}
+
+
+status_t
+PrinterFolder::WriteOutput(const char* path, std::string* error)
+{
+	return WriteText(kPdfPath, path, error);
+}
+
+
+status_t
+PrinterFolder::WriteText(const PrinterAttribute& attribute, const char* text,
+	std::string* error)
+{
+	PrinterNode node;
+	if (!node.SetTo(fName.c_str()) || node.WriteText(attribute, text) != B_OK) {
+		*error = std::string("cannot write the \"") + attribute.name + "\" attribute";
 		return B_ERROR;
 	}
 	return B_OK;
@@ -227,13 +242,26 @@ PrinterFolder::WriteUri(const char* uri, std::string* error)
 std::string
 PrinterFolder::TakeJobError()
 {
-	BNode node(fPath.c_str());
-	char buffer[2048];
-	ssize_t length = node.ReadAttr(kJobError.name, kJobError.type, 0, buffer, sizeof(buffer));
-	node.RemoveAttr(kJobError.name);
-	if (length <= 0)
+	return TakeText(kJobError);
+}
+
+
+std::string
+PrinterFolder::TakeJobOutput()
+{
+	return TakeText(kJobOutput);
+}
+
+
+std::string
+PrinterFolder::TakeText(const PrinterAttribute& attribute)
+{
+	PrinterNode node;
+	if (!node.SetTo(fName.c_str()))
 		return "";
-	return std::string(buffer, strnlen(buffer, (size_t)length));
+	std::string text = node.ReadText(attribute);
+	node.Remove(attribute);
+	return text;
 }
 
 

@@ -12,6 +12,7 @@
 
 class BMessage;
 class PrinterInfo;
+struct PrinterAttribute;
 
 class PrinterFolder {
 public:
@@ -53,9 +54,14 @@ public:
 	// Writes where the printer's model add-on sends its jobs (an ipp://,
 	// ipps:// or file: URI).
 	status_t WriteUri(const char* uri, std::string* error);
+	// Writes the file the PDF model add-on writes its jobs to.
+	status_t WriteOutput(const char* path, std::string* error);
 	// The reason the model add-on left on the printer for a failed job, ""
 	// when there is none; the reason is removed.
 	std::string TakeJobError();
+	// The file the model add-on wrote the last job to, "" when it wrote
+	// none; removed as the reason is.
+	std::string TakeJobOutput();
 	// The printer's unit from its record; inches when it has none.
 	uint8 Unit() const;
 	// What the record says, for a person: 'model "Tanager T7", unit cm',
@@ -70,6 +76,10 @@ public:
 	status_t SaveLastSettings(const BMessage& settings) const;
 
 private:
+	status_t WriteText(const PrinterAttribute& attribute, const char* text,
+		std::string* error);
+	std::string TakeText(const PrinterAttribute& attribute);
+
 	std::string fName;
 	std::string fPath;
 };

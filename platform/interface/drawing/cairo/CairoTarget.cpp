@@ -31,12 +31,12 @@ private:
 
 }	// namespace
 
-BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds)
+BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds, TargetColor color)
 {
 	if (surface != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
 		&& bounds.IsValid() && isfinite(bounds.Width()) && isfinite(bounds.Height())
 		&& isfinite(bounds.left) && isfinite(bounds.top))
-		fTarget = new DrawTarget(surface, bounds.OffsetToCopy(0, 0));
+		fTarget = new DrawTarget(surface, bounds.OffsetToCopy(0, 0), color);
 	fViewOwner = new CairoTargetViewOwner(this, fTarget, bounds.LeftTop());
 }
 

@@ -2,10 +2,11 @@
 
 #include <cairo.h>
 
-DrawTarget::DrawTarget(cairo_surface_t* surface, BRect bounds)
+DrawTarget::DrawTarget(cairo_surface_t* surface, BRect bounds, TargetColor color)
 	:
 	fSurface(cairo_surface_reference(surface)),
-	fBounds(bounds)
+	fBounds(bounds),
+	fColor(color)
 {
 	if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE
 		&& cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) {

@@ -25,6 +25,20 @@ uint32 opaque_pixel(rgb_color c)
 	return 0xff000000u | ((uint32)c.red << 16) | ((uint32)c.green << 8) | c.blue;
 }
 
+// The mean of red, green and blue in all three, alpha kept: the grey that
+// monochrome pages are made of.
+uint32 gray_pixel(uint32 p)
+{
+	uint32 sum = (p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff);
+	return (p & 0xff000000u) | ((sum / 3) * 0x010101u);
+}
+
+rgb_color gray_color(rgb_color c)
+{
+	uint8 v = (uint8)(((uint32)c.red + c.green + c.blue) / 3);
+	return make_color(v, v, v, c.alpha);
+}
+
 cairo_operator_t operator_for(drawing_mode mode)
 {
 	switch (mode) {
@@ -48,8 +62,10 @@ struct SurfaceDeleter {
 typedef std::unique_ptr<cairo_surface_t, SurfaceDeleter> SurfacePtr;
 
 // A copy of the source pixels ready for compositing: transparent-magic
-// pixels cleared (B_OP_OVER) or alpha premultiplied (B_OP_ALPHA).
-SurfacePtr converted_copy(const uint8* bits, int32 bpr, BRect src, bool over, bool alpha)
+// pixels cleared (B_OP_OVER) or alpha premultiplied (B_OP_ALPHA), and grey
+// when gray is true.
+SurfacePtr converted_copy(const uint8* bits, int32 bpr, BRect src, bool over, bool alpha,
+	bool gray)
 {
 	int32 w = (int32)(src.right - src.left);
 	int32 h = (int32)(src.bottom - src.top);
@@ -72,13 +88,15 @@ SurfacePtr converted_copy(const uint8* bits, int32 bpr, BRect src, bool over, bo
 				uint32 b = (p & 0xff) * a / 255;
 				o[x] = (a << 24) | (r << 16) | (g << 8) | b;
 			}
+			if (gray)
+				o[x] = gray_pixel(o[x]);
 		}
 	}
 	cairo_surface_mark_dirty(surface.get());
 	return surface;
 }
 
-SurfacePtr opaque_copy(const uint8* bits, int32 bpr, BRect src)
+SurfacePtr opaque_copy(const uint8* bits, int32 bpr, BRect src, bool gray)
 {
 	int32 w = (int32)(src.right - src.left);
 	int32 h = (int32)(src.bottom - src.top);
@@ -88,8 +106,10 @@ SurfacePtr opaque_copy(const uint8* bits, int32 bpr, BRect src)
 	uint8* out = cairo_image_surface_get_data(surface.get());
 	int32 outBpr = cairo_image_surface_get_stride(surface.get());
 	for (int32 y = 0; y < h; y++) {
-		memcpy(out + (size_t)y * outBpr, bits + (size_t)(src.top + y) * bpr + (size_t)src.left * 4,
-			(size_t)w * 4);
+		uint32* row = (uint32*)(out + (size_t)y * outBpr);
+		memcpy(row, bits + (size_t)(src.top + y) * bpr + (size_t)src.left * 4, (size_t)w * 4);
+		for (int32 x = 0; gray && x < w; x++)
+			row[x] = gray_pixel(row[x]);
 	}
 	cairo_surface_mark_dirty(surface.get());
 	return surface;
@@ -166,8 +186,20 @@ static void set_pattern_source(cairo_t* cr, const Paint& paint)
 	cairo_surface_destroy(tile);
 }
 
-void ViewRenderer::_SetPaint(const Paint& paint)
+// The paint as the target takes it: grey on a grey target.
+Paint ViewRenderer::_Toned(const Paint& paint) const
 {
+	if (fTarget->Color() != TargetColor::kGray)
+		return paint;
+	Paint toned = paint;
+	toned.color = gray_color(paint.color);
+	toned.low = gray_color(paint.low);
+	return toned;
+}
+
+void ViewRenderer::_SetPaint(const Paint& given)
+{
+	Paint paint = _Toned(given);
 	cairo_set_operator(fCairo, operator_for(paint.mode));
 	if (paint.patterned && paint.mode != B_OP_INVERT) {
 		set_pattern_source(fCairo, paint);
@@ -197,7 +229,7 @@ bool ViewRenderer::_DirectFill(BRect pixels, const Paint& paint)
 	cairo_surface_flush(surface);
 	uint8* base = (uint8*)fTarget->Pixels();
 	int32 bpr = fTarget->BytesPerRow();
-	wchar_t pixel = (wchar_t)opaque_pixel(paint.color);
+	wchar_t pixel = (wchar_t)opaque_pixel(_Toned(paint).color);
 	for (const BRegion::Span& s : fClip->_Spans()) {
 		int32 l = (int32)std::max(s.left, pixels.left);
 		int32 r = (int32)std::min(s.right, pixels.right);
@@ -294,15 +326,16 @@ void ViewRenderer::DrawBitmap(const BBitmap* bitmap, BRect source, BRect device,
 	bool over = mode == B_OP_OVER;
 	bool alpha = mode == B_OP_ALPHA && srcAlpha == B_PIXEL_ALPHA
 		&& bitmap->ColorSpace() == B_RGBA32;
+	bool gray = fTarget->Color() == TargetColor::kGray;
 	SurfacePtr surface;
 	BRect surfaceSource = source;
 	if (over || alpha) {
-		surface = converted_copy(bits, bpr, source, over, alpha);
+		surface = converted_copy(bits, bpr, source, over, alpha, gray);
 		surfaceSource.OffsetTo(0, 0);
-	} else if (fTarget->Pixels() == nullptr) {
+	} else if (fTarget->Pixels() == nullptr || gray) {
 		// A vector surface may read its sources when the page ends, after the
 		// bitmap is gone: give it pixels of its own.
-		surface = opaque_copy(bits, bpr, source);
+		surface = opaque_copy(bits, bpr, source, gray);
 		surfaceSource.OffsetTo(0, 0);
 	} else {
 		// Opaque: the pixels as they are, their alpha byte ignored.

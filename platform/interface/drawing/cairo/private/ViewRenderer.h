@@ -57,6 +57,7 @@ private:
 	ViewRenderer(const ViewRenderer&) = delete;
 	ViewRenderer& operator=(const ViewRenderer&) = delete;
 
+	Paint _Toned(const Paint& paint) const;
 	void _SetPaint(const Paint& paint);
 	bool _DirectFill(BRect pixels, const Paint& paint);
 

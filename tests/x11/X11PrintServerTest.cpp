@@ -1,0 +1,94 @@
+// print-server on the X display: the driver's and the sample's windows
+// open there and are answered with the real pointer and keyboard, as a
+// person at the screen answers them; a display that cannot be reached is
+// a clear error.
+
+#include <stdlib.h>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "Process.h"
+#include "X11TestSupport.h"
+#include "XDesktop.h"
+
+namespace {
+
+// A job of the sample shows its windows one after the other, each waiting
+// for an answer.
+constexpr bigtime_t kWindowWait = 2 * 1000000;
+
+const char* const kBandWindow = "PartialPreview";
+
+class X11PrintServerTest : public HostTest {
+protected:
+	// The add-ons installed and a printer of the sample model.
+	void AddSamplePrinter()
+	{
+		RunResult install = Run({ "--display", "headless", "install" });
+		ASSERT_EQ(install.status, 0) << install.err;
+		RunResult add = Run({ "--display", "headless", "add-printer", "Desk", "--model",
+			"Tanager T7" });
+		ASSERT_EQ(add.status, 0) << add.err;
+	}
+};
+
+
+// Every alert of the job is answered with Enter, every band window closed
+// with the window manager's close box; the job goes on after each and
+// ends as printed.
+TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
+{
+	AddSamplePrinter();
+	Process host;
+	ASSERT_TRUE(host.Start({ PRINT_SERVER_PATH, "--root", Root(), "--display", "x11", "print",
+		"Desk", "--test-page" }, Work("out"), Work("err")));
+	XDesktop desktop;
+	std::set<unsigned long> seen;
+	std::vector<std::string> titles;
+	bigtime_t deadline = system_time() + 10 * kXWait;
+	while (host.Running() && !HasFatalFailure() && system_time() < deadline) {
+		std::string title;
+		unsigned long id = desktop.WaitForNewWindow(seen, &title, kWindowWait);
+		if (id == 0)
+			continue;
+		seen.insert(id);
+		titles.push_back(title);
+		if (title == kBandWindow) {
+			BPoint closeBox = desktop.CloseBox(id);
+			ASSERT_TRUE(XDesktop::Xdotool({ "mousemove", std::to_string((int)closeBox.x),
+				std::to_string((int)closeBox.y), "click", "1" }));
+		} else {
+			ASSERT_TRUE(XDesktop::Xdotool({ "windowactivate", "--sync", std::to_string(id),
+				"key", "Return" }));
+		}
+	}
+	ASSERT_FALSE(host.Running()) << "the job still waits after " << titles.size() << " windows";
+	EXPECT_EQ(host.Wait(), 0) << ReadFile(Work("err"));
+	std::string output = ReadFile(Work("out"));
+	EXPECT_NE(output.find("the driver finished the job"), std::string::npos) << output;
+	// The bands of the page, each shown after the one before was closed,
+	// between the page's first and last alert.
+	ASSERT_GE(titles.size(), 5u);
+	EXPECT_EQ(titles[0], "Printing document");
+	EXPECT_EQ(titles[1], "Scan Page 1");
+	EXPECT_EQ(titles[2], kBandWindow);
+	EXPECT_EQ(titles[3], kBandWindow);
+	EXPECT_EQ(titles.back(), "End of scan page 1");
+}
+
+
+TEST_F(X11PrintServerTest, UnreachableDisplayIsAnError)
+{
+	std::string display = getenv("DISPLAY");
+	setenv("DISPLAY", ":9999", 1);
+	RunResult result = Run({ "--display", "x11", "list-printers" });
+	setenv("DISPLAY", display.c_str(), 1);
+	EXPECT_EQ(result.status, 2);
+	EXPECT_NE(result.err.find("the X display \":9999\" does not answer"), std::string::npos)
+		<< result.err;
+}
+
+}	// namespace
