@@ -1,14 +1,11 @@
 #include "DriverHooks.h"
 
-#include <string.h>
-
 #include <File.h>
-#include <FindDirectory.h>
 #include <Message.h>
 #include <Node.h>
-#include <Path.h>
 #include <PrintJob.h>
 
+#include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
@@ -53,31 +50,16 @@ FinishJob(BFile* spool, BMessage* job, bool failed)
 	spool->Unlock();
 }
 
-// Whether name names a folder inside the printers folder: the name comes
-// from outside, and a path is built from it.
-bool
-IsSafePrinterName(const char* name)
-{
-	return name != nullptr && name[0] != '\0' && strcmp(name, ".") != 0
-		&& strcmp(name, "..") != 0 && strchr(name, '/') == nullptr;
-}
-
 // Writes the record onto the printer's node, locked meanwhile. False when
 // the node cannot be opened or written: the printer is then not set up.
 bool
 WriteRecord(const char* printerName, const PrinterInfo& info)
 {
-	BPath path;
-	if (find_directory(B_COMMON_SETTINGS_DIRECTORY, &path, true) != B_OK
-		|| path.Append(PrinterRecordSpace::kPrintersFolder) != B_OK
-		|| path.Append(printerName) != B_OK) {
+	PrinterNode printer;
+	if (!printer.SetTo(printerName) || printer.Node().Lock() != B_OK)
 		return false;
-	}
-	BNode printer(path.Path());
-	if (printer.InitCheck() != B_OK || printer.Lock() != B_OK)
-		return false;
-	status_t status = info.Write(&printer);
-	printer.Unlock();
+	status_t status = info.Write(&printer.Node());
+	printer.Node().Unlock();
 	return status == B_OK;
 }
 
@@ -122,7 +104,7 @@ config_job(BNode* /*printer*/, BMessage* /*settings*/)
 char*
 add_printer(char* printerName)
 {
-	if (!IsSafePrinterName(printerName))
+	if (!PrinterNode::IsSafeName(printerName))
 		return nullptr;
 	PrinterInfo info;
 	PrinterSetupWindow* window = new PrinterSetupWindow(printerName);
