@@ -38,17 +38,22 @@ using namespace PrinterRecordSpace;
 
 namespace {
 
-// A root with a printers folder and, when a case makes one, a model
-// folder; add_printer runs on a thread of its own, as on the print
-// server's, while the test answers its dialog.
+// A root in which each case makes the model folder and the printer's
+// folder it needs; add_printer runs on a thread of its own, as on the
+// print server's, while the test answers its dialog.
 class PrinterSetupTest : public ::testing::Test {
 protected:
 	void SetUp() override { set_platform_root(fRoot.Path().c_str()); }
 
 	void TearDown() override
 	{
-		if (fCall.joinable())
+		// A case that failed before its answer leaves the dialog open: the
+		// unattended policy closes it.
+		if (fCall.joinable()) {
+			BScriptedUser::Start(nullptr, nullptr, nullptr);
 			fCall.join();
+			BScriptedUser::Stop(nullptr);
+		}
 		set_platform_root(nullptr);
 	}
 
@@ -303,11 +308,14 @@ TEST_F(PrinterSetupTest, NamesThatLeaveThePrintersFolderAreRefused)
 {
 	MakeModels({"Tanager T7"});
 	int64 shown = BWindowServer::LastAppearance();
+	// Should a dialog open after all, the policy closes it.
+	ASSERT_EQ(BScriptedUser::Start(nullptr, nullptr, nullptr), B_OK);
 	char empty[] = "", dot[] = ".", dots[] = "..", up[] = "../Desk", sub[] = "a/b";
 	for (char* name : {empty, dot, dots, up, sub, (char*)nullptr}) {
 		SCOPED_TRACE(name != nullptr ? name : "null");
 		EXPECT_EQ(add_printer(name), nullptr);
 	}
+	BScriptedUser::Stop(nullptr);
 	EXPECT_EQ(BWindowServer::LastAppearance(), shown);
 	struct stat st;
 	EXPECT_NE(lstat((fRoot / "settings").c_str(), &st), 0);
