@@ -5,12 +5,14 @@
 #include <Node.h>
 #include <PrintJob.h>
 
+#include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
 #include "PreviewWindow.h"
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
+#include "PrinterSetupWindow.h"
 
 namespace {
 
@@ -47,6 +49,19 @@ FinishJob(BFile* spool, BMessage* job, bool failed)
 	spool->RemoveAttr(BPrintJob::kStatusAttr);
 	spool->Sync();
 	spool->Unlock();
+}
+
+// Writes the record onto the printer's node, locked meanwhile. False when
+// the node cannot be opened or written: the printer is then not set up.
+bool
+WriteRecord(const char* printerName, const PrinterInfo& info)
+{
+	PrinterNode printer;
+	if (!printer.SetTo(printerName) || printer.Node().Lock() != B_OK)
+		return false;
+	status_t status = info.Write(&printer.Node());
+	printer.Node().Unlock();
+	return status == B_OK;
 }
 
 }	// namespace
@@ -88,8 +103,13 @@ config_job(BNode* /*printer*/, BMessage* /*settings*/)
 }
 
 char*
-add_printer(char* /*printerName*/)
+add_printer(char* printerName)
 {
-	// FIXME: the printer setup window is not written yet; no printer is set up.
-	return nullptr;
+	if (!PrinterNode::IsSafeName(printerName))
+		return nullptr;
+	PrinterInfo info;
+	PrinterSetupWindow* window = new PrinterSetupWindow(printerName);
+	if (window->Go(&info) != 0)
+		return nullptr;
+	return WriteRecord(printerName, info) ? printerName : nullptr;
 }
