@@ -9,19 +9,20 @@
 #include <SpoolFile.h>
 
 #include "PageSetupWindow.h"
+#include "PreviewWindow.h"
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
 #include "QualityTables.h"
 
 namespace {
 
-// Asks the user to accept the preview of a parsed job; true means print.
+// Shows the preview of a parsed job; true when the user chose to print.
+// The window closes itself.
 bool
-AcceptPreview(SpoolFile& /*spool*/, bool /*inches*/)
+AcceptPreview(SpoolFile& spool, bool inches)
 {
-	// FIXME: the preview window is not written yet; until it is, a job that
-	// asks for a preview prints as if the preview had been accepted.
-	return true;
+	PreviewWindow* window = new PreviewWindow(&spool);
+	return window->Go(inches);
 }
 
 // Hands the job to the printer's model add-on, loaded only once printing is
