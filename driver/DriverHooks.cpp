@@ -9,10 +9,12 @@
 #include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
+#include "PageSetupWindow.h"
 #include "PreviewWindow.h"
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
 #include "PrinterSetupWindow.h"
+#include "QualityTables.h"
 
 namespace {
 
@@ -88,10 +90,23 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 	return nullptr;
 }
 
+// The dialog edits a copy; the given settings stay as they are. An add-on
+// whose quality tables do not serve every medium is refused like one that
+// does not load.
 BMessage*
-config_page(BNode* /*printer*/, BMessage* /*settings*/)
+config_page(BNode* printer, BMessage* settings)
 {
-	// FIXME: the page setup window is not written yet; no settings change.
+	PrinterInfo info;
+	PrinterAddon addon;
+	info.Read(printer);
+	if (addon.LoadAddon(info.PrinterModel()) != B_OK || !QualityTables::Usable(addon))
+		return nullptr;
+	BMessage* edited = settings != nullptr ? new BMessage(*settings) : new BMessage;
+	PageSetupWindow* window = new PageSetupWindow(&addon, info.Unit());
+	window->Go(edited);
+	if (edited->what == BPrintJob::kJobDone)
+		return edited;
+	delete edited;
 	return nullptr;
 }
 

@@ -47,7 +47,7 @@ TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
 	RunResult help = Run({"--help"});
 	EXPECT_EQ(help.status, 0);
 	for (const char* usage : {"  install ", "  add-printer NAME ", "  list-printers ",
-			"  spool [DOCUMENTS...] ", "  print PRINTER ", "  info IMAGE "}) {
+			"  spool [DOCUMENTS...] ", "  page-setup PRINTER ", "  print PRINTER ", "  info IMAGE "}) {
 		EXPECT_NE(help.out.find(usage), std::string::npos) << usage << help.out;
 	}
 	RunResult bare = Run({});

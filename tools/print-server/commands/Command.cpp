@@ -11,6 +11,8 @@ const Command kCommands[] = {
 	{"remove-printer", "NAME", "remove a printer", RunRemovePrinter},
 	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",
 		"write a spool file without printing", RunSpool},
+	{"page-setup", "PRINTER", "choose the printer's page settings in its page setup dialog",
+		RunPageSetup},
 	{"print", "PRINTER [DOCUMENTS...] [--test-page] [--spool FILE] [JOB OPTIONS]",
 		"print through the printer's driver", RunPrint},
 	{"info", "IMAGE [--icons]", "show an add-on image's resources: identity and icons",
@@ -61,7 +63,8 @@ WriteHelp(FILE* out)
 		"  --mono, --color, --media N, --quality N, --resolution XxY, --preview\n"
 		"  --n-up 1|2|4|6|9|16, --n-up-order rows|columns, --n-up-border\n"
 		"  --fit, --scale PERCENT (1-1000)\n"
-		"Without job options, print uses the printer's last settings.\n");
+		"Without job options, print uses the printer's last settings: those of\n"
+		"its last job, or those page-setup saved since.\n");
 }
 
 

@@ -39,5 +39,6 @@ ExitStatus RunAddPrinter(const Arguments& args);
 ExitStatus RunListPrinters(const Arguments& args);
 ExitStatus RunRemovePrinter(const Arguments& args);
 ExitStatus RunSpool(const Arguments& args);
+ExitStatus RunPageSetup(const Arguments& args);
 ExitStatus RunPrint(const Arguments& args);
 ExitStatus RunInfo(const Arguments& args);

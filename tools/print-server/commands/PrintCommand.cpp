@@ -8,15 +8,15 @@
 #include <PrintJob.h>
 
 #include <PrinterAddon.h>
-#include <PrinterInfo.h>
 
 #include "AddOnFolders.h"
-#include "AddOnImage.h"
 #include "Command.h"
+#include "DriverHook.h"
 #include "FileCopy.h"
 #include "InterruptCatcher.h"
 #include "JobRequest.h"
 #include "JobWatch.h"
+#include "ModelCheck.h"
 #include "PrinterFolder.h"
 #include "SpoolCheck.h"
 #include "TemporaryFile.h"
@@ -54,30 +54,12 @@ StatusCleared(BFile& spool)
 ExitStatus
 CheckModel(const PrinterFolder& printer, std::string* error)
 {
-	PrinterInfo info;
-	if (printer.ReadRecord(&info, error) != B_OK)
-		return ExitStatus::kFailed;
-	const char* model = info.PrinterModel();
-	if (model == nullptr) {
-		*error = "printer \"" + printer.Name() + "\" has no model add-on (add it with --model)";
-		return ExitStatus::kFailed;
-	}
-	if (access(model, F_OK) != 0) {
-		*error = std::string("the model add-on ") + model
-			+ " is not installed; run: print-server install";
-		return ExitStatus::kFailed;
-	}
 	PrinterAddon addon;
-	if (addon.LoadAddon(model) != B_OK) {
-		const char* refused = addon.RefusedSymbol();
-		*error = std::string("the model add-on ") + model + (refused == nullptr
-			? " cannot be loaded as an add-on image"
-			: std::string(" lacks a usable \"") + refused + "\" (missing, of the wrong kind "
-				"or too small)");
+	std::string model;
+	if (!LoadPrinterModel(printer, &addon, &model, error))
 		return ExitStatus::kFailed;
-	}
 	if (!addon.SupportPrintDocument()) {
-		*error = std::string("the model add-on ") + model + " cannot print (it has no printdoc)";
+		*error = "the model add-on " + model + " cannot print (it has no printdoc)";
 		return ExitStatus::kFailed;
 	}
 	return ExitStatus::kDone;
@@ -135,15 +117,10 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 ExitStatus
 TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 {
-	std::string driverPath = AddOnFolders::DriverPath();
-	AddOnImage driver(driverPath.c_str());
-	if (!driver.IsLoaded()) {
-		return Fail(ExitStatus::kFailed, "cannot load the driver " + driverPath
-			+ "; run: print-server install");
-	}
-	take_job_hook takeJob = (take_job_hook)driver.FindFunction("take_job");
+	DriverHook hook("take_job");
+	take_job_hook takeJob = (take_job_hook)hook.Function();
 	if (takeJob == nullptr)
-		return Fail(ExitStatus::kFailed, "the driver " + driverPath + " has no take_job");
+		return Fail(ExitStatus::kFailed, hook.Error());
 	BNode printer(printerPath.c_str());
 	delete takeJob(spool, &printer, job);
 	return ExitStatus::kDone;

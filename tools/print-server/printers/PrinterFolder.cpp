@@ -311,9 +311,14 @@ PrinterFolder::LoadLastSettings(BMessage* settings, std::string* why) const
 	} else if (!file.ReadAll(&data)
 		|| loaded.Unflatten(data.data(), (ssize_t)data.size()) != B_OK) {
 		problem = "the file is damaged";
-	} else if (JobSettings::FitsBands(loaded, &problem)) {
-		*settings = loaded;
-		return true;
+	} else {
+		// Page setup stores no resolution, page range or preview flag: the
+		// defaults print them.
+		JobSettings::Complete(&loaded);
+		if (JobSettings::FitsBands(loaded, &problem)) {
+			*settings = loaded;
+			return true;
+		}
 	}
 	*why = "the last settings of printer \"" + fName + "\" are not used: " + problem;
 	return false;

@@ -69,9 +69,10 @@ public:
 	// else by its path.
 	std::string RecordSummary() const;
 
-	// The settings of the printer's last job; false when there are none,
-	// and also, with *why saying so, when the file is damaged or its
-	// settings could not print.
+	// The settings of the printer's last job or page setup, the keys a job
+	// needs that they lack filled in with the defaults; false when there
+	// are none, and also, with *why saying so, when the file is damaged or
+	// its settings could not print.
 	bool LoadLastSettings(BMessage* settings, std::string* why) const;
 	status_t SaveLastSettings(const BMessage& settings) const;
 
