@@ -5,24 +5,27 @@
 #include <Node.h>
 #include <PrintJob.h>
 
+#include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
 #include "JobSetupWindow.h"
 #include "PageSetupWindow.h"
+#include "PreviewWindow.h"
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
+#include "PrinterSetupWindow.h"
 #include "QualityTables.h"
 
 namespace {
 
-// Asks the user to accept the preview of a parsed job; true means print.
+// Shows the preview of a parsed job; true when the user chose to print.
+// The window closes itself.
 bool
-AcceptPreview(SpoolFile& /*spool*/, bool /*inches*/)
+AcceptPreview(SpoolFile& spool, bool inches)
 {
-	// FIXME: the preview window is not written yet; until it is, a job that
-	// asks for a preview prints as if the preview had been accepted.
-	return true;
+	PreviewWindow* window = new PreviewWindow(&spool);
+	return window->Go(inches);
 }
 
 // Hands the job to the printer's model add-on, loaded only once printing is
@@ -73,6 +76,19 @@ EditSettings(BNode* printer, BMessage* settings, RunDialog runDialog)
 	return nullptr;
 }
 
+// Writes the record onto the printer's node, locked meanwhile. False when
+// the node cannot be opened or written: the printer is then not set up.
+bool
+WriteRecord(const char* printerName, const PrinterInfo& info)
+{
+	PrinterNode printer;
+	if (!printer.SetTo(printerName) || printer.Node().Lock() != B_OK)
+		return false;
+	status_t status = info.Write(&printer.Node());
+	printer.Node().Unlock();
+	return status == B_OK;
+}
+
 }	// namespace
 
 BMessage*
@@ -116,8 +132,13 @@ config_job(BNode* printer, BMessage* settings)
 }
 
 char*
-add_printer(char* /*printerName*/)
+add_printer(char* printerName)
 {
-	// FIXME: the printer setup window is not written yet; no printer is set up.
-	return nullptr;
+	if (!PrinterNode::IsSafeName(printerName))
+		return nullptr;
+	PrinterInfo info;
+	PrinterSetupWindow* window = new PrinterSetupWindow(printerName);
+	if (window->Go(&info) != 0)
+		return nullptr;
+	return WriteRecord(printerName, info) ? printerName : nullptr;
 }

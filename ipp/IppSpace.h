@@ -13,6 +13,9 @@ struct IppSpace {
 	// position.
 	static constexpr const char* kMediaTypes[] = {"stationery", "photographic"};
 
+	// The title of the alert that tells why a job failed.
+	static constexpr const char* kFailureTitle = "Printing failed";
+
 	// The most copies one job may ask for.
 	static constexpr int32 kMaxCopies = 999;
 

@@ -1,7 +1,5 @@
 #include "PwgJob.h"
 
-#include <math.h>
-
 #include <cups/raster.h>
 
 #include "FileSink.h"
@@ -188,14 +186,11 @@ PwgJob::SendPage(RasterSpool& raster, int32 page, const cups_page_header2_t& hea
 	BandColor color = fSpool->ColorPrint() ? BandColor::kGray : BandColor::kKeep;
 	if (!raster.SetToPage(page) || !writer.BeginPage(header, layout.left, layout.top, color))
 		return false;
-	float bottom = 0;
 	while (raster.ScanNext()) {
 		if (!writer.AddBand(raster.Bitmap(), raster.ScaningFrame()))
 			return false;
-		bottom = raster.ScaningFrame().bottom;
 	}
-	// The bands end early only when one could not be made.
-	if (truncf(raster.PrintableFrame().Height() - bottom) > 0)
+	if (raster.BandFailed())
 		return Fail("no memory to rasterize page " + std::to_string(page));
 	return writer.EndPage();
 }

@@ -3,18 +3,16 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <Bitmap.h>
 
-#include "PwgPixels.h"
+#include "PwgPageHeader.h"
 #include "PwgSink.h"
 
 namespace {
 
-ssize_t
-WriteToSink(void* context, unsigned char* bytes, size_t length)
-{
-	return static_cast<PwgSink*>(context)->Write(bytes, length) ? (ssize_t)length : -1;
-}
+const uint8 kSyncWord[4] = {'R', 'a', 'S', '2'};
 
 } // namespace
 
@@ -26,18 +24,11 @@ PwgRasterWriter::PwgRasterWriter(PwgSink* sink)
 }
 
 
-PwgRasterWriter::~PwgRasterWriter()
-{
-	if (fRaster != nullptr)
-		cupsRasterClose(fRaster);
-}
-
-
 bool
 PwgRasterWriter::Open()
 {
-	fRaster = cupsRasterOpenIO(WriteToSink, fSink, CUPS_RASTER_WRITE_PWG);
-	return fRaster != nullptr || Fail("cannot start the PWG Raster document");
+	return fSink->Write(kSyncWord, sizeof(kSyncWord))
+		|| Fail("cannot start the PWG Raster document");
 }
 
 
@@ -45,18 +36,29 @@ bool
 PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 top,
 	BandColor color)
 {
-	cups_page_header2_t copy = header;
-	if (fRaster == nullptr || !cupsRasterWriteHeader2(fRaster, &copy))
-		return Fail("cannot write the page header");
+	int32 channels = (int32)(header.cupsBitsPerPixel / 8);
+	if (header.cupsBitsPerColor != 8 || (channels != 1 && channels != 3)
+		|| header.cupsBytesPerLine != header.cupsWidth * (unsigned)channels) {
+		return Fail("cannot write pages of this colour type");
+	}
+	fEncoder = PwgRowEncoder(channels == 3 ? PwgPixelType::kRgb
+		: color == BandColor::kGray ? PwgPixelType::kGrayOfColor : PwgPixelType::kGray);
 	fColumns = (int32)header.cupsWidth;
 	fRows = (int32)header.cupsHeight;
-	fChannels = (int32)(header.cupsBitsPerPixel / 8);
 	fLeft = left;
 	fTop = top;
-	fColor = color;
 	fNextRow = 0;
-	// Paper until a band says otherwise; the margins stay white.
-	fRow.assign(header.cupsBytesPerLine, 0xff);
+	fGroupOpen = false;
+	// Room for the header, or for one more line group, past the bytes that
+	// are due to be sent.
+	size_t room = kSendBytes + std::max(PwgPageHeader::kBytes,
+		1 + fEncoder.MaxBytes(fColumns));
+	if (fBytes.size() < room)
+		fBytes.resize(room);
+	if (fLength >= kSendBytes && !Send())
+		return false;
+	PwgPageHeader::Write(header, fBytes.data() + fLength);
+	fLength += PwgPageHeader::kBytes;
 	fInPage = true;
 	return true;
 }
@@ -67,23 +69,33 @@ PwgRasterWriter::AddBand(const BBitmap* band, BRect frame)
 {
 	if (!fInPage)
 		return Fail("no page was begun");
-	const uint8* bits = static_cast<const uint8*>(band->Bits());
 	int32 bandColumns = (int32)ceilf(frame.Width());
 	int32 bandRows = (int32)ceilf(frame.Height());
 	int32 first = fTop + (int32)frame.top;
 	if (!WriteWhiteRowsUntil(first))
 		return false;
-	for (int32 y = 0; y < bandRows; y++) {
-		int32 row = first + y;
-		if (row < fNextRow)
-			continue;
-		if (row >= fRows)
-			break;
-		ConvertRow(bits + (size_t)y * band->BytesPerRow(), bandColumns);
-		if (!WriteRow())
-			return false;
+	// The band's columns that lie on the page.
+	int32 start = std::max(0, -fLeft);
+	int32 end = std::min(bandColumns, fColumns - fLeft);
+	Row row;
+	if (end > start) {
+		row.first = fLeft + start;
+		row.count = end - start;
 	}
-	return true;
+	const uint8* bits = static_cast<const uint8*>(band->Bits());
+	bool written = true;
+	for (int32 y = 0; written && y < bandRows; y++) {
+		int32 pageRow = first + y;
+		if (pageRow < fNextRow)
+			continue;
+		if (pageRow >= fRows)
+			break;
+		row.words = reinterpret_cast<const uint32*>(bits + (size_t)y * band->BytesPerRow())
+			+ start;
+		written = AddRow(row);
+	}
+	KeepLastRow();
+	return written;
 }
 
 
@@ -93,30 +105,52 @@ PwgRasterWriter::EndPage()
 	if (!fInPage)
 		return Fail("no page was begun");
 	fInPage = false;
-	return WriteWhiteRowsUntil(fRows);
+	return WriteWhiteRowsUntil(fRows) && Send();
 }
 
 
 bool
 PwgRasterWriter::Close()
 {
-	if (fRaster == nullptr)
-		return true;
-	// Closing writes out what libcups still holds; a failure shows only in
-	// the sink.
-	cupsRasterClose(fRaster);
-	fRaster = nullptr;
-	return fSink->Error().empty() || Fail("cannot finish the PWG Raster document");
+	return Send();
 }
 
 
 bool
-PwgRasterWriter::WriteRow()
+PwgRasterWriter::AddRow(const Row& row)
 {
-	unsigned length = (unsigned)fRow.size();
-	if (cupsRasterWritePixels(fRaster, fRow.data(), length) != length)
-		return Fail("cannot write the page");
+	if (fGroupOpen && fBytes[fGroup] < kMaxRepeat - 1 && SameAsLast(row))
+		fBytes[fGroup]++;
+	else if (!StartGroup(row))
+		return false;
+	fLast = row;
 	fNextRow++;
+	return true;
+}
+
+
+bool
+PwgRasterWriter::SameAsLast(const Row& row) const
+{
+	return row.first == fLast.first && row.count == fLast.count
+		&& (row.count == 0
+			|| memcmp(row.words, fLast.words, (size_t)row.count * sizeof(uint32)) == 0);
+}
+
+
+// A new line group: its row once, for the rows that follow to repeat. A
+// full group's row starts a new one like any other.
+bool
+PwgRasterWriter::StartGroup(const Row& row)
+{
+	if (fLength >= kSendBytes && !Send())
+		return false;
+	fGroup = fLength;
+	fBytes[fGroup] = 0;
+	uint8* end = fEncoder.Encode(row.words, row.first, row.count, fColumns,
+		fBytes.data() + fGroup + 1);
+	fLength = (size_t)(end - fBytes.data());
+	fGroupOpen = true;
 	return true;
 }
 
@@ -124,37 +158,37 @@ PwgRasterWriter::WriteRow()
 bool
 PwgRasterWriter::WriteWhiteRowsUntil(int32 row)
 {
-	if (fNextRow >= row)
-		return true;
-	// White from margin to margin; a band's next row puts its own columns
-	// back.
-	memset(fRow.data(), 0xff, fRow.size());
 	while (fNextRow < row && fNextRow < fRows) {
-		if (!WriteRow())
+		if (!AddRow(Row()))
 			return false;
 	}
 	return true;
 }
 
 
-// The pixels of one band row into the page row between its margins.
+// The rasterizer draws its next band over this one.
 void
-PwgRasterWriter::ConvertRow(const uint8* pixels, int32 columns)
+PwgRasterWriter::KeepLastRow()
 {
-	int32 start = fLeft < 0 ? -fLeft : 0;
-	int32 end = columns;
-	if (fLeft + end > fColumns)
-		end = fColumns - fLeft;
-	if (end <= start)
+	if (fLast.count == 0 || fLast.words == fLastWords.data())
 		return;
-	const uint8* in = pixels + 4 * (size_t)start;
-	uint8* out = fRow.data() + (size_t)(fLeft + start) * fChannels;
-	if (fChannels == 3)
-		PwgPixels::ToRgb(in, out, end - start);
-	else if (fColor == BandColor::kGray)
-		PwgPixels::ToGray(in, out, end - start);
-	else
-		PwgPixels::FromGray(in, out, end - start);
+	fLastWords.assign(fLast.words, fLast.words + fLast.count);
+	fLast.words = fLastWords.data();
+}
+
+
+// Sends every byte encoded so far; the open group closes, as its count
+// has gone.
+bool
+PwgRasterWriter::Send()
+{
+	if (fLength == 0)
+		return true;
+	if (!fSink->Write(fBytes.data(), fLength))
+		return Fail("cannot write the page");
+	fLength = 0;
+	fGroupOpen = false;
+	return true;
 }
 
 

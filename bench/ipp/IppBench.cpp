@@ -1,7 +1,11 @@
 // Times a 20-page job at 600 dpi through the IPP add-on's print path to a
 // file: URI, against the band rasterizer alone taking and dropping the same
 // bands, and compares their peak memory. Each run is a process of its own,
-// so that its peak resident set is its own.
+// so that its peak resident set is its own, and the three kinds of run
+// take turns, so that a busy machine weighs on each alike. The same job to
+// /dev/null shows the encoding without the file system, whose write and
+// sync to disk the file's time includes; the processor time of each
+// (cpu_ratio) is less swayed by other work on the machine than its time.
 //
 //   ipp_bench [--runs N]
 //
@@ -16,6 +20,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -41,10 +46,10 @@ const int64 kDpi = 600;
 const int32 kLetter = 2;
 
 double
-Now()
+Now(clockid_t clock = CLOCK_MONOTONIC)
 {
 	timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
+	clock_gettime(clock, &ts);
 	return ts.tv_sec + ts.tv_nsec * 1e-9;
 }
 
@@ -109,8 +114,20 @@ RasterizeOnly(SpoolFile* spool, int64* bandBytes)
 
 struct Run {
 	double seconds = -1;
+	double cpuSeconds = -1;
 	double peakMiB = -1;
 	int64 bandBytes = 0;
+
+	// The fastest of the runs so far, with the largest peak seen.
+	void Keep(const Run& run)
+	{
+		if (seconds < 0 || run.seconds < seconds)
+			seconds = run.seconds;
+		if (cpuSeconds < 0 || run.cpuSeconds < cpuSeconds)
+			cpuSeconds = run.cpuSeconds;
+		peakMiB = std::max(peakMiB, run.peakMiB);
+		bandBytes = std::max(bandBytes, run.bandBytes);
+	}
 };
 
 // One measured run in a child process: the job parsed, then timed.
@@ -128,10 +145,13 @@ Measure(const std::string& spoolPath, const std::string& uri)
 		Run run;
 		if (spool.SetTo(&file)) {
 			double start = Now();
+			double cpuStart = Now(CLOCK_PROCESS_CPUTIME_ID);
 			bool done = uri.empty() ? RasterizeOnly(&spool, &run.bandBytes)
 				: PwgJob(&spool).Print(uri, "ipp bench");
-			if (done)
+			if (done) {
 				run.seconds = Now() - start;
+				run.cpuSeconds = Now(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+			}
 		}
 		ssize_t written = write(channel[1], &run, sizeof(run));
 		_exit(written == (ssize_t)sizeof(run) ? 0 : 1);
@@ -146,25 +166,6 @@ Measure(const std::string& spoolPath, const std::string& uri)
 	if (child > 0 && wait4(child, &status, 0, &usage) == child)
 		run.peakMiB = usage.ru_maxrss / 1024.0;
 	return run;
-}
-
-// The fastest of runs, with the largest peak seen.
-Run
-Best(const std::string& spoolPath, const std::string& uri, int runs)
-{
-	Run best;
-	for (int i = 0; i < runs; i++) {
-		Run run = Measure(spoolPath, uri);
-		if (run.seconds < 0)
-			return Run();
-		if (best.seconds < 0 || run.seconds < best.seconds)
-			best.seconds = run.seconds;
-		if (run.peakMiB > best.peakMiB)
-			best.peakMiB = run.peakMiB;
-		if (run.bandBytes > best.bandBytes)
-			best.bandBytes = run.bandBytes;
-	}
-	return best;
 }
 
 } // namespace
@@ -198,18 +199,33 @@ main(int argc, char** argv)
 			status = 1;
 			continue;
 		}
-		Run raster = Best(spool, "", runs);
-		Run pwg = Best(spool, "file://" + folder / "out.pwg", runs);
-		if (raster.seconds < 0 || pwg.seconds < 0) {
+		// The rasterizer alone, to a file, to /dev/null.
+		const std::string uris[] = {"", "file://" + folder / "out.pwg", "file:///dev/null"};
+		Run best[3];
+		bool measured = true;
+		for (int i = 0; measured && i < runs; i++) {
+			for (int kind = 0; measured && kind < 3; kind++) {
+				Run run = Measure(spool, uris[kind]);
+				measured = run.seconds >= 0;
+				best[kind].Keep(run);
+			}
+		}
+		if (!measured) {
 			printf("case=%s failed to print\n", name);
 			status = 1;
 			continue;
 		}
+		const Run& raster = best[0];
+		const Run& pwg = best[1];
+		const Run& null = best[2];
 		double band = raster.bandBytes / 1048576.0;
-		printf("case=%s raster_pages_s=%.2f pwg_pages_s=%.2f time_ratio=%.3f "
+		printf("case=%s raster_pages_s=%.2f pwg_pages_s=%.2f time_ratio=%.3f cpu_ratio=%.3f "
+			"null_pages_s=%.2f null_ratio=%.3f null_cpu_ratio=%.3f "
 			"raster_peak_mib=%.1f pwg_peak_mib=%.1f extra_mib=%.1f band_mib=%.1f\n",
 			name, kPages / raster.seconds, kPages / pwg.seconds, pwg.seconds / raster.seconds,
-			raster.peakMiB, pwg.peakMiB, pwg.peakMiB - raster.peakMiB, band);
+			pwg.cpuSeconds / raster.cpuSeconds, kPages / null.seconds,
+			null.seconds / raster.seconds, null.cpuSeconds / raster.cpuSeconds, raster.peakMiB,
+			pwg.peakMiB, pwg.peakMiB - raster.peakMiB, band);
 		fflush(stdout);
 	}
 	return status;

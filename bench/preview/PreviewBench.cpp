@@ -5,17 +5,25 @@
 // and both turned by 180 degrees, colour and mono. zoom_change: the view of
 // the preview window's size goes to the next zoom of the preview's list
 // (10% to 300%, then 500%) and the window redraws it; zoom_change_to_500
-// goes from 100% to 500% and back, the largest page there is. The goal is
-// well under 50 ms for a page change and for a zoom change.
+// goes from 100% to 500% and back, the largest page there is.
+// zoom_change_window and page_change_window do the same through the print
+// preview window itself, shown by its Go() as take_job shows it: a preset
+// chosen in its zoom menu, or its ">" and "<" pressed, each until the window
+// has drawn the result. The goal is well under 50 ms for a page change and
+// for a zoom change.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <Bitmap.h>
 #include <File.h>
+#include <Menu.h>
+#include <MenuField.h>
+#include <MenuItem.h>
 #include <Messenger.h>
 #include <ScrollView.h>
 #include <Window.h>
@@ -23,6 +31,8 @@
 
 #include <PreviewSpoolBitmap.h>
 #include <PreviewView.h>
+#include <PreviewWindow.h>
+#include <PreviewWindowSpace.h>
 #include <SpoolFile.h>
 
 #include "BenchJob.h"
@@ -80,6 +90,7 @@ public:
 	}
 
 	BBitmap* Bitmap() const { return fPage->Bitmap(); }
+	SpoolFile* Spool() { return &fSpool; }
 
 private:
 	static int fCount;
@@ -130,6 +141,77 @@ private:
 	BWindow* fWindow = nullptr;
 	PreviewView* fView = nullptr;
 	BMessenger fMessenger;
+};
+
+// The print preview window of a job, run by Go() on a thread of its own
+// as take_job runs it, and worked by the messages of its controls.
+class PreviewWindowShow {
+public:
+	explicit PreviewWindowShow(SpoolFile* spool)
+	{
+		PreviewWindow* window = new PreviewWindow(spool);
+		fMessenger = BMessenger(window);
+		fGo = std::thread([window] { window->Go(true); });
+		fShown = BWindowServer::WaitForWindow(PreviewWindowSpace::kWindowTitle, kWait,
+				&fMessenger) == B_OK
+			&& BWindowServer::WaitUntilIdle(fMessenger, kWait) == B_OK;
+	}
+
+	~PreviewWindowShow()
+	{
+		fMessenger.SendMessage(PreviewWindowSpace::kMsgCancel);
+		fGo.join();
+	}
+
+	bool Shown() const { return fShown; }
+
+	// Chooses the zoom menu's preset at index, as the menu does: the item
+	// marked, then its message.
+	bool ChooseZoom(int32 index)
+	{
+		BLooper* looper = nullptr;
+		if (!fMessenger.LockTarget())
+			return false;
+		fMessenger.Target(&looper);
+		BMenu* menu = ZoomMenu(static_cast<BWindow*>(looper));
+		if (menu != nullptr)
+			menu->ItemAt(index)->SetMarked(true);
+		looper->Unlock();
+		return menu != nullptr && Send(PreviewWindowSpace::kMsgMenuZoom);
+	}
+
+	// Sends what a control sends and waits until the window has drawn
+	// the result.
+	bool Send(uint32 what)
+	{
+		return fMessenger.SendMessage(what) == B_OK
+			&& BWindowServer::WaitUntilIdle(fMessenger, kWait) == B_OK;
+	}
+
+private:
+	static BMenu* ZoomMenu(BView* view)
+	{
+		if (BMenuField* field = dynamic_cast<BMenuField*>(view))
+			return field->Menu();
+		for (int32 i = 0; i < view->CountChildren(); i++) {
+			if (BMenu* menu = ZoomMenu(view->ChildAt(i)))
+				return menu;
+		}
+		return nullptr;
+	}
+
+	static BMenu* ZoomMenu(BWindow* window)
+	{
+		for (int32 i = 0; i < window->CountChildren(); i++) {
+			if (BMenu* menu = ZoomMenu(window->ChildAt(i)))
+				return menu;
+		}
+		return nullptr;
+	}
+
+	BMessenger fMessenger;
+	std::thread fGo;
+	bool fShown = false;
 };
 
 void
@@ -184,6 +266,48 @@ BM_ZoomChange(benchmark::State& state, std::vector<float> zooms)
 	}
 }
 
+// Runs change(show, n) as the n-th iteration on the preview window of a
+// job of case c.
+template <class Change>
+void
+RunPreviewWindow(benchmark::State& state, const PreviewCase& c, Change change)
+{
+	PreviewJob job;
+	if (!job.Open(c)) {
+		state.SkipWithError("cannot spool or parse the job");
+		return;
+	}
+	PreviewWindowShow show(job.Spool());
+	if (!show.Shown()) {
+		state.SkipWithError("the preview window did not show");
+		return;
+	}
+	int32 n = 0;
+	for (auto _ : state) {
+		if (!change(show, n++)) {
+			state.SkipWithError("the window did not draw");
+			break;
+		}
+	}
+}
+
+void
+BM_ZoomChangeWindow(benchmark::State& state)
+{
+	RunPreviewWindow(state, kCases[0], [](PreviewWindowShow& show, int32 n) {
+		return show.ChooseZoom(n % PreviewWindowSpace::kZoomCount);
+	});
+}
+
+void
+BM_PageChangeWindow(benchmark::State& state, PreviewCase c)
+{
+	RunPreviewWindow(state, c, [](PreviewWindowShow& show, int32 n) {
+		return show.Send(n % 2 == 0 ? PreviewWindowSpace::kMsgNextPage
+			: PreviewWindowSpace::kMsgPreviousPage);
+	});
+}
+
 }	// namespace
 
 int
@@ -205,6 +329,12 @@ main(int argc, char** argv)
 		->Unit(benchmark::kMillisecond)->UseRealTime();
 	benchmark::RegisterBenchmark("zoom_change_to_500/letter-test-page", BM_ZoomChange,
 		std::vector<float>{1, 5})->Unit(benchmark::kMillisecond)->UseRealTime();
+	for (const PreviewCase& c : kCases) {
+		benchmark::RegisterBenchmark(("page_change_window" + job + c.name).c_str(),
+			BM_PageChangeWindow, c)->Unit(benchmark::kMillisecond)->UseRealTime();
+	}
+	benchmark::RegisterBenchmark("zoom_change_window/letter-test-page", BM_ZoomChangeWindow)
+		->Unit(benchmark::kMillisecond)->UseRealTime();
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();

@@ -9,6 +9,20 @@ namespace {
 
 const uint32 kBoxFlags = B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP;
 
+// The layouts' frames were drawn for a smaller mark: a label that would be
+// cut off widens its control rightwards, never narrower.
+template<class Control>
+Control*
+Widened(Control* control)
+{
+	float width;
+	float height;
+	control->GetPreferredSize(&width, &height);
+	if (width > control->Bounds().Width())
+		control->ResizeTo(width, control->Bounds().Height());
+	return control;
+}
+
 }	// namespace
 
 
@@ -24,12 +38,13 @@ NewBox(BRect frame, const char* label, border_style border, const char* name)
 BRadioButton*
 NewRadio(BRect frame, const char* label, uint32 what)
 {
-	return new BRadioButton(frame, nullptr, label, new BMessage(what));
+	return Widened(new BRadioButton(frame, nullptr, label, new BMessage(what)));
 }
 
 
 BCheckBox*
 NewCheckBox(BRect frame, const char* label, uint32 what)
 {
-	return new BCheckBox(frame, nullptr, label, what != 0 ? new BMessage(what) : nullptr);
+	return Widened(new BCheckBox(frame, nullptr, label,
+		what != 0 ? new BMessage(what) : nullptr));
 }

@@ -2,7 +2,8 @@
 
 // The controls both setup windows' layouts make alike: boxes with the
 // default box flags, radio buttons and check boxes that report with a
-// message of their own, each following the left and top of its parent.
+// message of their own, each following the left and top of its parent and
+// wide enough for its label.
 
 #include <InterfaceDefs.h>
 #include <Rect.h>

@@ -1,15 +1,18 @@
 // The IPP add-on's print path: the job goes as PWG Raster to the URI on the
-// printer's node. The driver does not look at printdoc's status, so a job
-// that fails leaves its reason on the node for the print server.
+// printer's node. printdoc's status tells the driver only that the job
+// failed; the reason goes on the node for the print server, and to the
+// user in an alert.
 
 #include <dlfcn.h>
 
 #include <string>
 
+#include <Alert.h>
 #include <ModelAddon.h>
 #include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 
+#include "IppSpace.h"
 #include "PrinterInfo.h"
 #include "PwgJob.h"
 
@@ -27,6 +30,16 @@ KeepLibcupsLoaded()
 	(void)pinned;
 }
 
+// Blocks until the user has read why the job failed.
+void
+AlertFailure(const std::string& reason)
+{
+	std::string text = "The job could not be printed: " + reason;
+	BAlert* alert = new BAlert(IppSpace::kFailureTitle, text.c_str(), "OK", nullptr, nullptr,
+		B_WIDTH_AS_USUAL, B_STOP_ALERT);
+	alert->Go();
+}
+
 } // namespace
 
 
@@ -35,8 +48,10 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 {
 	KeepLibcupsLoaded();
 	PrinterNode node;
-	if (!node.SetTo(printer->PrinterName()))
+	if (!node.SetTo(printer->PrinterName())) {
+		AlertFailure("the printer has no folder among the printers");
 		return B_ENTRY_NOT_FOUND;
+	}
 	node.Remove(kJobError);
 
 	std::string uri = node.ReadText(kIppUri);
@@ -48,7 +63,7 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 		error = job.Error();
 	if (error.empty())
 		return B_OK;
-	// FIXME: also an alert naming the reason, once the platform has BAlert.
 	node.WriteText(kJobError, error);
+	AlertFailure(error);
 	return B_ERROR;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// A window for the controls' tests: it logs every message its controls
-// send (what, value and the sender's label), and finds points of its views
-// in window coordinates for the injected input. The log is read with the
-// window locked, or after the window is gone.
+// A window for the controls' tests: it logs every message its controls,
+// menu items and lists send (what, value or index, and a control's
+// label), and finds points of its views in window coordinates for the
+// injected input. The log is read with the window locked, or after the
+// window is gone.
 
 #include <string>
 #include <vector>
@@ -38,17 +39,22 @@ public:
 		DeletionRecord* record = nullptr)
 		: TestWindow(frame, title, record), fLog(log) {}
 
+	// A control adds its value; a menu item or a list, no control, its
+	// index (-1 for none) and no label.
 	void MessageReceived(BMessage* message) override
 	{
-		BControl* source = nullptr;
-		if (message->FindPointer("source", (void**)&source) != B_OK) {
+		void* source = nullptr;
+		if (message->FindPointer("source", &source) != B_OK) {
 			TestWindow::MessageReceived(message);
 			return;
 		}
-		int32 value = 0;
-		message->FindInt32("be:value", &value);
-		fLog->push_back({ message->what, value,
-			source->Label() != nullptr ? source->Label() : "" });
+		int32 value = -1;
+		const char* label = nullptr;
+		if (message->FindInt32("be:value", &value) == B_OK)
+			label = static_cast<BControl*>(source)->Label();
+		else
+			message->FindInt32("index", &value);
+		fLog->push_back({ message->what, value, label != nullptr ? label : "" });
 	}
 
 private:

@@ -79,10 +79,10 @@ protected:
 	// add-on file holds bytes.
 	std::vector<std::string> WithModel(const std::string& name, const std::string& bytes)
 	{
-		EXPECT_EQ(Run({"add-printer", name, "--model", name}).status, 0);
 		std::string path = ModelFolder() + "/" + name;
 		EXPECT_TRUE(WriteFile(path, bytes));
 		chmod(path.c_str(), 0755);
+		EXPECT_EQ(Run({"add-printer", name, "--model", name}).status, 0);
 		return {"print", name, "--test-page"};
 	}
 
@@ -173,7 +173,7 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 				EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 			}},
 		{"record's model path longer than the driver reads", [&] {
-				EXPECT_EQ(Run({"add-printer", "Long"}).status, 0);
+				EXPECT_EQ(Run({"add-printer", "Long", "--model", "Tanager T7"}).status, 0);
 				BNode node((Root() + "/settings/printers/Long").c_str());
 				node.WriteAttr(PrinterRecordSpace::kModelPath.name, B_STRING_TYPE, 0,
 					longPath.c_str(), longPath.size());

@@ -5,8 +5,10 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <Bitmap.h>
+#include <Directory.h>
 #include <File.h>
 #include <JobSettingsSpace.h>
 #include <PrinterRecordSpace.h>
@@ -292,6 +294,7 @@ TEST_F(HostTest, BadInputFailsWithOneLineAndNoFile)
 
 TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 {
+	ASSERT_EQ(Run({"install"}).status, 0);
 	RunResult added = Run({"add-printer", "Office Jet", "--model", "Tanager T7", "--unit", "cm"});
 	ASSERT_EQ(added.status, 0) << added.err;
 	using namespace PrinterRecordSpace;
@@ -312,7 +315,7 @@ TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 	ASSERT_EQ(node.GetAttrInfo(kUnit.name, &info), B_OK);
 	EXPECT_EQ(info.type, (uint32)B_UINT8_TYPE);
 
-	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet\n");
+	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet: model \"Tanager T7\", unit cm\n");
 	EXPECT_EQ(Run({"add-printer", "Office Jet"}).status, 1);    // exists
 
 	const std::string badNames[] = {"", ".", "..", "a/b", "../escape", std::string(256, 'n'),
@@ -336,15 +339,20 @@ TEST_F(HostTest, PrintReportsMissingPrinterDriverAndModel)
 	EXPECT_EQ(CountLines(unknown.err), 1);
 	EXPECT_NE(unknown.err.find("unknown printer"), std::string::npos) << unknown.err;
 
-	ASSERT_EQ(Run({"add-printer", "Desk"}).status, 0);
+	// A printer the print server made before the driver was installed.
+	ASSERT_EQ(create_directory((Root() + "/settings/printers/Desk").c_str(), 0755), B_OK);
 	RunResult noDriver = Run({"print", "Desk", "--test-page"});
 	EXPECT_EQ(noDriver.status, 1);
 	EXPECT_EQ(CountLines(noDriver.err), 1);
 	EXPECT_NE(noDriver.err.find("install"), std::string::npos) << noDriver.err;
 
 	// The driver would print nothing for a printer without a model.
+	// And one whose model add-on went away after it was set up.
 	ASSERT_EQ(Run({"install"}).status, 0);
+	std::string gone = Root() + "/add-ons/Zentrova Addon/Not Built";
+	ASSERT_TRUE(WriteFile(gone, ""));
 	ASSERT_EQ(Run({"add-printer", "Bare", "--model", "Not Built"}).status, 0);
+	ASSERT_EQ(unlink(gone.c_str()), 0);
 	for (const char* printer : {"Desk", "Bare"}) {
 		SCOPED_TRACE(printer);
 		RunResult noModel = Run({"print", printer, "--test-page"});

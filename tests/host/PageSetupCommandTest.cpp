@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <File.h>
 #include <JobSettingsSpace.h>
 #include <Message.h>
@@ -111,7 +113,9 @@ TEST_F(PageSetupTest, SavesWhatWasChosenAndPrintStartsFromIt)
 // script the unattended policy saves the dialog as it opens.
 TEST_F(PageSetupTest, RefusesWhatHasNoPageSetupAndSavesUnattended)
 {
-	ASSERT_EQ(Run({"add-printer", "Bare"}).status, 0);
+	// A printer folder without a record, as the printer setup dialog
+	// leaves none behind when it is not saved.
+	ASSERT_EQ(mkdir((Root() + "/settings/printers/Bare").c_str(), 0755), 0);
 	std::string tableless = Root() + "/add-ons/Zentrova Addon/Tableless Model";
 	ASSERT_TRUE(WriteFile(tableless, ReadFile(TABLELESS_MODEL_PATH)));
 	ASSERT_EQ(Run({"add-printer", "Tableless", "--model", "Tableless Model"}).status, 0);

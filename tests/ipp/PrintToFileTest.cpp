@@ -4,6 +4,7 @@
 #include <PrinterRecordSpace.h>
 
 #include "IppJobTest.h"
+#include "IppSpace.h"
 
 namespace {
 
@@ -69,6 +70,29 @@ TEST_F(IppJobTest, FileUriFailuresLeaveNoDocument)
 		}
 		ExpectFailure(Print(c.printer, {"--test-page"}), c.printer, c.reason);
 	}
+}
+
+// The scripted user reads the alert of a failed job, which the snapshot
+// folder keeps; a job that prints shows none.
+TEST_F(IppJobTest, AFailedJobTellsItsReasonInAnAlert)
+{
+	const std::string title = IppSpace::kFailureTitle;
+	const std::string reason = "cannot create /nonexistent-zentrova-folder/out.pwg: "
+		"No such file or directory";
+	std::string script = Work("read-alert.script");
+	ASSERT_TRUE(WriteFile(script, "wait \"" + title + "\"\nexpect \"" + title + "\" "
+		"\"The job could not be printed: " + reason + "\"\nclick OK\n"));
+	AddPrinter("Nowhere", "file:///nonexistent-zentrova-folder/out.pwg");
+	RunResult failed = Run({"--script", script, "--snapshots", Work("failed"), "print",
+		"Nowhere", "--test-page", "--no-dialog", "--resolution", "300x300"});
+	ExpectFailure(failed, "Nowhere", reason);
+	EXPECT_EQ(ListFolder(Work("failed")), std::vector<std::string>{"001-" + title + ".png"});
+
+	AddPrinter("File", "file://" + Work("out.pwg"));
+	RunResult printed = Run({"--snapshots", Work("printed"), "print", "File", "--test-page",
+		"--no-dialog", "--resolution", "300x300"});
+	EXPECT_EQ(printed.status, 0) << printed.err;
+	EXPECT_EQ(ListFolder(Work("printed")), std::vector<std::string>{});
 }
 
 TEST_F(IppJobTest, AddPrinterTakesOnlyPrinterUris)

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <Bitmap.h>
@@ -12,17 +16,24 @@ namespace {
 const int kColumns = 20;
 const int kRows = 10;
 
-// A small page header of the type, kColumns x kRows pixels.
+// A page header of the type, columns x rows pixels.
 cups_page_header2_t
-SmallPage(const char* type)
+Page(const char* type, int columns, int rows)
 {
 	pwg_media_t media = {"custom_small", nullptr, nullptr, 1000, 1000};
 	cups_page_header2_t header;
 	cupsRasterInitPWGHeader(&header, &media, type, 72, 72, "one-sided", nullptr);
-	header.cupsWidth = kColumns;
-	header.cupsHeight = kRows;
-	header.cupsBytesPerLine = kColumns * header.cupsBitsPerPixel / 8;
+	header.cupsWidth = columns;
+	header.cupsHeight = rows;
+	header.cupsBytesPerLine = columns * header.cupsBitsPerPixel / 8;
 	return header;
+}
+
+// A small page header of the type, kColumns x kRows pixels.
+cups_page_header2_t
+SmallPage(const char* type)
+{
+	return Page(type, kColumns, kRows);
 }
 
 // Pixel (x, y) of band n: a colour no other pixel of either band has.
@@ -144,4 +155,156 @@ TEST(PwgRasterWriter, ASinkThatFailsStopsThePageWithItsReason)
 		&& writer.Close();
 	EXPECT_FALSE(written);
 	EXPECT_NE(writer.Error().find("the line went dead"), std::string::npos) << writer.Error();
+}
+
+
+namespace {
+
+// The pixel word (B, G, R, A in memory) of a page at column x, row y.
+typedef std::function<uint32(int x, int y)> PixelWord;
+
+const uint32 kWhite = 0xffffffff;
+
+uint32
+Word(uint8 r, uint8 g, uint8 b)
+{
+	return 0xff000000u | (uint32)r << 16 | (uint32)g << 8 | b;
+}
+
+// A little generator, so that the mixed case is the same every run.
+uint32
+Scramble(uint32 value)
+{
+	value ^= value >> 16;
+	value *= 0x7feb352d;
+	value ^= value >> 15;
+	value *= 0x846ca68b;
+	return value ^ (value >> 16);
+}
+
+struct EncoderCase {
+	const char* name;
+	int columns, rows;
+	// Rows of each band.
+	int bandRows;
+	PixelWord pixel;
+};
+
+// The page's words written as bands of bandRows rows.
+std::string
+WritePage(const TempFolder& folder, const EncoderCase& c, const char* type, BandColor color)
+{
+	std::string path = folder / "encoded.pwg";
+	FileSink sink(path);
+	PwgRasterWriter writer(&sink);
+	if (!sink.Open() || !writer.Open() || !writer.BeginPage(Page(type, c.columns, c.rows), 0, 0,
+			color)) {
+		return "";
+	}
+	for (int top = 0; top < c.rows; top += c.bandRows) {
+		int rows = std::min(c.bandRows, c.rows - top);
+		BBitmap band(BRect(0, 0, c.columns - 1, rows - 1), B_RGBA32);
+		for (int y = 0; y < rows; y++) {
+			uint32* row = (uint32*)((uint8*)band.Bits() + y * band.BytesPerRow());
+			for (int x = 0; x < c.columns; x++)
+				row[x] = c.pixel(x, top + y);
+		}
+		if (!writer.AddBand(&band, BRect(0, top, c.columns, top + rows)))
+			return "";
+	}
+	return writer.EndPage() && writer.Close() && sink.Close() ? path : "";
+}
+
+// What the page shows of a word: R, G, B; its grey; or, for a band that is
+// grey already, its one colour byte.
+void
+ExpectPixel(uint32 word, int channels, BandColor color, const unsigned char* got)
+{
+	uint8 b = word & 0xff, g = (word >> 8) & 0xff, r = (word >> 16) & 0xff;
+	if (channels == 3) {
+		ASSERT_EQ(got[0], r);
+		ASSERT_EQ(got[1], g);
+		ASSERT_EQ(got[2], b);
+	} else {
+		ASSERT_EQ(got[0], color == BandColor::kGray ? (b + g + r) / 3 : b);
+	}
+}
+
+}	// namespace
+
+// The encoder's limits and awkward shapes, read back by libcups pixel by
+// pixel in each colour type: line groups past 256 rows and across bands,
+// runs past 128 pixels, rows of one pixel, nothing but literal pixels,
+// widths that are no multiple of the sixteen pixels compared at a step.
+TEST(PwgRasterWriter, EveryPixelOfAwkwardPagesReadsBack)
+{
+	const EncoderCase cases[] = {
+		{"white rows", 300, 600, 600, [](int, int) { return kWhite; }},
+		{"one row repeated past the repeat limit, across bands", 37, 700, 250,
+			[](int x, int) { return x % 5 < 2 ? Word(200, 10, 10) : kWhite; }},
+		{"a run of one colour past the run limit", 301, 3, 3,
+			[](int, int y) { return y == 1 ? Word(0, 0, 0) : Word(10, 200, 30); }},
+		{"distinct pixels past the run limit", 300, 4, 4,
+			[](int x, int y) { return Word((uint8)x, (uint8)(x >> 8), (uint8)y); }},
+		{"single-pixel rows", 1, 9, 4,
+			[](int, int y) { return y % 3 == 0 ? kWhite : Word((uint8)(40 * y), 7, 9); }},
+		{"alternating pixels", 13, 5, 5,
+			[](int x, int y) { return (x + y) % 2 ? Word(0, 0, 0) : kWhite; }},
+		{"short runs and literals in rows of odd widths", 7, 6, 2,
+			[](int x, int y) { return x < 3 || (x + y) % 2 ? Word(5, 6, 7) : Word(9, 9, 250); }},
+		// Stretches of 40 rows, half of them one row repeated; each row of
+		// cells 1 to 50 pixels wide in one of three colours, or distinct;
+		// in bands of 96 rows.
+		{"mixed", 1001, 700, 96, [](int x, int y) {
+			uint32 row = Scramble((uint32)y / 40) % 2 ? (uint32)y : (uint32)y / 40 * 1000;
+			uint32 cell = Scramble(row * 7919u + (uint32)x / (1 + row % 50));
+			const uint32 colours[] = {kWhite, Word(0, 0, 0), Word(120, 30, 200)};
+			return cell % 8 == 0 ? Word((uint8)x, (uint8)cell, 77) : colours[cell % 3];
+		}},
+	};
+	const struct {
+		const char* type;
+		BandColor color;
+	} types[] = {
+		{"srgb_8", BandColor::kKeep}, {"sgray_8", BandColor::kGray},
+		{"sgray_8", BandColor::kKeep},
+	};
+	TempFolder folder;
+	for (const EncoderCase& c : cases) {
+		for (const auto& t : types) {
+			SCOPED_TRACE(std::string(c.name) + " in " + t.type
+				+ (t.color == BandColor::kGray ? " from colour" : ""));
+			std::string path = WritePage(folder, c, t.type, t.color);
+			ASSERT_NE(path, "");
+			PwgReader reader(path);
+			cups_page_header2_t header;
+			ASSERT_TRUE(reader.NextPage(&header));
+			ASSERT_EQ(header.cupsWidth, (unsigned)c.columns);
+			ASSERT_EQ(header.cupsHeight, (unsigned)c.rows);
+			int channels = (int)header.cupsBitsPerPixel / 8;
+			std::vector<unsigned char> row;
+			for (int y = 0; y < c.rows; y++) {
+				ASSERT_TRUE(reader.ReadRow(&row)) << "row " << y;
+				for (int x = 0; x < c.columns; x++) {
+					SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+					ASSERT_NO_FATAL_FAILURE(
+						ExpectPixel(c.pixel(x, y), channels, t.color, row.data() + x * channels));
+				}
+			}
+			EXPECT_FALSE(reader.NextPage(&header));
+		}
+	}
+}
+
+// A white page is a few line groups of a few runs each: 300 pixels are
+// three runs, 600 rows three groups.
+TEST(PwgRasterWriter, WhitePaperTakesAFewBytes)
+{
+	TempFolder folder;
+	EncoderCase white = {"white", 300, 600, 100, [](int, int) { return kWhite; }};
+	std::string path = WritePage(folder, white, "srgb_8", BandColor::kKeep);
+	ASSERT_NE(path, "");
+	struct stat st;
+	ASSERT_EQ(stat(path.c_str(), &st), 0);
+	EXPECT_LE(st.st_size, 4 + 1796 + 3 * (1 + 3 * (1 + 3)));
 }

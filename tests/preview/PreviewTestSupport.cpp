@@ -43,14 +43,8 @@ PreviewJobs::~PreviewJobs() = default;
 SpoolFile*
 PreviewJobs::Make(const PreviewJobSpec& spec)
 {
-	std::vector<std::unique_ptr<BPicture>> pictures;
-	std::vector<SpoolPage> pages;
-	for (const PreviewRecord& record : spec.records) {
-		pictures.push_back(MarksPicture(record.marks));
-		pages.push_back({record.frame, pictures.back().get()});
-	}
-	std::string path = fFolder / ("job-" + std::to_string(fSpools.size()));
-	if (!WriteFile(path, SpoolBytes(MakeJobSettings(spec.settings), pages, spec.pages)))
+	std::string path = Write(spec);
+	if (path.empty())
 		return nullptr;
 
 	auto file = std::make_unique<BFile>(path.c_str(), B_READ_ONLY);
@@ -60,6 +54,22 @@ PreviewJobs::Make(const PreviewJobSpec& spec)
 	fFiles.push_back(std::move(file));
 	fSpools.push_back(std::move(spool));
 	return fSpools.back().get();
+}
+
+
+std::string
+PreviewJobs::Write(const PreviewJobSpec& spec)
+{
+	std::vector<std::unique_ptr<BPicture>> pictures;
+	std::vector<SpoolPage> pages;
+	for (const PreviewRecord& record : spec.records) {
+		pictures.push_back(MarksPicture(record.marks));
+		pages.push_back({record.frame, pictures.back().get()});
+	}
+	std::string path = fFolder / ("job-" + std::to_string(fWritten++));
+	if (!WriteFile(path, SpoolBytes(MakeJobSettings(spec.settings), pages, spec.pages)))
+		return "";
+	return path;
 }
 
 

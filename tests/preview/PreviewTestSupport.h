@@ -45,12 +45,15 @@ public:
 
 	// Writes the job and parses it; null when either fails.
 	SpoolFile* Make(const PreviewJobSpec& spec);
+	// Writes the job as a spool file; its path, or "" when it fails.
+	std::string Write(const PreviewJobSpec& spec);
 
 private:
 	// The folder and files outlive the spools that read pictures from them.
 	TempFolder fFolder{"preview-test"};
 	std::vector<std::unique_ptr<BFile>> fFiles;
 	std::vector<std::unique_ptr<SpoolFile>> fSpools;
+	int32 fWritten = 0;
 };
 
 // Letter as page setup makes it, Standard printable area.

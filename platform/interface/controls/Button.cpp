@@ -1,7 +1,5 @@
 #include "Button.h"
 
-#include <math.h>
-
 #include <algorithm>
 
 #include <Window.h>
@@ -23,15 +21,9 @@ BButton::~BButton() = default;
 void
 BButton::Draw(BRect)
 {
-	uint32 state = 0;
-	if (IsEnabled())
-		state |= LookPainter::kEnabled;
-	if (Value() != B_CONTROL_OFF)
-		state |= LookPainter::kPressed;
+	uint32 state = LookState();
 	if (fIsDefault)
 		state |= LookPainter::kDefault;
-	if (IsFocusMarked())
-		state |= LookPainter::kFocused;
 	LookPainter::DrawButton(this, Bounds(), Label(), state);
 }
 
@@ -41,29 +33,21 @@ BButton::Draw(BRect)
 void
 BButton::MouseDown(BPoint)
 {
-	if (!IsEnabled())
-		return;
-	SetTracking(true);
-	SetValue(B_CONTROL_ON);
+	PressDown();
 }
 
 
 void
 BButton::MouseMoved(BPoint where, uint32, const BMessage*)
 {
-	if (IsTracking())
-		SetValue(Bounds().Contains(where) ? B_CONTROL_ON : B_CONTROL_OFF);
+	PressMoved(where);
 }
 
 
 void
 BButton::MouseUp(BPoint where)
 {
-	if (!IsTracking())
-		return;
-	SetTracking(false);
-	SetValue(B_CONTROL_OFF);
-	if (IsEnabled() && Bounds().Contains(where))
+	if (PressUp(where))
 		Invoke();
 }
 
@@ -112,15 +96,9 @@ BButton::GetPreferredSize(float* width, float* height)
 	float w;
 	float h;
 	LookPainter::ButtonSize(this, Label(), &w, &h);
+	// A frame is a pixel narrower and lower than what it covers.
 	if (width != nullptr)
-		*width = std::max(w, 75.0f);
+		*width = std::max(w, 75.0f) - 1;
 	if (height != nullptr)
-		*height = h;
-}
-
-
-status_t
-BButton::Invoke(BMessage* message)
-{
-	return BControl::Invoke(message);
+		*height = h - 1;
 }

@@ -26,8 +26,6 @@ public:
 	bool IsDefault() const { return fIsDefault; }
 
 	void GetPreferredSize(float* width, float* height) override;
-	// A button's value only shows it pressed; it never holds one.
-	status_t Invoke(BMessage* message = nullptr) override;
 
 private:
 	bool fIsDefault = false;

@@ -2,8 +2,9 @@
 
 #include <math.h>
 
+#include <algorithm>
+
 #include <Message.h>
-#include <OS.h>
 #include <Window.h>
 
 #include "LookColors.h"
@@ -99,9 +100,9 @@ BControl::GetPreferredSize(float* width, float* height)
 	font_height metrics;
 	GetFontHeight(&metrics);
 	if (width != nullptr)
-		*width = ceilf(StringWidth(fLabel.String()));
+		*width = std::max(ceilf(StringWidth(fLabel.String())) - 1, 0.0f);
 	if (height != nullptr)
-		*height = ceilf(metrics.ascent + metrics.descent);
+		*height = ceilf(metrics.ascent + metrics.descent) - 1;
 }
 
 
@@ -118,13 +119,9 @@ BControl::ResizeToPreferred()
 status_t
 BControl::Invoke(BMessage* message)
 {
-	if (message == nullptr)
-		message = Message();
-	if (message == nullptr)
+	BMessage copy;
+	if (!CopyForInvoke(message, this, &copy))
 		return B_BAD_VALUE;
-	BMessage copy(*message);
-	copy.AddInt64("when", system_time());
-	copy.AddPointer("source", this);
 	copy.AddInt32("be:value", fValue);
 	return BInvoker::Invoke(&copy);
 }

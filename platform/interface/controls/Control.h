@@ -39,6 +39,8 @@ public:
 	virtual void SetEnabled(bool enabled);
 	bool IsEnabled() const { return fEnabled; }
 
+	// The width and height of the least frame that shows all of the
+	// control, which ResizeToPreferred gives it.
 	virtual void GetPreferredSize(float* width, float* height);
 	virtual void ResizeToPreferred();
 

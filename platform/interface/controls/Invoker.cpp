@@ -3,6 +3,7 @@
 #include <Handler.h>
 #include <Looper.h>
 #include <Message.h>
+#include <OS.h>
 
 
 BInvoker::BInvoker() = default;
@@ -94,6 +95,20 @@ BInvoker::Invoke(BMessage* message)
 	if (message == nullptr)
 		return B_BAD_VALUE;
 	return fMessenger.SendMessage(message, fReplyTo);
+}
+
+
+bool
+BInvoker::CopyForInvoke(const BMessage* message, const void* source, BMessage* copy) const
+{
+	if (message == nullptr)
+		message = fMessage;
+	if (message == nullptr)
+		return false;
+	*copy = *message;
+	copy->AddInt64("when", system_time());
+	copy->AddPointer("source", source);
+	return true;
 }
 
 

@@ -48,6 +48,13 @@ public:
 	status_t SetTimeout(bigtime_t timeout);
 	bigtime_t Timeout() const { return fTimeout; }
 
+protected:
+	// What the Invoke of a control, a menu item or a list starts from: a
+	// copy of message, or of the invoker's own when null, with "when" (the
+	// system time) and "source" added. False, with copy untouched, when
+	// there is no message.
+	bool CopyForInvoke(const BMessage* message, const void* source, BMessage* copy) const;
+
 private:
 	BInvoker(const BInvoker&) = delete;
 	BInvoker& operator=(const BInvoker&) = delete;

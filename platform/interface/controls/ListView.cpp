@@ -7,7 +7,6 @@
 
 #include <ListItem.h>
 #include <Message.h>
-#include <OS.h>
 #include <ScrollBar.h>
 #include <Window.h>
 
@@ -285,13 +284,9 @@ BListView::_SelectionChanged()
 status_t
 BListView::Invoke(BMessage* message)
 {
-	if (message == nullptr)
-		message = Message();
-	if (message == nullptr)
+	BMessage copy;
+	if (!CopyForInvoke(message, this, &copy))
 		return B_BAD_VALUE;
-	BMessage copy(*message);
-	copy.AddInt64("when", system_time());
-	copy.AddPointer("source", this);
 	for (int32 i = 0; CurrentSelection(i) >= 0; i++)
 		copy.AddInt32("index", CurrentSelection(i));
 	return BInvoker::Invoke(&copy);

@@ -60,6 +60,18 @@ BScrollBar::SetTarget(BView* target)
 	fTarget = target;
 	if (target != nullptr)
 		target->_SetScroller(fOrientation, fLink);
+	_UpdateNavigation();
+}
+
+
+void
+BScrollBar::_UpdateNavigation()
+{
+	bool navigable = fMax > fMin
+		&& (fTarget == nullptr || (fTarget->Flags() & B_NAVIGABLE) == 0);
+	SetFlags(navigable ? Flags() | B_NAVIGABLE : Flags() & ~B_NAVIGABLE);
+	if (!navigable && IsFocus())
+		MakeFocus(false);
 }
 
 
@@ -131,6 +143,7 @@ BScrollBar::SetRange(float min, float max)
 		return;
 	fMin = min;
 	fMax = std::max(min, max);
+	_UpdateNavigation();
 	Invalidate();
 	float value = std::min(std::max(fValue, fMin), fMax);
 	if (value != fValue) {
@@ -256,8 +269,11 @@ BScrollBar::Draw(BRect)
 		return;
 	LookPainter::DrawScrollTrough(this, trough);
 	BRect thumb = _ThumbFrame();
-	if (thumb.IsValid() && scrollable)
-		LookPainter::DrawScrollThumb(this, thumb, fOrientation, enabled);
+	bool focused = IsFocus() && Window() != nullptr && Window()->IsActive();
+	if (thumb.IsValid() && scrollable) {
+		LookPainter::DrawScrollThumb(this, thumb, fOrientation,
+			enabled | (focused ? LookPainter::kFocused : 0));
+	}
 }
 
 
@@ -315,4 +331,48 @@ BScrollBar::MouseUp(BPoint where)
 {
 	MouseMoved(where, B_INSIDE_VIEW, nullptr);
 	_SetPressed(Part::kNone);
+}
+
+
+void
+BScrollBar::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes != 1 || !(fMax > fMin)) {
+		BView::KeyDown(bytes, numBytes);
+		return;
+	}
+	switch (bytes[0]) {
+		case B_LEFT_ARROW:
+		case B_UP_ARROW:
+			SetValue(fValue - fSmallStep);
+			break;
+		case B_RIGHT_ARROW:
+		case B_DOWN_ARROW:
+			SetValue(fValue + fSmallStep);
+			break;
+		case B_PAGE_UP:
+			SetValue(fValue - fLargeStep);
+			break;
+		case B_PAGE_DOWN:
+			SetValue(fValue + fLargeStep);
+			break;
+		case B_HOME:
+			SetValue(fMin);
+			break;
+		case B_END:
+			SetValue(fMax);
+			break;
+		default:
+			BView::KeyDown(bytes, numBytes);
+	}
+}
+
+
+// Invalidates, so that the thumb shows the focus or no longer.
+void
+BScrollBar::MakeFocus(bool focus)
+{
+	if (focus != IsFocus())
+		Invalidate();
+	BView::MakeFocus(focus);
 }

@@ -8,6 +8,12 @@
 // trough by the large step towards it, and dragging the thumb moves the
 // value in proportion to the distance, the whole range over the trough's
 // free length.
+//
+// A target that takes the keyboard scrolls itself with its keys (a list
+// view does). For one that does not, or for a bar without a target, the
+// bar takes the keyboard while it has something to scroll: the arrow keys
+// move by the small step, Page Up and Page Down by the large one, Home and
+// End to the ends; its thumb shows the focus.
 
 #include <View.h>
 
@@ -26,6 +32,8 @@ public:
 	void MouseDown(BPoint where) override;
 	void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage) override;
 	void MouseUp(BPoint where) override;
+	void KeyDown(const char* bytes, int32 numBytes) override;
+	void MakeFocus(bool focus = true) override;
 
 	// Scrolls the target to value.
 	virtual void ValueChanged(float newValue);
@@ -63,6 +71,9 @@ private:
 	float _ThumbLength() const;
 	float _Travel() const;
 	void _SetPressed(Part part);
+	// Joins or leaves the keyboard navigation as the target and the range
+	// say.
+	void _UpdateNavigation();
 
 	orientation fOrientation;
 	float fValue = 0;

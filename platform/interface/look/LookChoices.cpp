@@ -28,7 +28,7 @@ ChoiceMetrics
 choice_metrics(const BView* view)
 {
 	float text = text_height(view);
-	float mark = roundf(text * 0.86f);
+	float mark = text;
 	return { text, mark, roundf(mark * 0.4f) };
 }
 
@@ -73,9 +73,9 @@ LookPainter::ChoiceSize(const BView* view, const char* label, float* width, floa
 {
 	ChoiceMetrics m = choice_metrics(view);
 	if (width != nullptr)
-		*width = m.mark + m.gap + ceilf(view->StringWidth(label != nullptr ? label : ""));
+		*width = m.mark + m.gap + ceilf(view->StringWidth(label != nullptr ? label : "")) - 1;
 	if (height != nullptr)
-		*height = std::max(m.text, m.mark);
+		*height = std::max(m.text, m.mark) - 1;
 }
 
 

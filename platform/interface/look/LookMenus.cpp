@@ -13,10 +13,12 @@
 #include <View.h>
 
 #include "LookColors.h"
+#include "LookStrokes.h"
 
 namespace {
 
 using namespace LookColors;
+using namespace LookStrokes;
 
 // Room left of a menu item's label for its mark, and right of it.
 constexpr float kMarkRoom = 20;
@@ -30,14 +32,6 @@ constexpr float kBoxPadY = 4;
 constexpr float kRowPadY = 2;
 constexpr float kRowTextInset = 4;
 constexpr float kSeparatorHeight = 8;
-
-float
-text_height(const BView* view)
-{
-	font_height metrics;
-	view->GetFontHeight(&metrics);
-	return ceilf(metrics.ascent + metrics.descent);
-}
 
 // A check mark of two strokes, 9 by 7 pixels from leftTop.
 void
@@ -79,6 +73,14 @@ float
 LookPainter::MenuFieldBoxHeight(const BView* view)
 {
 	return text_height(view) + 2 * kBoxPadY + 1;
+}
+
+
+float
+LookPainter::MenuFieldBoxWidth(const BView* view, const char* label)
+{
+	return ceilf(view->StringWidth(label != nullptr ? label : "")) + kBoxTextInset
+		+ kArrowRoom;
 }
 
 

@@ -17,7 +17,7 @@ using namespace LookStrokes;
 
 // Padding between a button's label and its frame.
 constexpr float kButtonPadX = 12;
-constexpr float kButtonPadY = 5;
+constexpr float kButtonPadY = 3;
 
 }	// namespace
 
@@ -150,7 +150,8 @@ LookPainter::DrawScrollTrough(BView* view, BRect frame)
 }
 
 
-// A raised plate with three grip lines across its middle.
+// A raised plate with three grip lines across its middle, outlined in the
+// focus colour while it has the keyboard.
 void
 LookPainter::DrawScrollThumb(BView* view, BRect frame, orientation posture, uint32 state)
 {
@@ -158,7 +159,7 @@ LookPainter::DrawScrollThumb(BView* view, BRect frame, orientation posture, uint
 	bool enabled = (state & kEnabled) != 0;
 	view->SetHighColor(enabled ? kPanel : kTrough);
 	view->FillRect(frame.InsetByCopy(1, 1));
-	view->SetHighColor(kBevelDark);
+	view->SetHighColor((state & kFocused) != 0 && enabled ? kFocus : kBevelDark);
 	view->StrokeRect(frame);
 	bevel(view, frame.InsetByCopy(1, 1), kBevelLight, kBevelShadow);
 	if (!enabled)

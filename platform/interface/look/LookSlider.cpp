@@ -161,13 +161,9 @@ LookPainter::DrawSlider(BView* view, const SliderLook& slider, uint32 state)
 		DrawLabel(view, slider.label, layout.label, B_ALIGN_LEFT, state);
 	draw_bar(view, slider, layout, enabled);
 	draw_hash_marks(view, slider, layout);
-	if (slider.thumb == Thumb::kBlock) {
+	if (slider.thumb == Thumb::kBlock)
 		DrawScrollThumb(view, layout.thumb, B_HORIZONTAL, state);
-		if ((state & kFocused) != 0 && enabled) {
-			view->SetHighColor(kFocus);
-			view->StrokeRect(layout.thumb);
-		}
-	} else
+	else
 		draw_triangle(view, layout.thumb, state);
 	if (has_text(slider.minLabel))
 		DrawLabel(view, slider.minLabel, layout.limits, B_ALIGN_LEFT, state);

@@ -81,6 +81,23 @@ BMenuField::Draw(BRect)
 
 
 void
+BMenuField::GetPreferredSize(float* width, float* height)
+{
+	if (width != nullptr) {
+		const char* name = fMenu != nullptr ? fMenu->Name() : "";
+		float box = LookPainter::MenuFieldBoxWidth(this, name);
+		for (int32 i = 0; fMenu != nullptr && i < fMenu->CountItems(); i++) {
+			box = std::max(box,
+				LookPainter::MenuFieldBoxWidth(this, fMenu->ItemAt(i)->Label()));
+		}
+		*width = fDivider + box;
+	}
+	if (height != nullptr)
+		*height = LookPainter::MenuFieldBoxHeight(this);
+}
+
+
+void
 BMenuField::MouseDown(BPoint where)
 {
 	if (_Opens() && _BoxFrame().Contains(where))

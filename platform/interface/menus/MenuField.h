@@ -8,9 +8,10 @@
 // label takes the room left of the divider, aligned as told.
 //
 // A field is a control for its label, its enabled state and the keyboard
-// navigation; its value and message are unused. The field owns its menu. The menu's items and marks are read and changed
-// only on the field's window's thread (or with it locked): the pop-up works
-// on a copy and sends the choice back here.
+// navigation; its value and message are unused. The field owns its menu.
+// The menu's items and marks are read and changed only on the field's
+// window's thread (or with it locked): the pop-up works on a copy and
+// sends the choice back here.
 
 #include <Control.h>
 #include <Messenger.h>
@@ -31,6 +32,9 @@ public:
 	void MouseDown(BPoint where) override;
 	void KeyDown(const char* bytes, int32 numBytes) override;
 	void MessageReceived(BMessage* message) override;
+	// The divider, then a box wide enough for each item and the menu's
+	// name, as high as the look makes it.
+	void GetPreferredSize(float* width, float* height) override;
 
 	BMenu* Menu() const { return fMenu; }
 	// The item that stands for the menu and holds the text the box shows.

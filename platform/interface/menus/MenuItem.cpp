@@ -3,7 +3,6 @@
 #include <Menu.h>
 #include <MenuField.h>
 #include <Message.h>
-#include <OS.h>
 #include <Window.h>
 
 
@@ -96,13 +95,9 @@ BMenuItem::Shortcut(uint32* modifiers) const
 status_t
 BMenuItem::Invoke(BMessage* message)
 {
-	if (message == nullptr)
-		message = Message();
-	if (message == nullptr)
+	BMessage copy;
+	if (!CopyForInvoke(message, this, &copy))
 		return B_BAD_VALUE;
-	BMessage copy(*message);
-	copy.AddInt64("when", system_time());
-	copy.AddPointer("source", this);
 	copy.AddInt32("index", fMenu != nullptr ? fMenu->IndexOf(this) : -1);
 	if (Messenger().IsValid())
 		return BInvoker::Invoke(&copy);

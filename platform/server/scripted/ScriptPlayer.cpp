@@ -9,6 +9,7 @@
 #include "LockedWindow.h"
 #include "Script.h"
 #include "UserSession.h"
+#include "WindowList.h"
 
 namespace {
 
@@ -284,13 +285,19 @@ ScriptPlayer::_PlaySteps(const BMessenger& window, const std::vector<WindowStep>
 			case BInputPlan::B_STEP_DRAG:
 				status = BInputInjector::Drag(window, step.where, step.to);
 				break;
-			case BInputPlan::B_STEP_KEY:
+			case BInputPlan::B_STEP_KEY: {
+				// An open menu holds the keyboard: what a key does there (a
+				// choice, the menu closing) is done before the script goes on.
+				BMessenger target = WindowList::Get().InputTarget(window, nullptr);
 				status = BInputInjector::KeyNamed(window, step.text.String());
 				if (status == B_BAD_VALUE) {
 					problem->SetToFormat("no key named \"%s\"", step.text.String());
 					return status;
 				}
+				if (status == B_OK && target != window)
+					BWindowServer::WaitUntilIdle(target, kAnswerTime);
 				break;
+			}
 			case BInputPlan::B_STEP_TEXT:
 				status = BInputInjector::Type(window, step.text.String());
 				break;

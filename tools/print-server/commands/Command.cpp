@@ -5,8 +5,10 @@ namespace {
 const Command kCommands[] = {
 	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
 	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI] [--output FILE]",
-		"create a printer", RunAddPrinter},
-	{"list-printers", "", "list the printers", RunListPrinters},
+		"create a printer, set up in the driver's dialog (--model answers it)",
+		RunAddPrinter},
+	{"list-printers", "", "list the printers with their models and units", RunListPrinters},
+	{"remove-printer", "NAME", "remove a printer", RunRemovePrinter},
 	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",
 		"write a spool file without printing", RunSpool},
 	{"page-setup", "PRINTER", "choose the printer's page settings in its page setup dialog",

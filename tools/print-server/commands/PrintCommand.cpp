@@ -91,7 +91,8 @@ JobSettingsFor(const PrinterFolder& printer, const JobRequest& request, BMessage
 
 // Shows the printer's job setup dialog on settings, as an application's
 // print command does before it spools the job. Under the unattended policy
-// "Print" is pressed, or "Preview" for --preview. The job goes on, with
+// "Print" is pressed, or "Preview" for --preview; the policy answers what
+// follows. The job goes on, with
 // the settings the dialog returned in place of settings, only when the
 // user printed or previewed.
 ExitStatus
@@ -101,8 +102,10 @@ ConfigJob(const PrinterFolder& printer, bool preview, BMessage* settings)
 	config_job_hook configJob = (config_job_hook)hook.Function();
 	if (configJob == nullptr)
 		return Fail(ExitStatus::kFailed, hook.Error());
-	if (preview)
-		AnswerFirstBy("wait " + ScriptWord(printer.Name()) + "\nclick Preview\n");
+	std::string error;
+	if (preview && IsUnattended()
+		&& !StartAnswer("wait " + ScriptWord(printer.Name()) + "\nclick Preview\n", &error))
+		return Fail(ExitStatus::kFailed, error);
 	BNode node(printer.Path().c_str());
 	BMessage* chosen = configJob(&node, settings);
 	if (chosen == nullptr) {

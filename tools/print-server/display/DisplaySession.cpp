@@ -1,22 +1,16 @@
 #include "DisplaySession.h"
 
-#include <unistd.h>
-
 #include <ScriptedUser.h>
 #include <WindowServer.h>
 
-#include "TemporaryFile.h"
-
 namespace {
 
-// Whether the unattended policy answers, and where it saves the windows.
-bool sUnattended = false;
-std::string sSnapshots;
+DisplayOptions sOptions;
 
 const char*
-OrNull(const std::string& text)
+SnapshotFolder()
 {
-	return text.empty() ? nullptr : text.c_str();
+	return sOptions.snapshots.empty() ? nullptr : sOptions.snapshots.c_str();
 }
 
 }	// namespace
@@ -25,6 +19,7 @@ OrNull(const std::string& text)
 bool
 StartDisplay(const DisplayOptions& options, std::string* error)
 {
+	sOptions = options;
 	BString problem;
 	// Without a name the window server chooses: the X display when DISPLAY
 	// names one that answers, else headless.
@@ -36,44 +31,12 @@ StartDisplay(const DisplayOptions& options, std::string* error)
 	bool headless = BWindowServer::DisplayName() == std::string("headless");
 	if (options.script.empty() && !headless)
 		return true;
-	if (BScriptedUser::Start(OrNull(options.script), OrNull(options.snapshots), &problem)
-			!= B_OK) {
+	const char* script = options.script.empty() ? nullptr : options.script.c_str();
+	if (BScriptedUser::Start(script, SnapshotFolder(), &problem) != B_OK) {
 		*error = problem.String();
 		return false;
 	}
-	sUnattended = options.script.empty();
-	sSnapshots = options.snapshots;
 	return true;
-}
-
-
-// The script is read as the scripted user starts, so its file goes at once.
-void
-AnswerFirstBy(const std::string& script)
-{
-	if (!sUnattended)
-		return;
-	TemporaryFile file(TemporaryFolder(), "print-server-script-");
-	if (file.FD() < 0 || write(file.FD(), script.data(), script.size())
-			!= (ssize_t)script.size())
-		return;
-	BScriptedUser::Stop(nullptr);
-	BString problem;
-	if (BScriptedUser::Start(file.Path().c_str(), OrNull(sSnapshots), &problem) != B_OK)
-		BScriptedUser::Start(nullptr, OrNull(sSnapshots), &problem);
-}
-
-
-std::string
-ScriptWord(const std::string& text)
-{
-	std::string word = "\"";
-	for (char c : text) {
-		if (c == '"' || c == '\\')
-			word += '\\';
-		word += c;
-	}
-	return word + "\"";
 }
 
 
@@ -87,4 +50,56 @@ FinishDisplay(ExitStatus status)
 			return ExitStatus::kFailed;
 	}
 	return status;
+}
+
+
+bool
+IsUnattended()
+{
+	return sOptions.script.empty()
+		&& BWindowServer::DisplayName() == std::string("headless");
+}
+
+
+bool
+StartAnswer(const std::string& script, std::string* error)
+{
+	// Neither the policy nor a --script has answered anything yet: no
+	// window was shown.
+	BScriptedUser::Stop(nullptr);
+	if (!sOptions.script.empty()) {
+		*error = "--script cannot answer a dialog the command's options answer";
+		return false;
+	}
+	BString problem;
+	if (BScriptedUser::StartWithText(script.c_str(), SnapshotFolder(), &problem) != B_OK) {
+		*error = problem.String();
+		return false;
+	}
+	return true;
+}
+
+
+bool
+FinishAnswer(std::string* error)
+{
+	BString message;
+	if (BScriptedUser::Stop(&message) == B_ERROR) {
+		*error = message.String();
+		return false;
+	}
+	return true;
+}
+
+
+std::string
+ScriptWord(const std::string& text)
+{
+	std::string word = "\"";
+	for (char c : text) {
+		if (c == '"' || c == '\\')
+			word += '\\';
+		word += c;
+	}
+	return word + "\"";
 }

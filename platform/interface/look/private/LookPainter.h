@@ -48,7 +48,7 @@ public:
 
 	// A push button filling frame, its label centred.
 	static void DrawButton(BView* view, BRect frame, const char* label, uint32 state);
-	// Room a button needs around its label.
+	// The pixels a button needs across and down for its label.
 	static void ButtonSize(const BView* view, const char* label, float* width,
 		float* height);
 
@@ -59,8 +59,9 @@ public:
 	// The keyboard focus: a blue line under text that starts at baseline.
 	static void DrawFocusMark(BView* view, BPoint baseline, float width);
 
-	// Scroll bars: the trough, the thumb (raised, with a grip) and the two
-	// arrow buttons, each filling its rectangle.
+	// Scroll bars: the trough, the thumb (raised, with a grip, outlined in
+	// the focus colour when focused) and the two arrow buttons, each
+	// filling its rectangle.
 	static void DrawScrollTrough(BView* view, BRect frame);
 	static void DrawScrollThumb(BView* view, BRect frame, orientation posture,
 		uint32 state);
@@ -71,8 +72,9 @@ public:
 	static void DrawCheckBox(BView* view, BRect frame, const char* label, uint32 state);
 	static void DrawRadioButton(BView* view, BRect frame, const char* label,
 		uint32 state);
-	// Room a check box or a radio button needs for its mark and label;
-	// either pointer may be null.
+	// The frame a check box or a radio button needs for its mark and label,
+	// as its width and height (a pixel less than it covers); either pointer
+	// may be null.
 	static void ChoiceSize(const BView* view, const char* label, float* width,
 		float* height);
 
@@ -134,6 +136,8 @@ public:
 	static void DrawMenuFieldBox(BView* view, BRect frame, const char* label,
 		uint32 state);
 	static float MenuFieldBoxHeight(const BView* view);
+	// How wide a box must be to show label whole.
+	static float MenuFieldBoxWidth(const BView* view, const char* label);
 	// The frame of an open menu: MenuFrameSize() pixels around its items.
 	static void DrawMenuFrame(BView* view, BRect frame);
 	static float MenuFrameSize();

@@ -1,0 +1,46 @@
+#pragma once
+
+// One row of a PWG Raster page in the format's compression: runs of one
+// pixel repeated and runs of distinct pixels, 1 to 128 pixels each, every
+// run led by its count byte. Encoded straight from the rasterizer's 32-bit
+// words (B, G, R, A in memory): a pixel is converted to the page's colour
+// type only where it is written, and a run is followed sixteen pixels at a
+// step in vector compares, so that paper, most of a page, costs little.
+
+#include <stddef.h>
+
+#include <SupportDefs.h>
+
+// What a word becomes on the page.
+enum class PwgPixelType {
+	// R, G and B.
+	kRgb,
+	// The rasterizer's grey of a colour word.
+	kGrayOfColor,
+	// One colour byte of a word that is grey already.
+	kGray,
+};
+
+class PwgRowEncoder {
+public:
+	explicit PwgRowEncoder(PwgPixelType type = PwgPixelType::kRgb) : fType(type) {}
+
+	// Bytes of a pixel on the page.
+	int32 Channels() const { return fType == PwgPixelType::kRgb ? 3 : 1; }
+	// The most bytes a row of columns pixels can take.
+	size_t MaxBytes(int32 columns) const { return (size_t)columns * (1 + Channels()); }
+
+	// Encodes a row of columns pixels into out: white up to column first,
+	// then the count words, then white to the end. Returns the end of what
+	// it wrote, at most MaxBytes(columns) bytes on.
+	uint8* Encode(const uint32* words, int32 first, int32 count, int32 columns,
+		uint8* out) const;
+
+	// Paper, outside the rasterizer's frame.
+	static constexpr uint32 kWhite = 0xffffffff;
+	// The most pixels of one run.
+	static constexpr int32 kMaxRun = 128;
+
+private:
+	PwgPixelType fType;
+};
