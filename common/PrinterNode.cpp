@@ -16,12 +16,18 @@ const size_t kMaxText = 2048;
 
 
 bool
+PrinterNode::IsSafeName(const char* name)
+{
+	return name != nullptr && name[0] != '\0' && strchr(name, '/') == nullptr
+		&& strcmp(name, ".") != 0 && strcmp(name, "..") != 0;
+}
+
+
+bool
 PrinterNode::SetTo(const char* name)
 {
-	if (name == nullptr || name[0] == '\0' || strchr(name, '/') != nullptr
-		|| strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+	if (!IsSafeName(name))
 		return false;
-	}
 	BPath path;
 	if (find_directory(B_COMMON_SETTINGS_DIRECTORY, &path) != B_OK
 		|| path.Append(PrinterRecordSpace::kPrintersFolder) != B_OK

@@ -13,6 +13,11 @@ struct PrinterAttribute;
 
 class PrinterNode {
 public:
+	// Whether name names a printer's own folder in the printers folder: not
+	// empty, "." or "..", and without '/'. Names come from outside, and a
+	// path is built from them.
+	static bool IsSafeName(const char* name);
+
 	// Opens the node of the printer called name; false when there is none
 	// or the name could leave the printers folder.
 	bool SetTo(const char* name);

@@ -2,11 +2,10 @@
 
 // The attributes of a printer's node: the print server's "Printer Name",
 // and the driver's printer record (model add-on path, unit, memory). The
-// driver reads and writes them through PrinterInfo; the print server host
-// creates the name and, standing in for the printer setup dialog, writes
-// the record. A model add-on that drives a device over the network keeps
-// the device's address on the node too, and leaves the reason there when a
-// job fails.
+// driver reads and writes them through PrinterInfo (its printer setup
+// dialog writes the record); the print server host creates the name. A
+// model add-on that drives a device over the network keeps the device's
+// address on the node too, and leaves the reason there when a job fails.
 
 #include <SupportDefs.h>
 #include <TypeConstants.h>

@@ -5,12 +5,17 @@
 #include <Node.h>
 #include <PrintJob.h>
 
+#include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 #include <SpoolFile.h>
 
+#include "JobSetupWindow.h"
+#include "PageSetupWindow.h"
 #include "PreviewWindow.h"
 #include "PrinterAddon.h"
 #include "PrinterInfo.h"
+#include "PrinterSetupWindow.h"
+#include "QualityTables.h"
 
 namespace {
 
@@ -49,6 +54,41 @@ FinishJob(BFile* spool, BMessage* job, bool failed)
 	spool->Unlock();
 }
 
+// The setup hooks' common frame: the printer's record and model add-on
+// are loaded for the dialog, which runDialog shows on a copy of the
+// settings, so that the given ones stay as they are; the copy when the user
+// confirmed it, else null. An add-on whose quality tables do not serve
+// every medium is refused like one that does not load: no dialog.
+template<typename RunDialog>
+BMessage*
+EditSettings(BNode* printer, BMessage* settings, RunDialog runDialog)
+{
+	PrinterInfo info;
+	PrinterAddon addon;
+	info.Read(printer);
+	if (addon.LoadAddon(info.PrinterModel()) != B_OK || !QualityTables::Usable(addon))
+		return nullptr;
+	BMessage* edited = settings != nullptr ? new BMessage(*settings) : new BMessage;
+	runDialog(info, addon, edited);
+	if (edited->what == BPrintJob::kJobDone)
+		return edited;
+	delete edited;
+	return nullptr;
+}
+
+// Writes the record onto the printer's node, locked meanwhile. False when
+// the node cannot be opened or written: the printer is then not set up.
+bool
+WriteRecord(const char* printerName, const PrinterInfo& info)
+{
+	PrinterNode printer;
+	if (!printer.SetTo(printerName) || printer.Node().Lock() != B_OK)
+		return false;
+	status_t status = info.Write(&printer.Node());
+	printer.Node().Unlock();
+	return status == B_OK;
+}
+
 }	// namespace
 
 BMessage*
@@ -74,22 +114,31 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 }
 
 BMessage*
-config_page(BNode* /*printer*/, BMessage* /*settings*/)
+config_page(BNode* printer, BMessage* settings)
 {
-	// FIXME: the page setup window is not written yet; no settings change.
-	return nullptr;
+	return EditSettings(printer, settings, [](PrinterInfo& info, PrinterAddon& addon,
+			BMessage* edited) {
+		(new PageSetupWindow(&addon, info.Unit()))->Go(edited);
+	});
 }
 
 BMessage*
-config_job(BNode* /*printer*/, BMessage* /*settings*/)
+config_job(BNode* printer, BMessage* settings)
 {
-	// FIXME: the job setup window is not written yet; no settings change.
-	return nullptr;
+	return EditSettings(printer, settings, [](PrinterInfo& info, PrinterAddon& addon,
+			BMessage* edited) {
+		(new JobSetupWindow(info.PrinterName(), &addon, &info, edited))->Go();
+	});
 }
 
 char*
-add_printer(char* /*printerName*/)
+add_printer(char* printerName)
 {
-	// FIXME: the printer setup window is not written yet; no printer is set up.
-	return nullptr;
+	if (!PrinterNode::IsSafeName(printerName))
+		return nullptr;
+	PrinterInfo info;
+	PrinterSetupWindow* window = new PrinterSetupWindow(printerName);
+	if (window->Go(&info) != 0)
+		return nullptr;
+	return WriteRecord(printerName, info) ? printerName : nullptr;
 }

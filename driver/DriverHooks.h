@@ -19,7 +19,10 @@ _EXPORT BMessage* take_job(BFile* spool, BNode* printer, BMessage* job);
 // user confirmed, or null.
 _EXPORT BMessage* config_page(BNode* printer, BMessage* settings);
 _EXPORT BMessage* config_job(BNode* printer, BMessage* settings);
-// The given name on success, or null.
+// Sets up a new printer through the printer setup dialog: the given name
+// once "Save" wrote the printer record on the printer's node, else null.
+// A name that is no folder name of its own (empty, "." or "..", or
+// holding '/') gets null at once, before anything is shown or opened.
 _EXPORT char* add_printer(char* printerName);
 
 }

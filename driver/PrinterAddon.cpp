@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 namespace {
 
 // PrintDocument's result when the add-on cannot print.
@@ -80,6 +82,7 @@ PrinterAddon::Reset()
 	fQualityIndexColor = nullptr;
 	fQualityMono = nullptr;
 	fQualityIndexMono = nullptr;
+	fQualityColorRows = fQualityIndexColorRows = fQualityMonoRows = fQualityIndexMonoRows = 0;
 	fNozzleCheck = fHeadClean = fChangeCartridge = nullptr;
 	fInkInfo = nullptr;
 	fInkLevel = nullptr;
@@ -123,6 +126,15 @@ PrinterAddon::FindList(const char* name) const
 	if (address == nullptr || !ListEndsWithin(address, size))
 		return nullptr;
 	return static_cast<const ModelListRow*>(address);
+}
+
+const void*
+PrinterAddon::FindTable(const char* name, size_t rowSize, int32* rows) const
+{
+	size_t size = 0;
+	const void* address = FindData(name, &size);
+	*rows = address != nullptr ? (int32)std::min<size_t>(size / rowSize, INT32_MAX) : 0;
+	return address;
 }
 
 void*
@@ -187,14 +199,16 @@ void
 PrinterAddon::FindOptional()
 {
 	fPaperMedia = FindList(ModelAddonSpace::kPaperMedia);
-	fQualityColor = static_cast<const ModelQualityRow*>(
-		FindData(ModelAddonSpace::kQualityColor, nullptr));
-	fQualityIndexColor = static_cast<const ModelQualityIndexRow*>(
-		FindData(ModelAddonSpace::kQualityIndexColor, nullptr));
-	fQualityMono = static_cast<const ModelQualityRow*>(
-		FindData(ModelAddonSpace::kQualityMono, nullptr));
-	fQualityIndexMono = static_cast<const ModelQualityIndexRow*>(
-		FindData(ModelAddonSpace::kQualityIndexMono, nullptr));
+	fQualityColor = static_cast<const ModelQualityRow*>(FindTable(
+		ModelAddonSpace::kQualityColor, sizeof(ModelQualityRow), &fQualityColorRows));
+	fQualityIndexColor = static_cast<const ModelQualityIndexRow*>(FindTable(
+		ModelAddonSpace::kQualityIndexColor, sizeof(ModelQualityIndexRow),
+		&fQualityIndexColorRows));
+	fQualityMono = static_cast<const ModelQualityRow*>(FindTable(
+		ModelAddonSpace::kQualityMono, sizeof(ModelQualityRow), &fQualityMonoRows));
+	fQualityIndexMono = static_cast<const ModelQualityIndexRow*>(FindTable(
+		ModelAddonSpace::kQualityIndexMono, sizeof(ModelQualityIndexRow),
+		&fQualityIndexMonoRows));
 
 	fNozzleCheck = reinterpret_cast<model_utility_func>(
 		FindText(ModelAddonSpace::kNozzleCheck));

@@ -43,6 +43,13 @@ public:
 	const ModelQualityRow* SupportQualityMono() const { return fQualityMono; }
 	const ModelQualityIndexRow* SupportQualityIndexMono() const
 		{ return fQualityIndexMono; }
+	// The whole rows each quality table's symbol holds, 0 for a table the
+	// add-on lacks: what the setup dialogs check the index rows against,
+	// so that no row is read outside its table.
+	int32 CountQualityColor() const { return fQualityColorRows; }
+	int32 CountQualityIndexColor() const { return fQualityIndexColorRows; }
+	int32 CountQualityMono() const { return fQualityMonoRows; }
+	int32 CountQualityIndexMono() const { return fQualityIndexMonoRows; }
 
 	bool SupportNozzleCheck() const { return fNozzleCheck != nullptr; }
 	bool SupportHeadClean() const { return fHeadClean != nullptr; }
@@ -77,6 +84,8 @@ private:
 	const void* FindValue(const char* name, size_t size) const;
 	// The list when its end mark lies within the symbol, else null.
 	const ModelListRow* FindList(const char* name) const;
+	// The table and, in *rows, the whole rows of rowSize its symbol holds.
+	const void* FindTable(const char* name, size_t rowSize, int32* rows) const;
 	void* FindText(const char* name) const;
 	void Reset();
 
@@ -94,6 +103,10 @@ private:
 	const ModelQualityIndexRow* fQualityIndexColor = nullptr;
 	const ModelQualityRow* fQualityMono = nullptr;
 	const ModelQualityIndexRow* fQualityIndexMono = nullptr;
+	int32 fQualityColorRows = 0;
+	int32 fQualityIndexColorRows = 0;
+	int32 fQualityMonoRows = 0;
+	int32 fQualityIndexMonoRows = 0;
 	model_utility_func fNozzleCheck = nullptr;
 	model_utility_func fHeadClean = nullptr;
 	model_utility_func fChangeCartridge = nullptr;

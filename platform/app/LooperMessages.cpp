@@ -64,12 +64,13 @@ BLooper::_Post(const BMessage& message, int32 handlerToken,
 	copy->fReplyLooperToken = replyLooperToken;
 	copy->fReplyHandlerToken = replyHandlerToken;
 	copy->fWasDelivered = false;
+	// The message is queued under the port lock: a looper that quits because
+	// of it deletes itself only after taking that lock, so once it is
+	// released nothing here touches the looper again.
+	std::lock_guard<std::mutex> guard(fPortMutex);
 	fQueue.AddMessage(copy);
-	{
-		std::lock_guard<std::mutex> guard(fPortMutex);
-		fPostCount++;
-		fPortCond.notify_one();
-	}
+	fPostCount++;
+	fPortCond.notify_one();
 	return B_OK;
 }
 

@@ -48,6 +48,8 @@ ExpectUnloaded(const PrinterAddon& addon)
 	EXPECT_EQ(nullptr, addon.SupportPaperMedia());
 	EXPECT_EQ(nullptr, addon.SupportQualityColor());
 	EXPECT_EQ(nullptr, addon.SupportQualityIndexMono());
+	EXPECT_EQ(0, addon.CountQualityColor());
+	EXPECT_EQ(0, addon.CountQualityIndexMono());
 	EXPECT_FALSE(addon.SupportNozzleCheck());
 	EXPECT_FALSE(addon.SupportInkLevel());
 	EXPECT_FALSE(addon.SupportPrintDocument());
@@ -135,6 +137,11 @@ TEST(PrinterAddon, CompleteAddonCapabilitiesAndCalls)
 	ASSERT_NE(nullptr, addon.SupportQualityIndexMono());
 	EXPECT_NE(addon.SupportQualityIndexColor(), addon.SupportQualityIndexMono());
 	EXPECT_EQ(0, addon.SupportQualityIndexMono()[1].first);
+	// The rows each table's symbol holds, as the symbol table sizes them.
+	EXPECT_EQ(3, addon.CountQualityColor());
+	EXPECT_EQ(2, addon.CountQualityIndexColor());
+	EXPECT_EQ(1, addon.CountQualityMono());
+	EXPECT_EQ(2, addon.CountQualityIndexMono());
 
 	EXPECT_TRUE(addon.SupportNozzleCheck());
 	EXPECT_TRUE(addon.SupportHeadClean());

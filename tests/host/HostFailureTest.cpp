@@ -79,10 +79,10 @@ protected:
 	// add-on file holds bytes.
 	std::vector<std::string> WithModel(const std::string& name, const std::string& bytes)
 	{
-		EXPECT_EQ(Run({"add-printer", name, "--model", name}).status, 0);
 		std::string path = ModelFolder() + "/" + name;
 		EXPECT_TRUE(WriteFile(path, bytes));
 		chmod(path.c_str(), 0755);
+		EXPECT_EQ(Run({"add-printer", name, "--model", name}).status, 0);
 		return {"print", name, "--test-page"};
 	}
 
@@ -161,6 +161,9 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 		{"model's Author has no NUL", [&] {
 				return WithModel("Open Author", ReadFile(TEST_MODEL_UNTERMINATED_AUTHOR));
 			}, 1, "\"Author\""},
+		{"model has no quality tables, so no job setup dialog", [&] {
+				return WithModel("Tableless", ReadFile(TABLELESS_MODEL_PATH));
+			}, 1, "--no-dialog"},
 		{"model has no printdoc", [&] {
 				return WithModel("No Text", ReadFile(TEST_MODEL_NO_TEXT));
 			}, 1, "printdoc"},
@@ -170,7 +173,7 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 				EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 			}},
 		{"record's model path longer than the driver reads", [&] {
-				EXPECT_EQ(Run({"add-printer", "Long"}).status, 0);
+				EXPECT_EQ(Run({"add-printer", "Long", "--model", "Tanager T7"}).status, 0);
 				BNode node((Root() + "/settings/printers/Long").c_str());
 				node.WriteAttr(PrinterRecordSpace::kModelPath.name, B_STRING_TYPE, 0,
 					longPath.c_str(), longPath.size());
@@ -179,9 +182,14 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 
 		// Settings no band bitmap can hold, wherever they enter.
 		{"print --resolution 4800x4800", [&] {
-				return std::vector<std::string>{"print", "Desk", "--test-page",
+				return std::vector<std::string>{"print", "Desk", "--test-page", "--no-dialog",
 					"--resolution", "4800x4800"};
 			}, 2, "band"},
+		// The job setup dialog sets the resolution.
+		{"print --resolution with the dialog", [&] {
+				return std::vector<std::string>{"print", "Desk", "--test-page",
+					"--resolution", "720x720"};
+			}, 2, "--no-dialog"},
 		{"spool --resolution 9600x360", [&] {
 				return std::vector<std::string>{"spool", "--test-page", "--resolution",
 					"9600x360", "-o", Work("out.spool")};

@@ -5,8 +5,10 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <Bitmap.h>
+#include <Directory.h>
 #include <File.h>
 #include <JobSettingsSpace.h>
 #include <PrinterRecordSpace.h>
@@ -45,7 +47,7 @@ TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
 	RunResult help = Run({"--help"});
 	EXPECT_EQ(help.status, 0);
 	for (const char* usage : {"  install ", "  add-printer NAME ", "  list-printers ",
-			"  spool [DOCUMENTS...] ", "  print PRINTER ", "  info IMAGE "}) {
+			"  spool [DOCUMENTS...] ", "  page-setup PRINTER ", "  print PRINTER ", "  info IMAGE "}) {
 		EXPECT_NE(help.out.find(usage), std::string::npos) << usage << help.out;
 	}
 	RunResult bare = Run({});
@@ -263,6 +265,7 @@ TEST_F(HostTest, BadInputFailsWithOneLineAndNoFile)
 		{{"--pages", "0-3"}, "--pages"},
 		{{"--pages", "a-b"}, "--pages"},
 		{{"--media", "-1"}, "--media"},
+		{{"--no-dialog"}, "--no-dialog"},
 		{{"--bogus"}, "--bogus"},
 		{{Work("missing.txt")}, "missing.txt"},
 		{{Work("binary.dat")}, "unsupported"},
@@ -291,6 +294,7 @@ TEST_F(HostTest, BadInputFailsWithOneLineAndNoFile)
 
 TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 {
+	ASSERT_EQ(Run({"install"}).status, 0);
 	RunResult added = Run({"add-printer", "Office Jet", "--model", "Tanager T7", "--unit", "cm"});
 	ASSERT_EQ(added.status, 0) << added.err;
 	using namespace PrinterRecordSpace;
@@ -311,7 +315,7 @@ TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 	ASSERT_EQ(node.GetAttrInfo(kUnit.name, &info), B_OK);
 	EXPECT_EQ(info.type, (uint32)B_UINT8_TYPE);
 
-	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet\n");
+	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet: model \"Tanager T7\", unit cm\n");
 	EXPECT_EQ(Run({"add-printer", "Office Jet"}).status, 1);    // exists
 
 	const std::string badNames[] = {"", ".", "..", "a/b", "../escape", std::string(256, 'n'),
@@ -335,15 +339,20 @@ TEST_F(HostTest, PrintReportsMissingPrinterDriverAndModel)
 	EXPECT_EQ(CountLines(unknown.err), 1);
 	EXPECT_NE(unknown.err.find("unknown printer"), std::string::npos) << unknown.err;
 
-	ASSERT_EQ(Run({"add-printer", "Desk"}).status, 0);
+	// A printer the print server made before the driver was installed.
+	ASSERT_EQ(create_directory((Root() + "/settings/printers/Desk").c_str(), 0755), B_OK);
 	RunResult noDriver = Run({"print", "Desk", "--test-page"});
 	EXPECT_EQ(noDriver.status, 1);
 	EXPECT_EQ(CountLines(noDriver.err), 1);
 	EXPECT_NE(noDriver.err.find("install"), std::string::npos) << noDriver.err;
 
 	// The driver would print nothing for a printer without a model.
+	// And one whose model add-on went away after it was set up.
 	ASSERT_EQ(Run({"install"}).status, 0);
+	std::string gone = Root() + "/add-ons/Zentrova Addon/Not Built";
+	ASSERT_TRUE(WriteFile(gone, ""));
 	ASSERT_EQ(Run({"add-printer", "Bare", "--model", "Not Built"}).status, 0);
+	ASSERT_EQ(unlink(gone.c_str()), 0);
 	for (const char* printer : {"Desk", "Bare"}) {
 		SCOPED_TRACE(printer);
 		RunResult noModel = Run({"print", printer, "--test-page"});
@@ -469,8 +478,10 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 			2},
 		{"no documents", {}, realDriver, "nothing to print", 2},
 		{"unsupported document", {Work("binary.dat")}, realDriver, "unsupported"},
-		{"driver without take_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
-			"take_job"},
+		{"driver without config_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
+			"config_job"},
+		{"driver without take_job", {"--test-page", "--no-dialog"},
+			ReadFile(RECORDING_MODEL_PATH), "take_job"},
 		{"driver that does not load", {"--test-page"}, "not an image", "cannot load"},
 	};
 	for (const Case& c : cases) {

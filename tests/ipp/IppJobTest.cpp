@@ -51,6 +51,15 @@ IppJobTest::Print(const std::string& printer, const std::vector<std::string>& op
 }
 
 
+std::vector<std::string>
+IppJobTest::AtResolution(std::vector<std::string> options, unsigned dpi)
+{
+	options.push_back("--resolution");
+	options.push_back(std::to_string(dpi) + "x" + std::to_string(dpi));
+	return options;
+}
+
+
 std::string
 IppJobTest::TextDocument()
 {

@@ -33,6 +33,11 @@ protected:
 	std::string SpoolFor(const std::vector<std::string>& options);
 	// Prints the options' job on the printer.
 	RunResult Print(const std::string& printer, const std::vector<std::string>& options);
+	// The options with --resolution DPIxDPI: a spool file at the
+	// resolution the job setup dialog gave a print, or a print without the
+	// dialog (with --no-dialog in the options).
+	static std::vector<std::string> AtResolution(std::vector<std::string> options,
+		unsigned dpi);
 	// A plain text document of three pages.
 	std::string TextDocument();
 

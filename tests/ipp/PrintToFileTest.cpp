@@ -8,26 +8,32 @@
 
 namespace {
 
+// A print through the job setup dialog, whose quality sets the
+// resolution, or with --no-dialog and --resolution.
 struct FileCase {
 	const char* name;
 	std::vector<std::string> options;
+	std::vector<std::string> printOptions;
 	PwgPages expected;
 };
 
 }	// namespace
 
+// Plain paper prints at 300 dpi by default, its second quality at 600.
 TEST_F(IppJobTest, FileUriTakesTheDocumentTheRasterizerMakes)
 {
 	std::string text = TextDocument();
 	const FileCase cases[] = {
 		// Copies without a printer to make them are sent as pages.
 		{"text in landscape, reverse order, two uncollated copies",
-			{text, "--paper", "Letter", "--landscape", "--reverse", "--copies", "2",
-				"--resolution", "300x300"},
+			{text, "--paper", "Letter", "--landscape", "--reverse", "--copies", "2"}, {},
 			{{3, 3, 2, 2, 1, 1}, 612, 792, 2550, 3300, 300, CUPS_CSPACE_SRGB, CUPS_ORIENT_90}},
-		{"test page in monochrome at 600 dpi",
-			{"--test-page", "--paper", "A4", "--mono", "--resolution", "600x600"},
+		{"test page in monochrome at the better quality",
+			{"--test-page", "--paper", "A4", "--mono"}, {"--quality", "1"},
 			{{1}, 595, 841, 4960, 7015, 600, CUPS_CSPACE_SW}},
+		{"test page at 600 dpi without the dialog",
+			{"--test-page", "--paper", "A4"}, {"--no-dialog", "--resolution", "600x600"},
+			{{1}, 595, 841, 4960, 7015, 600, CUPS_CSPACE_SRGB}},
 	};
 	int n = 0;
 	for (const FileCase& c : cases) {
@@ -35,8 +41,10 @@ TEST_F(IppJobTest, FileUriTakesTheDocumentTheRasterizerMakes)
 		std::string printer = "File " + std::to_string(++n);
 		std::string output = Work("out-" + std::to_string(n) + ".pwg");
 		AddPrinter(printer, "file://" + output);
-		std::string spool = SpoolFor(c.options);
-		RunResult printed = Print(printer, c.options);
+		std::string spool = SpoolFor(AtResolution(c.options, c.expected.dpi));
+		std::vector<std::string> options = c.options;
+		options.insert(options.end(), c.printOptions.begin(), c.printOptions.end());
+		RunResult printed = Print(printer, options);
 		ASSERT_EQ(printed.status, 0) << printed.out << printed.err;
 		ExpectDocument(output, spool, c.expected);
 	}
@@ -60,8 +68,7 @@ TEST_F(IppJobTest, FileUriFailuresLeaveNoDocument)
 			RunResult added = Run({"add-printer", c.printer, "--model", "IPP Printer"});
 			ASSERT_EQ(added.status, 0) << added.err;
 		}
-		ExpectFailure(Print(c.printer, {"--test-page", "--resolution", "300x300"}), c.printer,
-			c.reason);
+		ExpectFailure(Print(c.printer, {"--test-page"}), c.printer, c.reason);
 	}
 }
 
@@ -77,13 +84,13 @@ TEST_F(IppJobTest, AFailedJobTellsItsReasonInAnAlert)
 		"\"The job could not be printed: " + reason + "\"\nclick OK\n"));
 	AddPrinter("Nowhere", "file:///nonexistent-zentrova-folder/out.pwg");
 	RunResult failed = Run({"--script", script, "--snapshots", Work("failed"), "print",
-		"Nowhere", "--test-page", "--resolution", "300x300"});
+		"Nowhere", "--test-page", "--no-dialog", "--resolution", "300x300"});
 	ExpectFailure(failed, "Nowhere", reason);
 	EXPECT_EQ(ListFolder(Work("failed")), std::vector<std::string>{"001-" + title + ".png"});
 
 	AddPrinter("File", "file://" + Work("out.pwg"));
 	RunResult printed = Run({"--snapshots", Work("printed"), "print", "File", "--test-page",
-		"--resolution", "300x300"});
+		"--no-dialog", "--resolution", "300x300"});
 	EXPECT_EQ(printed.status, 0) << printed.err;
 	EXPECT_EQ(ListFolder(Work("printed")), std::vector<std::string>{});
 }

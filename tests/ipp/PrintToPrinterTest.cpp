@@ -44,17 +44,15 @@ TEST_F(PrinterTest, PrintedJobsHoldWhatTheRasterizerMakes)
 {
 	std::string text = TextDocument();
 	const PrinterCase cases[] = {
-		{"test page in colour", true,
-			{"--test-page", "--paper", "Letter", "--resolution", "300x300"},
+		{"test page in colour", true, {"--test-page", "--paper", "Letter"},
 			{{1}, 612, 792, 2550, 3300, 300, CUPS_CSPACE_SRGB}},
 		// The printer makes no copies itself: they are sent as pages.
 		{"text in monochrome, two collated copies", true,
-			{text, "--paper", "Letter", "--mono", "--copies", "2", "--collate",
-				"--resolution", "300x300"},
+			{text, "--paper", "Letter", "--mono", "--copies", "2", "--collate"},
 			{{1, 2, 3, 1, 2, 3}, 612, 792, 2550, 3300, 300, CUPS_CSPACE_SW}},
 		// A printer that takes no sRGB gets the colour job in grey.
 		{"test page in colour on a monochrome printer", false,
-			{"--test-page", "--paper", "Letter", "--resolution", "600x600"},
+			{"--test-page", "--paper", "Letter", "--quality", "1"},
 			{{1}, 612, 792, 5100, 6600, 600, CUPS_CSPACE_SW}},
 	};
 	IppEveServer color;
@@ -69,7 +67,8 @@ TEST_F(PrinterTest, PrintedJobsHoldWhatTheRasterizerMakes)
 		AddPrinter(printer, server.Uri());
 		size_t before = server.Documents().size();
 		int completed = server.CompletedJobs();
-		std::string spool = SpoolFor(c.options);
+		// The job setup dialog chose the resolution from the quality.
+		std::string spool = SpoolFor(AtResolution(c.options, c.expected.dpi));
 		RunResult printed = Print(printer, c.options);
 		ASSERT_EQ(printed.status, 0) << printed.out << printed.err;
 		// print returns once the printer has reported the job completed.
@@ -86,12 +85,15 @@ TEST_F(PrinterTest, PrinterFailuresEndTheJobWithTheReason)
 		const char* name;
 		IppEveServer::Options options;
 		bool stopBeforeJob;
-		const char* resolution;
+		std::vector<std::string> printOptions;
 		const char* reason;
 	} cases[] = {
-		{"stopped printer", {true, ""}, true, "300x300", "cannot connect"},
-		{"printer that aborts the job", {true, "/bin/false"}, false, "300x300", "aborted"},
-		{"resolution the printer does not take", {true, ""}, false, "360x360",
+		{"stopped printer", {true, ""}, true, {"--test-page"}, "cannot connect"},
+		{"printer that aborts the job", {true, "/bin/false"}, false, {"--test-page"},
+			"aborted"},
+		// Only without the dialog, which offers what the printer takes.
+		{"resolution the printer does not take", {true, ""}, false,
+			{"--test-page", "--no-dialog", "--resolution", "360x360"},
 			"does not take PWG Raster at 360x360 dpi"},
 	};
 	int n = 0;
@@ -103,7 +105,7 @@ TEST_F(PrinterTest, PrinterFailuresEndTheJobWithTheReason)
 		AddPrinter(printer, server.Uri());
 		if (c.stopBeforeJob)
 			server.Stop();
-		RunResult result = Print(printer, {"--test-page", "--resolution", c.resolution});
+		RunResult result = Print(printer, c.printOptions);
 		ExpectFailure(result, printer, c.reason);
 		if (c.stopBeforeJob) {
 			// The retries are bounded and the message says so.
@@ -126,7 +128,7 @@ TEST_F(PrinterTest, PrinterThatGoesAwayMidJob)
 
 	Process print;
 	ASSERT_TRUE(print.Start({PRINT_SERVER_PATH, "--root", Root(), "print", "Vanishing", text,
-		"--resolution", "600x600"}, Work("print.out"), Work("print.err")));
+		"--quality", "1"}, Work("print.out"), Work("print.err")));
 	bool firstPage = false;
 	for (int i = 0; i < 600 && !firstPage && print.Running(); i++) {
 		std::vector<std::string> documents = server.Documents();

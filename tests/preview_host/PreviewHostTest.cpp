@@ -1,6 +1,6 @@
 // A test page job that asks for a preview, printed by print-server on the
-// headless display: unattended, the preview is saved and its Print button
-// pressed, and the job goes on to the sample's windows; cancelled, nothing
+// headless display: unattended, the job setup dialog's Preview and then
+// the preview's Print button are pressed, each window saved, and the job goes on to the sample's windows; cancelled, nothing
 // follows it. The sheet at 25% lies white and centred on the grey.
 
 #include <math.h>
@@ -35,14 +35,15 @@ protected:
 		ASSERT_EQ(add.status, 0) << add.err;
 	}
 
-	// Prints the Letter test page with a preview, answered by script
-	// (unattended when it is empty); the windows are saved to shots.
+	// Prints the Letter test page with a preview, the job setup dialog
+	// answered with "Preview" and the preview by script (unattended when it
+	// is empty); the windows are saved to shots.
 	RunResult PrintWithPreview(const std::string& script, const std::string& shots,
 		bool landscape = false)
 	{
 		std::vector<std::string> args = {"--snapshots", shots};
 		if (!script.empty()) {
-			WriteFile(Work("preview.script"), script);
+			WriteFile(Work("preview.script"), "wait Desk\nclick Preview\n" + script);
 			args.insert(args.end(), {"--script", Work("preview.script")});
 		}
 		args.insert(args.end(), {"print", "Desk", "--test-page", "--preview", "--paper",
@@ -96,9 +97,10 @@ TEST_F(PreviewHostTest, UnattendedThePreviewIsSavedAndPrinted)
 	EXPECT_NE(result.err.find("print: page 1 of 1, band 7 of 7"), std::string::npos)
 		<< result.err;
 	std::vector<std::string> saved = ListFolder(shots);
-	ASSERT_GE(saved.size(), 2u);
-	EXPECT_EQ(saved[0], Shot(1, PreviewWindowSpace::kWindowTitle));
-	EXPECT_EQ(saved[1], Shot(2, SampleSpace::kPrintingDocument));
+	ASSERT_GE(saved.size(), 3u);
+	EXPECT_EQ(saved[0], Shot(1, "Desk"));
+	EXPECT_EQ(saved[1], Shot(2, PreviewWindowSpace::kWindowTitle));
+	EXPECT_EQ(saved[2], Shot(3, SampleSpace::kPrintingDocument));
 }
 
 
@@ -107,8 +109,8 @@ TEST_F(PreviewHostTest, ACancelledPreviewPrintsNothing)
 	std::string shots = Work("shots");
 	RunResult result = PrintWithPreview("wait \"Print Preview\"\nclick Cancel\n", shots);
 	EXPECT_EQ(result.err.find("print: page"), std::string::npos) << result.err;
-	EXPECT_EQ(ListFolder(shots),
-		std::vector<std::string>{Shot(1, PreviewWindowSpace::kWindowTitle)});
+	EXPECT_EQ(ListFolder(shots), (std::vector<std::string>{Shot(1, "Desk"),
+		Shot(2, PreviewWindowSpace::kWindowTitle)}));
 }
 
 

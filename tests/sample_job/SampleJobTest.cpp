@@ -42,11 +42,12 @@ protected:
 	std::string PrinterPath() const { return Root() + "/settings/printers/Desk"; }
 };
 
-// The snapshot files a job of pages pages of bands bands each leaves.
+// The snapshot files a job of pages pages of bands bands each leaves on
+// the printer "Desk": its job setup dialog first.
 std::vector<std::string>
 JobSnapshots(int32 pages, int32 bands)
 {
-	std::vector<std::string> titles = {SampleSpace::kPrintingDocument};
+	std::vector<std::string> titles = {"Desk", SampleSpace::kPrintingDocument};
 	for (int32 page = 1; page <= pages; page++) {
 		titles.push_back(SampleSpace::kScanPage + std::to_string(page));
 		for (int32 band = 0; band < bands; band++)
@@ -85,15 +86,16 @@ WritePng(const std::string& path)
 }	// namespace
 
 
-// The test page, then a text and a PNG document: every page announced,
-// shown in its seven bands and ended, answered by the unattended policy
-// or by a script that answers the first windows and leaves the rest to
-// the policy; the progress line counts the pages and the bands.
+// The test page, then a text and a PNG document: the job setup dialog,
+// then every page announced, shown in its seven bands and ended, answered
+// by the unattended policy or by a script that answers the first windows
+// and leaves the rest to the policy; the progress line counts the pages and the bands.
 TEST_F(SampleJobTest, PrintedPagesShowTheirAlertsAndBandsInOrder)
 {
 	WriteFile(Work("notes.txt"), "a page of text\n");
 	WritePng(Work("photo.png"));
 	WriteFile(Work("first.script"),
+		"wait Desk\nclick Print\n"
 		"wait \"Printing document\"\nclick OK\n"
 		"wait \"Scan Page 1\"\nexpect \"Scan Page 1\" \"Scan Page 1\"\nclick OK\n"
 		"wait PartialPreview\nclose\n");

@@ -36,8 +36,8 @@ protected:
 };
 
 
-// Every alert of the job is answered with Enter, every band window closed
-// with the window manager's close box; the job goes on after each and
+// The job setup dialog and every alert of the job are answered with Enter,
+// every band window closed with the window manager's close box; the job goes on after each and
 // ends as printed.
 TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 {
@@ -71,11 +71,13 @@ TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 	EXPECT_NE(output.find("the driver finished the job"), std::string::npos) << output;
 	// The bands of the page, each shown after the one before was closed,
 	// between the page's first and last alert.
-	ASSERT_GE(titles.size(), 5u);
-	EXPECT_EQ(titles[0], "Printing document");
-	EXPECT_EQ(titles[1], "Scan Page 1");
-	EXPECT_EQ(titles[2], kBandWindow);
+	// The job setup dialog came first, Enter pressing its "Print".
+	ASSERT_GE(titles.size(), 6u);
+	EXPECT_EQ(titles[0], "Desk");
+	EXPECT_EQ(titles[1], "Printing document");
+	EXPECT_EQ(titles[2], "Scan Page 1");
 	EXPECT_EQ(titles[3], kBandWindow);
+	EXPECT_EQ(titles[4], kBandWindow);
 	EXPECT_EQ(titles.back(), "End of scan page 1");
 }
 

@@ -41,11 +41,11 @@ play(void* data)
 	return 0;
 }
 
-}	// namespace
 
-
+// Starts a run of script (null for none), read by load into the run.
 status_t
-BScriptedUser::Start(const char* scriptPath, const char* snapshotFolder, BString* error)
+start_run(const char* script, const char* snapshotFolder, BString* error,
+	status_t (Script::*load)(const char*, BString*))
 {
 	std::lock_guard<std::mutex> guard(sLock);
 	BString ignored;
@@ -56,8 +56,8 @@ BScriptedUser::Start(const char* scriptPath, const char* snapshotFolder, BString
 		return B_NOT_ALLOWED;
 	}
 	std::unique_ptr<Run> run(new Run);
-	if (scriptPath != nullptr) {
-		if (run->script.Load(scriptPath, error) != B_OK)
+	if (script != nullptr) {
+		if ((run->script.*load)(script, error) != B_OK)
 			return B_BAD_VALUE;
 		run->hasScript = true;
 	}
@@ -69,6 +69,28 @@ BScriptedUser::Start(const char* scriptPath, const char* snapshotFolder, BString
 	}
 	sRun = run.release();
 	return B_OK;
+}
+
+}	// namespace
+
+
+status_t
+BScriptedUser::Start(const char* scriptPath, const char* snapshotFolder, BString* error)
+{
+	return start_run(scriptPath, snapshotFolder, error, &Script::Load);
+}
+
+
+status_t
+BScriptedUser::StartWithText(const char* scriptText, const char* snapshotFolder,
+	BString* error)
+{
+	if (scriptText == nullptr) {
+		if (error != nullptr)
+			error->SetTo("no script");
+		return B_BAD_VALUE;
+	}
+	return start_run(scriptText, snapshotFolder, error, &Script::SetTo);
 }
 
 

@@ -37,6 +37,8 @@ ExitStatus Fail(ExitStatus status, const std::string& message);
 ExitStatus RunInstall(const Arguments& args);
 ExitStatus RunAddPrinter(const Arguments& args);
 ExitStatus RunListPrinters(const Arguments& args);
+ExitStatus RunRemovePrinter(const Arguments& args);
 ExitStatus RunSpool(const Arguments& args);
+ExitStatus RunPageSetup(const Arguments& args);
 ExitStatus RunPrint(const Arguments& args);
 ExitStatus RunInfo(const Arguments& args);

@@ -3,20 +3,22 @@
 #include <unistd.h>
 
 #include <File.h>
+#include <JobSettingsSpace.h>
 #include <Message.h>
 #include <Node.h>
 #include <PrintJob.h>
 
 #include <PrinterAddon.h>
-#include <PrinterInfo.h>
 
 #include "AddOnFolders.h"
-#include "AddOnImage.h"
 #include "Command.h"
+#include "DisplaySession.h"
+#include "DriverHook.h"
 #include "FileCopy.h"
 #include "InterruptCatcher.h"
 #include "JobRequest.h"
 #include "JobWatch.h"
+#include "ModelCheck.h"
 #include "PrinterFolder.h"
 #include "SpoolCheck.h"
 #include "TemporaryFile.h"
@@ -24,6 +26,7 @@
 namespace {
 
 typedef BMessage* (*take_job_hook)(BFile* spool, BNode* printer, BMessage* job);
+typedef BMessage* (*config_job_hook)(BNode* printer, BMessage* settings);
 
 // Spool files given with --spool are copied whole into the printer folder.
 const off_t kMaxSpoolFileSize = 2LL * 1024 * 1024 * 1024;
@@ -50,44 +53,30 @@ StatusCleared(BFile& spool)
 
 
 // Checks the printer's model add-on with the driver's own loading rules, so
-// that a job the driver would print nothing of is refused before it starts.
+// that a job the driver would print nothing of is refused before it starts,
+// and, for a job that goes through the job setup dialog, one that the
+// driver would show no dialog for.
 ExitStatus
-CheckModel(const PrinterFolder& printer, std::string* error)
+CheckModel(const PrinterFolder& printer, bool dialog, std::string* error)
 {
-	PrinterInfo info;
-	if (printer.ReadRecord(&info, error) != B_OK)
-		return ExitStatus::kFailed;
-	const char* model = info.PrinterModel();
-	if (model == nullptr) {
-		*error = "printer \"" + printer.Name() + "\" has no model add-on (add it with --model)";
-		return ExitStatus::kFailed;
-	}
-	if (access(model, F_OK) != 0) {
-		*error = std::string("the model add-on ") + model
-			+ " is not installed; run: print-server install";
-		return ExitStatus::kFailed;
-	}
 	PrinterAddon addon;
-	if (addon.LoadAddon(model) != B_OK) {
-		const char* refused = addon.RefusedSymbol();
-		*error = std::string("the model add-on ") + model + (refused == nullptr
-			? " cannot be loaded as an add-on image"
-			: std::string(" lacks a usable \"") + refused + "\" (missing, of the wrong kind "
-				"or too small)");
+	std::string model;
+	if (!LoadPrinterModel(printer, &addon, &model, error))
 		return ExitStatus::kFailed;
-	}
 	if (!addon.SupportPrintDocument()) {
-		*error = std::string("the model add-on ") + model + " cannot print (it has no printdoc)";
+		*error = "the model add-on " + model + " cannot print (it has no printdoc)";
 		return ExitStatus::kFailed;
 	}
+	if (dialog && !HasSetupDialogs(addon, model, "no job setup dialog (print with --no-dialog)",
+			error))
+		return ExitStatus::kFailed;
 	return ExitStatus::kDone;
 }
 
 
 // The settings a job built from documents starts from: the printer's last
-// settings, when they can print, else the defaults; then the job options,
-// which must leave bands that can be made.
-ExitStatus
+// settings, when they can print, else the defaults; then the job options.
+void
 JobSettingsFor(const PrinterFolder& printer, const JobRequest& request, BMessage* settings)
 {
 	std::string why;
@@ -97,19 +86,48 @@ JobSettingsFor(const PrinterFolder& printer, const JobRequest& request, BMessage
 		JobSettings::SetDefaults(settings);
 	}
 	request.Options().Apply(settings, printer.Unit());
-	if (!JobSettings::FitsBands(*settings, &why))
-		return Fail(ExitStatus::kUsage, "the job options cannot print: " + why);
+}
+
+
+// Shows the printer's job setup dialog on settings, as an application's
+// print command does before it spools the job. Under the unattended policy
+// "Print" is pressed, or "Preview" for --preview; the policy answers what
+// follows. The job goes on, with
+// the settings the dialog returned in place of settings, only when the
+// user printed or previewed.
+ExitStatus
+ConfigJob(const PrinterFolder& printer, bool preview, BMessage* settings)
+{
+	DriverHook hook("config_job");
+	config_job_hook configJob = (config_job_hook)hook.Function();
+	if (configJob == nullptr)
+		return Fail(ExitStatus::kFailed, hook.Error());
+	std::string error;
+	if (preview && IsUnattended()
+		&& !StartAnswer("wait " + ScriptWord(printer.Name()) + "\nclick Preview\n", &error))
+		return Fail(ExitStatus::kFailed, error);
+	BNode node(printer.Path().c_str());
+	BMessage* chosen = configJob(&node, settings);
+	if (chosen == nullptr) {
+		return Fail(ExitStatus::kFailed,
+			"the job was discarded in the job setup dialog; nothing was printed");
+	}
+	*settings = *chosen;
+	delete chosen;
 	return ExitStatus::kDone;
 }
 
 
 // Fills the job's spool file, which lies in the printer's folder where the
-// print server keeps its spool files: built from the documents, or a copy
-// of the given one so that the user's file stays as it was. The file is
-// written in place, so that the lock its TemporaryFile holds covers it.
+// print server keeps its spool files: built from the documents with the
+// settings the job setup dialog returned (or, with --no-dialog, those the
+// job starts from), which must leave bands that can be made; or a copy of
+// the given one, printed as it is, so that the user's file stays as it
+// was. The file is written in place, so that the lock its TemporaryFile
+// holds covers it.
 ExitStatus
-PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
-	const TemporaryFile& spool, BMessage* settings)
+PrepareSpool(const PrinterFolder& printer, JobRequest& request, const TemporaryFile& spool,
+	BMessage* settings)
 {
 	std::string error;
 	if (!request.SpoolFile().empty()) {
@@ -120,9 +138,17 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 		ReadSpoolSettings(spool.Path(), settings);
 		return ExitStatus::kDone;
 	}
-	ExitStatus status = JobSettingsFor(printer, request, settings);
-	if (status != ExitStatus::kDone)
-		return status;
+	JobSettingsFor(printer, request, settings);
+	if (request.ShowsDialog()) {
+		bool preview = request.Options().Sets(JobSettingsSpace::kPreview);
+		ExitStatus status = ConfigJob(printer, preview, settings);
+		if (status != ExitStatus::kDone)
+			return status;
+		if (!request.UseDialogPages(*settings, &error))
+			return Fail(ExitStatus::kFailed, error);
+	}
+	if (!JobSettings::FitsBands(*settings, &error))
+		return Fail(ExitStatus::kUsage, "the job settings cannot print: " + error);
 	int32 pages = 0;
 	status_t spooled = request.Spool(*settings, spool.Path().c_str(), &pages, &error);
 	if (spooled != B_OK)
@@ -135,15 +161,10 @@ PrepareSpool(const PrinterFolder& printer, const JobRequest& request,
 ExitStatus
 TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 {
-	std::string driverPath = AddOnFolders::DriverPath();
-	AddOnImage driver(driverPath.c_str());
-	if (!driver.IsLoaded()) {
-		return Fail(ExitStatus::kFailed, "cannot load the driver " + driverPath
-			+ "; run: print-server install");
-	}
-	take_job_hook takeJob = (take_job_hook)driver.FindFunction("take_job");
+	DriverHook hook("take_job");
+	take_job_hook takeJob = (take_job_hook)hook.Function();
 	if (takeJob == nullptr)
-		return Fail(ExitStatus::kFailed, "the driver " + driverPath + " has no take_job");
+		return Fail(ExitStatus::kFailed, hook.Error());
 	BNode printer(printerPath.c_str());
 	delete takeJob(spool, &printer, job);
 	return ExitStatus::kDone;
@@ -231,7 +252,12 @@ RunPrint(const Arguments& args)
 	printer.RemoveStaleFiles();
 	if (access(AddOnFolders::DriverPath().c_str(), R_OK) != 0)
 		return Fail(ExitStatus::kFailed, "the driver is not installed; run: print-server install");
-	ExitStatus status = CheckModel(printer, &error);
+	bool dialog = request.ShowsDialog() && request.SpoolFile().empty();
+	if (dialog && request.Options().Sets(JobSettingsSpace::kXRes)) {
+		return Fail(ExitStatus::kUsage, "--resolution needs --no-dialog: the job setup dialog "
+			"sets the resolution of the quality it shows (choose it with --quality)");
+	}
+	ExitStatus status = CheckModel(printer, dialog, &error);
 	if (status != ExitStatus::kDone)
 		return Fail(status, error);
 

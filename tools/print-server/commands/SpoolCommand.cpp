@@ -21,6 +21,8 @@ RunSpool(const Arguments& args)
 		return Fail(ExitStatus::kUsage, "spool needs -o FILE");
 	if (!request.SpoolFile().empty())
 		return Fail(ExitStatus::kUsage, "spool does not take --spool");
+	if (!request.ShowsDialog())
+		return Fail(ExitStatus::kUsage, "spool shows no dialog; --no-dialog is print's");
 	if (!request.HasDocuments())
 		return Fail(ExitStatus::kUsage, "nothing to spool: give documents or --test-page");
 	BMessage settings;

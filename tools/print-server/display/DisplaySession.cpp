@@ -3,10 +3,23 @@
 #include <ScriptedUser.h>
 #include <WindowServer.h>
 
+namespace {
+
+DisplayOptions sOptions;
+
+const char*
+SnapshotFolder()
+{
+	return sOptions.snapshots.empty() ? nullptr : sOptions.snapshots.c_str();
+}
+
+}	// namespace
+
 
 bool
 StartDisplay(const DisplayOptions& options, std::string* error)
 {
+	sOptions = options;
 	BString problem;
 	// Without a name the window server chooses: the X display when DISPLAY
 	// names one that answers, else headless.
@@ -19,8 +32,7 @@ StartDisplay(const DisplayOptions& options, std::string* error)
 	if (options.script.empty() && !headless)
 		return true;
 	const char* script = options.script.empty() ? nullptr : options.script.c_str();
-	const char* snapshots = options.snapshots.empty() ? nullptr : options.snapshots.c_str();
-	if (BScriptedUser::Start(script, snapshots, &problem) != B_OK) {
+	if (BScriptedUser::Start(script, SnapshotFolder(), &problem) != B_OK) {
 		*error = problem.String();
 		return false;
 	}
@@ -38,4 +50,56 @@ FinishDisplay(ExitStatus status)
 			return ExitStatus::kFailed;
 	}
 	return status;
+}
+
+
+bool
+IsUnattended()
+{
+	return sOptions.script.empty()
+		&& BWindowServer::DisplayName() == std::string("headless");
+}
+
+
+bool
+StartAnswer(const std::string& script, std::string* error)
+{
+	// Neither the policy nor a --script has answered anything yet: no
+	// window was shown.
+	BScriptedUser::Stop(nullptr);
+	if (!sOptions.script.empty()) {
+		*error = "--script cannot answer a dialog the command's options answer";
+		return false;
+	}
+	BString problem;
+	if (BScriptedUser::StartWithText(script.c_str(), SnapshotFolder(), &problem) != B_OK) {
+		*error = problem.String();
+		return false;
+	}
+	return true;
+}
+
+
+bool
+FinishAnswer(std::string* error)
+{
+	BString message;
+	if (BScriptedUser::Stop(&message) == B_ERROR) {
+		*error = message.String();
+		return false;
+	}
+	return true;
+}
+
+
+std::string
+ScriptWord(const std::string& text)
+{
+	std::string word = "\"";
+	for (char c : text) {
+		if (c == '"' || c == '\\')
+			word += '\\';
+		word += c;
+	}
+	return word + "\"";
 }

@@ -24,13 +24,6 @@ UsualMode()
 	return 0666 & ~mask;
 }
 
-std::string
-TemporaryFolder()
-{
-	const char* folder = getenv("TMPDIR");
-	return folder != nullptr && folder[0] != '\0' ? folder : "/tmp";
-}
-
 } // namespace
 
 

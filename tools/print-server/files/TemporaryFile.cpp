@@ -227,3 +227,11 @@ FolderOf(const std::string& path)
 		return ".";
 	return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+
+std::string
+TemporaryFolder()
+{
+	const char* folder = getenv("TMPDIR");
+	return folder != nullptr && folder[0] != '\0' ? folder : "/tmp";
+}

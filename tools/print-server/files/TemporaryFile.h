@@ -50,3 +50,5 @@ private:
 // The folder of the file at path: "." for a bare name, "/" for one at the
 // root.
 std::string FolderOf(const std::string& path);
+// Where temporary files go: $TMPDIR, else /tmp.
+std::string TemporaryFolder();

@@ -21,6 +21,8 @@ JobRequest::Parse(const std::vector<std::string>& args, size_t leading, std::str
 			continue;
 		if (arg == "--test-page") {
 			fItems.push_back({true, ""});
+		} else if (arg == "--no-dialog") {
+			fNoDialog = true;
 		} else if (arg == "-o" || arg == "--output" || arg == "--spool") {
 			if (i + 1 >= args.size() || args[i + 1].empty()) {
 				*error = arg + " needs a file name";
@@ -41,6 +43,28 @@ JobRequest::Parse(const std::vector<std::string>& args, size_t leading, std::str
 }
 
 
+bool
+JobRequest::UseDialogPages(const BMessage& settings, std::string* error)
+{
+	using namespace JobSettingsSpace;
+	int32 first = 1;
+	int32 last = INT32_MAX;
+	settings.FindInt32(kFirstPage.name, &first);
+	settings.FindInt32(kLastPage.name, &last);
+	const PageList& pages = fOptions.Pages();
+	if (first == pages.First() && last == pages.Last())
+		return true;
+	if (first < 1 || last < first) {
+		*error = "the job setup dialog chose the pages " + std::to_string(first) + " to "
+			+ std::to_string(last) + ", which hold no page";
+		return false;
+	}
+	fOptions.SetPages(PageList::Span(first, last));
+	fPagesFromDialog = true;
+	return true;
+}
+
+
 status_t
 JobRequest::ChoosePages(JobPages& documents, std::vector<int32>* pages,
 	std::string* error) const
@@ -52,7 +76,10 @@ JobRequest::ChoosePages(JobPages& documents, std::vector<int32>* pages,
 	status_t status = documents.CountUpTo(list.Last(), &known, error);
 	if (status != B_OK)
 		return status;
-	return list.Resolve(known, pages, error) ? B_OK : B_BAD_INDEX;
+	// Only a list on the command line is a bad argument.
+	if (!list.Resolve(known, pages, error))
+		return fPagesFromDialog ? B_BAD_VALUE : B_BAD_INDEX;
+	return B_OK;
 }
 
 

@@ -29,14 +29,23 @@ public:
 	const JobSettings& Options() const { return fOptions; }
 	// Whether any job option was given, of the settings or of the layout.
 	bool HasJobOptions() const { return fOptions.HasOptions() || fLayout.HasOptions(); }
+	// Whether the job goes through the job setup dialog: not with
+	// --no-dialog.
+	bool ShowsDialog() const { return !fNoDialog; }
+
+	// Takes the page range of settings the job setup dialog returned: when
+	// the user changed it, it chooses the pages in place of --pages. False
+	// with *error when it holds no page.
+	bool UseDialogPages(const BMessage& settings, std::string* error);
 
 	// Lays the documents out for the settings' printable rectangle, which
-	// JobSettings::FitsBands accepted, and writes the pages --pages chooses
-	// (every page without it) on the layout's sheets as one spool file at
-	// path, a file the caller owns, reading each document only when one of
-	// its pages is needed. *pages is the page count: the number of sheets.
-	// B_BAD_INDEX, a bad argument, when --pages names a page past the end
-	// of the documents.
+	// JobSettings::FitsBands accepted, and writes the pages --pages or the
+	// dialog chooses (every page without them) on the layout's sheets as
+	// one spool file at path, a file the caller owns, reading each document
+	// only when one of its pages is needed. *pages is the page count: the
+	// number of sheets. B_BAD_INDEX, a bad argument, when --pages names a
+	// page past the end of the documents; B_BAD_VALUE when the dialog's
+	// range starts past it.
 	status_t Spool(const BMessage& settings, const char* path, int32* pages,
 		std::string* error) const;
 	// The exit status for a failed Spool.
@@ -51,6 +60,9 @@ private:
 	std::vector<JobPages::Source> fItems;
 	std::string fOutput;
 	std::string fSpool;
+	bool fNoDialog = false;
+	// Whether the job setup dialog chose the pages.
+	bool fPagesFromDialog = false;
 	JobSettings fOptions;
 	SheetLayout fLayout;
 };

@@ -206,6 +206,17 @@ JobSettings::Remember(const JobSettingsKey& key, int64 value)
 }
 
 
+bool
+JobSettings::Sets(const JobSettingsKey& key) const
+{
+	for (const Change& change : fChanges) {
+		if (change.key == &key)
+			return true;
+	}
+	return false;
+}
+
+
 void
 JobSettings::Apply(BMessage* settings, uint8 unit) const
 {

@@ -33,6 +33,10 @@ public:
 	bool HasOptions() const { return !fChanges.empty() || !fPages.IsEmpty(); }
 	// The pages --pages chose; empty for every page.
 	const PageList& Pages() const { return fPages; }
+	// The pages to print in their place, as the job setup dialog chose them.
+	void SetPages(const PageList& pages) { fPages = pages; }
+	// Whether an option sets key.
+	bool Sets(const JobSettingsKey& key) const;
 
 	// Writes the remembered options into settings and recomputes the paper
 	// and printable rectangles; unit is the printer's (PrinterRecordSpace).

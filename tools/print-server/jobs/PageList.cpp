@@ -8,7 +8,7 @@ bool
 PageList::Parse(const std::string& text, PageList* list, std::string* error)
 {
 	list->fRanges.clear();
-	list->fText = text;
+	list->fName = "--pages " + text;
 	size_t start = 0;
 	for (;;) {
 		size_t comma = text.find(',', start);
@@ -30,11 +30,23 @@ PageList::Parse(const std::string& text, PageList* list, std::string* error)
 			list->fRanges.clear();
 			return false;
 		}
-		list->fRanges.push_back({(int32)first, (int32)last});
+		list->fRanges.push_back({(int32)first, (int32)last, false});
 		if (comma == std::string::npos)
 			return true;
 		start = comma + 1;
 	}
+}
+
+
+PageList
+PageList::Span(int32 first, int32 last)
+{
+	PageList list;
+	list.fRanges.push_back({first, last, true});
+	list.fName = "the pages " + std::to_string(first) + " to "
+		+ (last == INT32_MAX ? std::string("the end") : std::to_string(last))
+		+ " of the job setup dialog";
+	return list;
 }
 
 
@@ -64,10 +76,11 @@ PageList::Resolve(int32 count, std::vector<int32>* pages, std::string* error) co
 	pages->clear();
 	std::set<int32> named;
 	for (const Range& range : fRanges) {
-		int32 last = range.last == INT32_MAX ? count : range.last;
+		int32 last = range.last == INT32_MAX || (range.cut && range.last > count)
+			? count : range.last;
 		int32 beyond = range.first > count ? range.first : last > count ? last : 0;
 		if (beyond > 0) {
-			*error = "--pages " + fText + ": page " + std::to_string(beyond)
+			*error = fName + ": page " + std::to_string(beyond)
 				+ " is past the end of the documents, which have " + std::to_string(count)
 				+ (count == 1 ? " page" : " pages");
 			pages->clear();

@@ -14,6 +14,10 @@ class PageList {
 public:
 	// Reads text into *list; false with *error saying what is malformed.
 	static bool Parse(const std::string& text, PageList* list, std::string* error);
+	// The pages first to last, 1 <= first <= last, as the job setup dialog
+	// chooses them: a last page past the documents' end stands for their
+	// end, as an application prints up to its last page.
+	static PageList Span(int32 first, int32 last);
 
 	bool IsEmpty() const { return fRanges.empty(); }
 	// The span of the list, as "first_page" and "last_page" hold it: its
@@ -29,8 +33,11 @@ private:
 	struct Range {
 		int32 first;
 		int32 last;		// INT32_MAX: to the end
+		// Whether a last page past the documents' end stands for it.
+		bool cut;
 	};
 
 	std::vector<Range> fRanges;
-	std::string fText;
+	// What chose the pages, as an error names it.
+	std::string fName;
 };

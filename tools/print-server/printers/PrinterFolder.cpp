@@ -18,6 +18,7 @@
 #include <PrinterNode.h>
 #include <PrinterRecordSpace.h>
 
+#include "AddOnFolders.h"
 #include "InputFile.h"
 #include "JobSettings.h"
 #include "TemporaryFile.h"
@@ -163,6 +164,25 @@ PrinterFolder::Create(std::string* error)
 }
 
 
+status_t
+PrinterFolder::Remove(std::string* error)
+{
+	if (!Exists()) {
+		*error = "no printer \"" + fName + "\"";
+		return B_ENTRY_NOT_FOUND;
+	}
+	RemoveStaleFiles();
+	unlink((fPath + "/" + kLastSettings).c_str());
+	if (rmdir(fPath.c_str()) != 0) {
+		*error = errno == ENOTEMPTY || errno == EEXIST
+			? "printer \"" + fName + "\" is printing, or its folder holds files of others"
+			: "cannot remove the printer folder: " + std::string(strerror(errno));
+		return B_ERROR;
+	}
+	return B_OK;
+}
+
+
 bool
 PrinterFolder::RecordHolds(const std::string& modelPath, std::string* error)
 {
@@ -172,26 +192,6 @@ PrinterFolder::RecordHolds(const std::string& modelPath, std::string* error)
 		+ " bytes long; a printer record holds at most " + std::to_string(kMaxTextSize)
 		+ " (choose a shorter --root)";
 	return false;
-}
-
-
-status_t
-PrinterFolder::WriteRecord(const char* modelPath, uint8 unit, std::string* error)
-{
-	if (!RecordHolds(modelPath, error))
-		return B_NAME_TOO_LONG;
-	BNode node(fPath.c_str());
-	if (node.InitCheck() != B_OK) {
-		*error = "cannot open the printer folder";
-		return node.InitCheck();
-	}
-	PrinterInfo info;
-	info.PrinterModel(modelPath);
-	info.Unit(unit);
-	status_t status = info.Write(&node);
-	if (status != B_OK)
-		*error = "cannot write the printer record";
-	return status;
 }
 
 
@@ -275,6 +275,25 @@ PrinterFolder::Unit() const
 }
 
 
+std::string
+PrinterFolder::RecordSummary() const
+{
+	PrinterInfo info;
+	std::string error;
+	if (ReadRecord(&info, &error) != B_OK)
+		return error;
+	std::string model = "no model";
+	if (info.PrinterModel() != nullptr) {
+		model = info.PrinterModel();
+		std::string folder = AddOnFolders::ModelFolder() + "/";
+		if (model.compare(0, folder.size(), folder) == 0)
+			model = model.substr(folder.size());
+		model = "model \"" + model + "\"";
+	}
+	return model + ", unit " + (Unit() == kUnitCentimetre ? "cm" : "inch");
+}
+
+
 bool
 PrinterFolder::LoadLastSettings(BMessage* settings, std::string* why) const
 {
@@ -292,9 +311,14 @@ PrinterFolder::LoadLastSettings(BMessage* settings, std::string* why) const
 	} else if (!file.ReadAll(&data)
 		|| loaded.Unflatten(data.data(), (ssize_t)data.size()) != B_OK) {
 		problem = "the file is damaged";
-	} else if (JobSettings::FitsBands(loaded, &problem)) {
-		*settings = loaded;
-		return true;
+	} else {
+		// Page setup stores no resolution, page range or preview flag: the
+		// defaults print them.
+		JobSettings::Complete(&loaded);
+		if (JobSettings::FitsBands(loaded, &problem)) {
+			*settings = loaded;
+			return true;
+		}
 	}
 	*why = "the last settings of printer \"" + fName + "\" are not used: " + problem;
 	return false;

@@ -41,14 +41,12 @@ public:
 
 	// Creates the folder and its "Printer Name" attribute.
 	status_t Create(std::string* error);
+	// Removes the folder with the host's files in it. A folder that still
+	// holds anything else, such as the spool file of a job that runs, stays.
+	status_t Remove(std::string* error);
 	// Whether a printer record can hold modelPath whole, as the driver
 	// reads it; *error says why not.
 	static bool RecordHolds(const std::string& modelPath, std::string* error);
-	// Writes the printer record the driver reads, as the driver writes it:
-	// model add-on path, unit (PrinterRecordSpace::kUnitInch or
-	// kUnitCentimetre) and memory. A path longer than the record holds is
-	// refused.
-	status_t WriteRecord(const char* modelPath, uint8 unit, std::string* error);
 	// Reads the printer record as the driver reads it; fails, saying why,
 	// when its model path is longer than the driver reads, for the driver
 	// would load another add-on than the record names.
@@ -66,10 +64,15 @@ public:
 	std::string TakeJobOutput();
 	// The printer's unit from its record; inches when it has none.
 	uint8 Unit() const;
+	// What the record says, for a person: 'model "Tanager T7", unit cm',
+	// the model named by its file name when it is installed in the root,
+	// else by its path.
+	std::string RecordSummary() const;
 
-	// The settings of the printer's last job; false when there are none,
-	// and also, with *why saying so, when the file is damaged or its
-	// settings could not print.
+	// The settings of the printer's last job or page setup, the keys a job
+	// needs that they lack filled in with the defaults; false when there
+	// are none, and also, with *why saying so, when the file is damaged or
+	// its settings could not print.
 	bool LoadLastSettings(BMessage* settings, std::string* why) const;
 	status_t SaveLastSettings(const BMessage& settings) const;
 
