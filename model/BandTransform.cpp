@@ -3,7 +3,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string.h>
+
 #include <utility>
+
+#include "BandWorkers.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -25,6 +29,9 @@ static const int32 kTile = 64;
 static const int32 kPrefetchAhead = 64;
 // How many pixels ahead the grey pass fetches its row.
 static const int32 kGrayPrefetchAhead = 256;
+// About the bytes of the row ranges that the row-wise loops hand to one
+// worker at a time: a band makes a few dozen of them.
+static const int32 kPartBytes = 1 << 20;
 
 
 static inline int32
@@ -39,6 +46,36 @@ static inline uint32
 Convert(uint32 word)
 {
 	return kColor == BandColor::kGray ? BandTransform::Gray(word) : word;
+}
+
+
+// Calls part(i) for every i in [0, count), shared over workers when there
+// are some.
+template <typename Part>
+static void
+RunParts(BandWorkers* workers, int32 count, const Part& part)
+{
+	if (workers == nullptr) {
+		for (int32 i = 0; i < count; i++)
+			part(i);
+		return;
+	}
+	workers->Run(count, part);
+}
+
+
+// Calls rows(y0, y1) on consecutive ranges that cover [0, count), items of
+// itemBytes each, about kPartBytes a range.
+template <typename Rows>
+static void
+ForRowRanges(BandWorkers* workers, int32 count, int32 itemBytes, const Rows& rows)
+{
+	int32 step = itemBytes <= 0 || itemBytes >= kPartBytes ? 1 : kPartBytes / itemBytes;
+	int32 parts = (int32)(((int64)count + step - 1) / step);
+	RunParts(workers, parts, [&](int32 i) {
+		int64 end = (int64)(i + 1) * step;
+		rows(i * step, end < count ? (int32)end : count);
+	});
 }
 
 
@@ -151,9 +188,19 @@ Load4(const uint32* in)
 
 
 void
-BandTransform::GrayInPlace(const BandRaster& raster, int32 columns, int32 rows)
+BandTransform::FillRows(const BandRaster& raster, int32 rows, uint8 byte,
+	BandWorkers* workers)
 {
-	for (int32 y = 0; y < rows; y++) {
+	ForRowRanges(workers, rows, raster.bytesPerRow, [&](int32 y0, int32 y1) {
+		memset(raster.Row(y0), byte, (size_t)(y1 - y0) * (size_t)raster.bytesPerRow);
+	});
+}
+
+
+static void
+GrayRows(const BandRaster& raster, int32 columns, int32 y0, int32 y1)
+{
+	for (int32 y = y0; y < y1; y++) {
 		uint32* row = raster.Row(y);
 		int32 x = 0;
 #ifdef __SSE2__
@@ -178,8 +225,18 @@ BandTransform::GrayInPlace(const BandRaster& raster, int32 columns, int32 rows)
 		}
 #endif
 		for (; x < columns; x++)
-			row[x] = Gray(row[x]);
+			row[x] = BandTransform::Gray(row[x]);
 	}
+}
+
+
+void
+BandTransform::GrayInPlace(const BandRaster& raster, int32 columns, int32 rows,
+	BandWorkers* workers)
+{
+	ForRowRanges(workers, rows, raster.bytesPerRow, [&](int32 y0, int32 y1) {
+		GrayRows(raster, columns, y0, y1);
+	});
 }
 
 
@@ -212,6 +269,64 @@ BandTransform::Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
 		Rotate180Rows<BandColor::kGray>(src, dst, cw, ch);
 	else
 		Rotate180Rows<BandColor::kKeep>(src, dst, cw, ch);
+}
+
+
+// top[x] and bottom[columns - 1 - x] trade places for x < count, converted
+// on the way. The rows are one when count is half their width or less.
+template <BandColor kColor>
+static void
+SwapReversed(uint32* top, uint32* bottom, int32 columns, int32 count)
+{
+	int32 x = 0;
+#ifdef __SSE2__
+	for (; x + 4 <= count; x += 4) {
+		uint32* end = bottom + columns - 4 - x;
+		__m128i ahead = _mm_shuffle_epi32(Load4(top + x), 0x1b);
+		__m128i behind = _mm_shuffle_epi32(Load4(end), 0x1b);
+		Store4<kColor>(top + x, behind);
+		Store4<kColor>(end, ahead);
+	}
+#endif
+	for (; x < count; x++) {
+		uint32 word = top[x];
+		top[x] = Convert<kColor>(bottom[columns - 1 - x]);
+		bottom[columns - 1 - x] = Convert<kColor>(word);
+	}
+}
+
+
+// Rows y and ch - y trade places, each end for end; the middle row of an odd
+// count turns about its middle pixel.
+template <BandColor kColor>
+static void
+Rotate180InPlaceRows(const BandRaster& raster, int32 cw, int32 ch, BandWorkers* workers)
+{
+	int32 columns = cw + 1;
+	ForRowRanges(workers, ch / 2 + 1, 2 * raster.bytesPerRow, [&](int32 y0, int32 y1) {
+		for (int32 y = y0; y < y1; y++) {
+			uint32* top = raster.Row(y);
+			uint32* bottom = raster.Row(ch - y);
+			if (top != bottom) {
+				SwapReversed<kColor>(top, bottom, columns, columns);
+				continue;
+			}
+			SwapReversed<kColor>(top, top, columns, columns / 2);
+			if (columns % 2 != 0)
+				top[columns / 2] = Convert<kColor>(top[columns / 2]);
+		}
+	});
+}
+
+
+void
+BandTransform::Rotate180InPlace(const BandRaster& raster, int32 cw, int32 ch,
+	BandColor color, BandWorkers* workers)
+{
+	if (color == BandColor::kGray)
+		Rotate180InPlaceRows<BandColor::kGray>(raster, cw, ch, workers);
+	else
+		Rotate180InPlaceRows<BandColor::kKeep>(raster, cw, ch, workers);
 }
 
 
@@ -298,9 +413,39 @@ TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 }
 
 
+// Strip i of a quarter turn: kTile destination columns (source rows) when
+// sourceStrips, else kTile destination rows.
 template <BandColor kColor, bool kClockwise, bool kStream>
 static void
-QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
+QuarterTurnStrip(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
+	int32 i, bool sourceStrips)
+{
+	if (sourceStrips) {
+		int32 x0 = i * kTile;
+		int32 x1 = Min(x0 + kTile, ch);
+		for (int32 y0 = 0; y0 < cw; y0 += kTile)
+			TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, x1, y0,
+				Min(y0 + kTile, cw));
+	} else {
+		int32 y0 = i * kTile;
+		int32 y1 = Min(y0 + kTile, cw);
+		for (int32 x0 = 0; x0 < ch; x0 += kTile)
+			TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0,
+				Min(x0 + kTile, ch), y0, y1);
+	}
+#ifdef BAND_STREAMING_STORES
+	// Streamed stores are weakly ordered; the strip is read after the worker
+	// that wrote it is done.
+	if (kStream)
+		_mm_sfence();
+#endif
+}
+
+
+template <BandColor kColor, bool kClockwise, bool kStream>
+static void
+QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
+	BandWorkers* workers)
 {
 	// Destination is ch wide and cw high. Tiles are taken in strips of
 	// kTile source rows when the source is the narrower raster, as a
@@ -308,63 +453,51 @@ QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 c
 	// strip is one contiguous block that stays in the second-level cache
 	// while all destination rows take their part of it. Strips of
 	// destination rows, the other way round, would sweep the whole source
-	// for every strip, a few bytes of each row at a time.
-	if (src.bytesPerRow <= dst.bytesPerRow) {
-		for (int32 x0 = 0; x0 < ch; x0 += kTile) {
-			int32 x1 = Min(x0 + kTile, ch);
-			for (int32 y0 = 0; y0 < cw; y0 += kTile) {
-				int32 y1 = Min(y0 + kTile, cw);
-				TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, x1, y0, y1);
-			}
-		}
-		return;
-	}
-	for (int32 y0 = 0; y0 < cw; y0 += kTile) {
-		int32 y1 = Min(y0 + kTile, cw);
-		for (int32 x0 = 0; x0 < ch; x0 += kTile) {
-			int32 x1 = Min(x0 + kTile, ch);
-			TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, x1, y0, y1);
-		}
-	}
+	// for every strip, a few bytes of each row at a time. Strips write
+	// disjoint pixels and go to the workers one by one.
+	bool sourceStrips = src.bytesPerRow <= dst.bytesPerRow;
+	int32 strips = ((sourceStrips ? ch : cw) + kTile - 1) / kTile;
+	RunParts(workers, strips, [&](int32 i) {
+		QuarterTurnStrip<kColor, kClockwise, kStream>(src, dst, cw, ch, i, sourceStrips);
+	});
 }
 
 
 template <BandColor kColor, bool kClockwise>
 static void
-QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
+QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
+	BandWorkers* workers)
 {
 #ifdef BAND_STREAMING_STORES
 	bool aligned = dst.bytesPerRow % 4 == 0 && (uintptr_t)dst.bits % 4 == 0;
 	if (aligned) {
-		QuarterTurnTiles<kColor, kClockwise, true>(src, dst, cw, ch);
-		// Streamed stores are weakly ordered; the band is read after this.
-		_mm_sfence();
+		QuarterTurnTiles<kColor, kClockwise, true>(src, dst, cw, ch, workers);
 		return;
 	}
 #endif
-	QuarterTurnTiles<kColor, kClockwise, false>(src, dst, cw, ch);
+	QuarterTurnTiles<kColor, kClockwise, false>(src, dst, cw, ch, workers);
 }
 
 
 void
 BandTransform::QuarterClockwise(const BandRaster& src, const BandRaster& dst,
-	int32 cw, int32 ch, BandColor color)
+	int32 cw, int32 ch, BandColor color, BandWorkers* workers)
 {
 	if (color == BandColor::kGray)
-		QuarterTurn<BandColor::kGray, true>(src, dst, cw, ch);
+		QuarterTurn<BandColor::kGray, true>(src, dst, cw, ch, workers);
 	else
-		QuarterTurn<BandColor::kKeep, true>(src, dst, cw, ch);
+		QuarterTurn<BandColor::kKeep, true>(src, dst, cw, ch, workers);
 }
 
 
 void
 BandTransform::QuarterCounterClockwise(const BandRaster& src,
-	const BandRaster& dst, int32 cw, int32 ch, BandColor color)
+	const BandRaster& dst, int32 cw, int32 ch, BandColor color, BandWorkers* workers)
 {
 	if (color == BandColor::kGray)
-		QuarterTurn<BandColor::kGray, false>(src, dst, cw, ch);
+		QuarterTurn<BandColor::kGray, false>(src, dst, cw, ch, workers);
 	else
-		QuarterTurn<BandColor::kKeep, false>(src, dst, cw, ch);
+		QuarterTurn<BandColor::kKeep, false>(src, dst, cw, ch, workers);
 }
 
 

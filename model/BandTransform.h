@@ -5,6 +5,8 @@
 // pixel and can be checked without a drawing platform. cw and ch are the
 // source's rounded-up width and height: a transform reads source columns and
 // rows up to index cw and ch and writes destination pixels below them.
+// Given workers, a loop is shared out over their threads in parts that write
+// disjoint pixels; the pixels come out the same.
 
 #include <SupportDefs.h>
 
@@ -20,6 +22,8 @@ struct BandRaster {
 
 enum class BandColor { kKeep, kGray };
 
+class BandWorkers;
+
 class BandTransform {
 public:
 	// Grey of a pixel word: the three colour bytes averaged (rounded down),
@@ -30,18 +34,29 @@ public:
 		return (word & 0xff000000u) | ((sum / 3) * 0x010101u);
 	}
 
+	// Every byte of the first rows rows (their whole bytesPerRow) set to
+	// byte.
+	static void FillRows(const BandRaster& raster, int32 rows, uint8 byte,
+		BandWorkers* workers = nullptr);
 	// The first columns x rows pixels turned grey in place.
-	static void GrayInPlace(const BandRaster& raster, int32 columns, int32 rows);
+	static void GrayInPlace(const BandRaster& raster, int32 columns, int32 rows,
+		BandWorkers* workers = nullptr);
 	// dst(x, y) = src(cw - x, ch - y) for x < cw, y < ch.
 	static void Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
 		int32 ch, BandColor color);
+	// The same turn without a second raster: the (cw + 1) x (ch + 1) pixels
+	// end for end, so that (x, y) holds what (cw - x, ch - y) held, for every
+	// x <= cw and y <= ch.
+	static void Rotate180InPlace(const BandRaster& raster, int32 cw, int32 ch,
+		BandColor color, BandWorkers* workers = nullptr);
 	// dst(x, y) = src(y, ch - x) for x < ch, y < cw: a quarter turn clockwise.
 	static void QuarterClockwise(const BandRaster& src, const BandRaster& dst,
-		int32 cw, int32 ch, BandColor color);
+		int32 cw, int32 ch, BandColor color, BandWorkers* workers = nullptr);
 	// dst(x, y) = src(cw - y, x) for x < ch, y < cw: a quarter turn
 	// counter-clockwise.
 	static void QuarterCounterClockwise(const BandRaster& src,
-		const BandRaster& dst, int32 cw, int32 ch, BandColor color);
+		const BandRaster& dst, int32 cw, int32 ch, BandColor color,
+		BandWorkers* workers = nullptr);
 
 	// Sets every pixel of a columns x rows raster outside its top-left
 	// keptColumns x keptRows part to word.

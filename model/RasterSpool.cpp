@@ -10,6 +10,7 @@
 #include <View.h>
 
 #include "BandTransform.h"
+#include "BandWorkers.h"
 #include "PictureSpool.h"
 #include "RasterSpoolSpace.h"
 #include "SpoolFile.h"
@@ -46,6 +47,8 @@ RasterSpool::Init(SpoolFile* spool, int32 bandHeight)
 	if (bandHeight < 1 || spool == nullptr)
 		return false;
 
+	if (fWorkers == nullptr)
+		fWorkers.reset(new BandWorkers());
 	fSpool = spool;
 	SetTo(spool->XResolution(), spool->YResolution());
 	// Origins and clipping divide by the draw scale; a job without a
@@ -240,15 +243,18 @@ RasterSpool::RenderBand(BRect region)
 	BRect bounds = GetRectBounds(region);
 	bounds.right = ceilf(bounds.right);
 	bounds.bottom = ceilf(bounds.bottom);
-	// The band starts white as paper. The bitmap is made white in the one
-	// pass that clears it; a white FillRect on the view would sweep the
-	// band's tens of megabytes a second time.
-	fBandBitmap = new BBitmap(bounds, B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_CLEAR_TO_WHITE,
+	// The band starts white as paper, made so in one pass shared by the
+	// workers (a white FillRect on the view would sweep the band's tens of
+	// megabytes on one core); a band's fresh memory is faulted in by that
+	// pass too, on every worker at once.
+	fBandBitmap = new BBitmap(bounds, B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_UNINITIALIZED_BITS,
 		B_RGBA32);
 	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
 		UninitBitmap();
 		return false;
 	}
+	BandTransform::FillRows(RasterOf(fBandBitmap),
+		fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow(), 0xff, fWorkers.get());
 	BView* view = new BView(bounds, nullptr, 0, B_WILL_DRAW);
 	fBandBitmap->Lock();
 	fBandBitmap->AddChild(view);
@@ -289,8 +295,10 @@ RasterSpool::TransformBand()
 	bool rotate = fSpool->Rotate180();
 	if (fSpool->Landscape())
 		return Turn(true, !rotate, gray);
-	if (rotate)
-		return Turn(false, false, gray);
+	if (rotate) {
+		Rotate180InPlace(gray);
+		return true;
+	}
 	if (gray)
 		SpecialEffectPortraitToGrayScale();
 	return true;
@@ -306,7 +314,7 @@ RasterSpool::SpecialEffectPortraitToGrayScale()
 	// carries no colour anywhere, as the turned bands do not.
 	BRect bounds = fBandBitmap->Bounds();
 	BandTransform::GrayInPlace(RasterOf(fBandBitmap), bounds.IntegerWidth() + 1,
-		bounds.IntegerHeight() + 1);
+		bounds.IntegerHeight() + 1, fWorkers.get());
 }
 
 
@@ -345,9 +353,9 @@ RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 	if (!quarter)
 		BandTransform::Rotate180(src, dst, cw, ch, color);
 	else if (clockwise)
-		BandTransform::QuarterClockwise(src, dst, cw, ch, color);
+		BandTransform::QuarterClockwise(src, dst, cw, ch, color, fWorkers.get());
 	else
-		BandTransform::QuarterCounterClockwise(src, dst, cw, ch, color);
+		BandTransform::QuarterCounterClockwise(src, dst, cw, ch, color, fWorkers.get());
 	int32 columns = turned->BytesPerRow() / 4;
 	int32 rows = turned->BitsLength() / turned->BytesPerRow();
 	BandTransform::FillOutside(dst, columns, rows, quarter ? ch : cw,
@@ -356,6 +364,23 @@ RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 	delete fBandBitmap;
 	fBandBitmap = turned;
 	return true;
+}
+
+
+// The band turned by 180 degrees where it is, the pixels Turn gives: the
+// whole raster end for end, then its last row and column, which the turn
+// reads from nowhere, set to white.
+void
+RasterSpool::Rotate180InPlace(bool gray)
+{
+	BRect bounds = fBandBitmap->Bounds();
+	int32 cw = bounds.IntegerWidth();
+	int32 ch = bounds.IntegerHeight();
+	BandRaster raster = RasterOf(fBandBitmap);
+	BandTransform::Rotate180InPlace(raster, cw, ch,
+		gray ? BandColor::kGray : BandColor::kKeep, fWorkers.get());
+	BandTransform::FillOutside(raster, fBandBitmap->BytesPerRow() / 4,
+		fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow(), cw, ch, 0xffffffffu);
 }
 
 

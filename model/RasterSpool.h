@@ -7,12 +7,15 @@
 // before asking for the next, so only one band (plus, while it is turned, its
 // destination) is in memory at a time.
 
+#include <memory>
+
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
 #include "ScaleInfo.h"
 
 class BBitmap;
+class BandWorkers;
 class SpoolFile;
 
 class RasterSpool : public ScaleInfo {
@@ -55,7 +58,8 @@ public:
 
 	// Transforms of the band bitmap into device orientation and grey. The
 	// turns make a new bitmap and report false, leaving the band as it was,
-	// when there is no band or no memory for the copy.
+	// when there is no band or no memory for the copy. ScanNext turns by 180
+	// degrees in place instead.
 	void SpecialEffectPortraitToGrayScale();
 	bool SpecialEffectPortraitRotate180();
 	bool SpecialEffectPortraitRotate180ToGrayScale();
@@ -81,6 +85,7 @@ private:
 	bool RenderBand(BRect region);
 	bool TransformBand();
 	bool Turn(bool quarter, bool clockwise, bool gray);
+	void Rotate180InPlace(bool gray);
 
 	int32 fPageNumber = 0;
 	BRect fPrintableFrame;
@@ -96,4 +101,7 @@ private:
 	bool fEndOfPage = true;
 	bool fBandFailed = false;
 	bool fInitialized = false;
+	// Share the clearing, turning and greying of each band; made by the
+	// first Init.
+	std::unique_ptr<BandWorkers> fWorkers;
 };
