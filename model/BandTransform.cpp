@@ -17,6 +17,7 @@
 // a turned band is tens of megabytes, read by the next stage long after, and
 // ordinary stores would first read every destination line and push the
 // source, still wanted, out of the cache. They need 4-byte aligned rows.
+// Fills use them for the same reason.
 #if defined(__SSE2__) && defined(__x86_64__)
 #define BAND_STREAMING_STORES 1
 #endif
@@ -187,12 +188,41 @@ Load4(const uint32* in)
 #endif
 
 
+// size bytes at bits set to byte, streamed from the first 16-byte boundary.
+static void
+FillBytes(uint8* bits, size_t size, uint8 byte)
+{
+#ifdef BAND_STREAMING_STORES
+	size_t head = (16 - (uintptr_t)bits % 16) % 16;
+	if (size < head + 64) {
+		memset(bits, byte, size);
+		return;
+	}
+	memset(bits, byte, head);
+	uint8* end = bits + size;
+	uint8* at = bits + head;
+	__m128i word = _mm_set1_epi8((char)byte);
+	for (; at + 64 <= end; at += 64) {
+		_mm_stream_si128(reinterpret_cast<__m128i*>(at), word);
+		_mm_stream_si128(reinterpret_cast<__m128i*>(at + 16), word);
+		_mm_stream_si128(reinterpret_cast<__m128i*>(at + 32), word);
+		_mm_stream_si128(reinterpret_cast<__m128i*>(at + 48), word);
+	}
+	memset(at, byte, (size_t)(end - at));
+	_mm_sfence();
+#else
+	memset(bits, byte, size);
+#endif
+}
+
+
 void
 BandTransform::FillRows(const BandRaster& raster, int32 rows, uint8 byte,
 	BandWorkers* workers)
 {
 	ForRowRanges(workers, rows, raster.bytesPerRow, [&](int32 y0, int32 y1) {
-		memset(raster.Row(y0), byte, (size_t)(y1 - y0) * (size_t)raster.bytesPerRow);
+		FillBytes(reinterpret_cast<uint8*>(raster.Row(y0)),
+			(size_t)(y1 - y0) * (size_t)raster.bytesPerRow, byte);
 	});
 }
 

@@ -1,7 +1,7 @@
 #include "BandWorkers.h"
 
 // More helpers than this only queue on the memory bus.
-static const int32 kMaxHelpers = 5;
+static const int32 kMaxHelpers = 7;
 
 
 BandWorkers::BandWorkers(int32 helpers)

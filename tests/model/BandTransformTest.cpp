@@ -1,6 +1,6 @@
 // The pixel loops of the band transforms, on plain rasters: every written
 // pixel is the one the mapping names, and the last row and column are left
-// alone.
+// alone, on one thread and shared over workers alike.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BandTransform.h"
+#include "BandWorkers.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ struct TestRaster {
 	}
 };
 
-enum class Turn { kRotate180, kClockwise, kCounterClockwise };
+enum class Turn { kRotate180, kRotate180InPlace, kClockwise, kCounterClockwise };
 
 struct TurnCase {
 	const char* name;
@@ -64,6 +65,8 @@ struct TurnCase {
 const TurnCase kTurnCases[] = {
 	{"rotate180", Turn::kRotate180, BandColor::kKeep},
 	{"rotate180-gray", Turn::kRotate180, BandColor::kGray},
+	{"rotate180-in-place", Turn::kRotate180InPlace, BandColor::kKeep},
+	{"rotate180-in-place-gray", Turn::kRotate180InPlace, BandColor::kGray},
 	{"clockwise", Turn::kClockwise, BandColor::kKeep},
 	{"clockwise-gray", Turn::kClockwise, BandColor::kGray},
 	{"counter-clockwise", Turn::kCounterClockwise, BandColor::kKeep},
@@ -71,6 +74,18 @@ const TurnCase kTurnCases[] = {
 };
 
 class BandTurnTest : public testing::TestWithParam<TurnCase> {};
+
+// Workers for the tests that share a loop out; several, so that parts run at
+// once.
+BandWorkers* SharedWorkers()
+{
+	static BandWorkers workers(3);
+	return &workers;
+}
+
+// A raster of more rows than one worker's part holds (about a megabyte).
+const int32 kSharedColumns = 700;
+const int32 kSharedRows = 901;
 
 }  // namespace
 
@@ -108,7 +123,7 @@ TEST(BandGrayTest, AveragesColourBytesAndKeepsAlpha)
 TEST(BandGrayTest, GreysEveryPixelBetweenPaper)
 {
 	// Rows long enough for the blocks that skip white, both row parities.
-	const int32 sizes[][2] = {{70, 9}, {33, 4}, {16, 1}};
+	const int32 sizes[][2] = {{70, 9}, {33, 4}, {16, 1}, {kSharedColumns, kSharedRows}};
 	for (const auto& size : sizes) for (bool paper : {false, true}) {
 		int32 cw = size[0];
 		int32 ch = size[1];
@@ -116,7 +131,8 @@ TEST(BandGrayTest, GreysEveryPixelBetweenPaper)
 		if (paper)
 			raster.Whiten();
 		TestRaster before = raster;
-		BandTransform::GrayInPlace(raster.Raster(), cw, ch);
+		BandTransform::GrayInPlace(raster.Raster(), cw, ch,
+			cw == kSharedColumns ? SharedWorkers() : nullptr);
 		for (int32 y = 0; y <= ch; y++)
 			for (int32 x = 0; x <= cw; x++) {
 				uint32 word = before.At(x, y);
@@ -141,34 +157,73 @@ TEST(BandFillTest, FillsOnlyOutsideTheKeptPart)
 }
 
 
+TEST(BandFillTest, FillsWholeRowsAndNothingBelow)
+{
+	// Rasters starting off the 16-byte grid, of rows that are not multiples
+	// of it, small and shared out.
+	const struct {
+		int32 columns;
+		int32 rows;
+		int32 filled;
+		bool shared;
+	} cases[] = {{5, 4, 3, false}, {1, 2, 1, false}, {33, 9, 8, false},
+		{kSharedColumns, kSharedRows, kSharedRows - 1, true}};
+	for (const auto& c : cases) for (int32 offset : {0, 1, 2}) {
+		TestRaster raster(c.columns + offset, c.rows, false);
+		BandRaster band = raster.Raster();
+		band.bits += 4 * offset;
+		BandTransform::FillRows(band, c.filled, 0xff, c.shared ? SharedWorkers() : nullptr);
+		for (int32 y = 0; y < c.rows; y++)
+			for (int32 x = 0; x < raster.stride; x++) {
+				// The fill covers whole rows of bytesPerRow, padding too.
+				int64 index = (int64)y * raster.stride + x - offset;
+				bool filled = index >= 0 && index < (int64)c.filled * raster.stride;
+				ASSERT_EQ(filled ? 0xffffffffu : kSentinel, raster.words[(size_t)y
+					* raster.stride + x]) << c.columns << "x" << c.rows << " offset "
+					<< offset << " at " << x << "," << y;
+			}
+	}
+}
+
+
 TEST_P(BandTurnTest, WritesTheMappedPixelsOnly)
 {
 	const TurnCase& c = GetParam();
-	// Sizes that are not multiples of the tile and cover thin bands too.
-	const int32 sizes[][2] = {{70, 131}, {1, 1}, {200, 3}, {129, 64}, {4, 4}, {5, 7}};
+	// Sizes that are not multiples of the tile and cover thin bands too; the
+	// largest is shared over workers.
+	const int32 sizes[][2] = {{70, 131}, {1, 1}, {200, 3}, {129, 64}, {4, 4}, {5, 7},
+		{kSharedColumns, kSharedRows}};
 	for (const auto& size : sizes) for (bool paper : {false, true}) {
 		int32 cw = size[0];
 		int32 ch = size[1];
+		BandWorkers* workers = cw == kSharedColumns ? SharedWorkers() : nullptr;
 		TestRaster src(cw + 1, ch + 1, true);
 		if (paper)
 			src.Whiten();
-		bool quarter = c.turn != Turn::kRotate180;
+		bool quarter = c.turn == Turn::kClockwise || c.turn == Turn::kCounterClockwise;
+		bool inPlace = c.turn == Turn::kRotate180InPlace;
 		TestRaster dst(quarter ? ch + 1 : cw + 1, quarter ? cw + 1 : ch + 1, false);
-		if (c.turn == Turn::kRotate180)
+		if (inPlace) {
+			dst = src;
+			BandTransform::Rotate180InPlace(dst.Raster(), cw, ch, c.color, workers);
+		} else if (c.turn == Turn::kRotate180) {
 			BandTransform::Rotate180(src.Raster(), dst.Raster(), cw, ch, c.color);
-		else if (c.turn == Turn::kClockwise)
-			BandTransform::QuarterClockwise(src.Raster(), dst.Raster(), cw, ch, c.color);
-		else
+		} else if (c.turn == Turn::kClockwise) {
+			BandTransform::QuarterClockwise(src.Raster(), dst.Raster(), cw, ch, c.color,
+				workers);
+		} else {
 			BandTransform::QuarterCounterClockwise(src.Raster(), dst.Raster(), cw, ch,
-				c.color);
+				c.color, workers);
+		}
 
-		int32 writtenColumns = quarter ? ch : cw;
-		int32 writtenRows = quarter ? cw : ch;
+		// In place, the last row and column take the first ones' pixels.
+		int32 writtenColumns = quarter ? ch : cw + (inPlace ? 1 : 0);
+		int32 writtenRows = quarter ? cw : ch + (inPlace ? 1 : 0);
 		for (int32 y = 0; y < dst.rows; y++) {
 			for (int32 x = 0; x < dst.columns; x++) {
 				uint32 expected = kSentinel;
 				if (x < writtenColumns && y < writtenRows) {
-					if (c.turn == Turn::kRotate180)
+					if (!quarter)
 						expected = src.At(cw - x, ch - y);
 					else if (c.turn == Turn::kClockwise)
 						expected = src.At(y, ch - x);
