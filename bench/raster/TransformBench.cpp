@@ -1,7 +1,9 @@
 // The band transforms alone on a 1440 dpi Letter band of 600 rows across the
 // Standard printable width, in pixels per second. The quarter turns take a
 // landscape band as drawn, 601 pixels wide and the page's width high, and
-// turn it into a new bitmap each time, as the rasterizer does.
+// turn it into a new bitmap each time, as the rasterizer does. The last
+// argument of each case is 1 when the loop is shared over the rasterizer's
+// workers, 0 when it runs on one thread.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <Bitmap.h>
 
 #include "BandTransform.h"
+#include "BandWorkers.h"
 
 namespace {
 
@@ -34,6 +37,14 @@ struct Band {
 };
 
 
+BandWorkers*
+Workers(benchmark::State& state, int index)
+{
+	static BandWorkers workers;
+	return state.range(index) ? &workers : nullptr;
+}
+
+
 void
 Finish(benchmark::State& state, int64 pixels)
 {
@@ -43,11 +54,23 @@ Finish(benchmark::State& state, int64 pixels)
 
 
 void
+BM_FillRows(benchmark::State& state)
+{
+	Band band(kWidth, kBand, false);
+	for (auto _ : state) {
+		BandTransform::FillRows(band.in, kBand + 1, 0xff, Workers(state, 0));
+		benchmark::ClobberMemory();
+	}
+	Finish(state, (int64)(kWidth + 1) * (kBand + 1));
+}
+
+
+void
 BM_GrayInPlace(benchmark::State& state)
 {
 	Band band(kWidth, kBand, false);
 	for (auto _ : state) {
-		BandTransform::GrayInPlace(band.in, kWidth, kBand);
+		BandTransform::GrayInPlace(band.in, kWidth, kBand, Workers(state, 0));
 		benchmark::ClobberMemory();
 	}
 	Finish(state, (int64)kWidth * kBand);
@@ -68,6 +91,19 @@ BM_Rotate180(benchmark::State& state)
 
 
 void
+BM_Rotate180InPlace(benchmark::State& state)
+{
+	Band band(kWidth, kBand, false);
+	BandColor color = state.range(0) ? BandColor::kGray : BandColor::kKeep;
+	for (auto _ : state) {
+		BandTransform::Rotate180InPlace(band.in, kWidth, kBand, color, Workers(state, 1));
+		benchmark::ClobberMemory();
+	}
+	Finish(state, (int64)kWidth * kBand);
+}
+
+
+void
 BM_QuarterTurn(benchmark::State& state)
 {
 	Band band(kBand, kWidth, true);
@@ -79,9 +115,11 @@ BM_QuarterTurn(benchmark::State& state)
 		out.bits = static_cast<uint8*>(turned.Bits());
 		out.bytesPerRow = turned.BytesPerRow();
 		if (state.range(0))
-			BandTransform::QuarterClockwise(band.in, out, kBand, kWidth, color);
+			BandTransform::QuarterClockwise(band.in, out, kBand, kWidth, color,
+				Workers(state, 2));
 		else
-			BandTransform::QuarterCounterClockwise(band.in, out, kBand, kWidth, color);
+			BandTransform::QuarterCounterClockwise(band.in, out, kBand, kWidth, color,
+				Workers(state, 2));
 		benchmark::ClobberMemory();
 	}
 	Finish(state, (int64)kWidth * kBand);
@@ -89,7 +127,9 @@ BM_QuarterTurn(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_GrayInPlace);
+BENCHMARK(BM_FillRows)->Arg(0)->Arg(1);
+BENCHMARK(BM_GrayInPlace)->Arg(0)->Arg(1);
 BENCHMARK(BM_Rotate180)->Arg(0)->Arg(1);
-BENCHMARK(BM_QuarterTurn)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1});
+BENCHMARK(BM_Rotate180InPlace)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
+BENCHMARK(BM_QuarterTurn)->ArgsProduct({{1, 0}, {0, 1}, {0, 1}});
 BENCHMARK_MAIN();
