@@ -111,13 +111,19 @@ SpoolFile::ReadPageRecord(SpoolStream& stream)
 		return false;
 	BRect frame(edges[0], edges[1], edges[2], edges[3]);
 
-	// The picture is read and checked in full here, so that the same pages
-	// are kept as if every picture were kept, then dropped until asked for.
-	off_t place = stream.Place();
-	BPicture picture;
-	if (picture.Unflatten(&stream) != B_OK)
+	// The picture is checked in full where it lies in the stream's chunk,
+	// so that the same pages are kept as if every picture were decoded and
+	// kept; it is decoded when asked for.
+	size_t size;
+	const uint8* header = stream.Peek(BPicture::_FlattenedHeaderSize());
+	if (header == nullptr || BPicture::_FlattenedSize(header, &size) != B_OK)
 		return false;
-	fPictures->AddItem(new PictureSpool(this, place, PageOf(frame, PrintableRect()), frame));
+	const uint8* picture = stream.Peek(size);
+	if (picture == nullptr || BPicture::_CheckFlattened(picture, size) != B_OK)
+		return false;
+	fPictures->AddItem(new PictureSpool(this, stream.Place(), PageOf(frame, PrintableRect()),
+		frame));
+	stream.Skip((off_t)size);
 	return true;
 }
 

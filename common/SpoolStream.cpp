@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <File.h>
 
 
@@ -73,13 +75,45 @@ SpoolStream::Skip(off_t size)
 bool
 SpoolStream::Fill()
 {
-	if (fChunk == nullptr) {
-		fChunk = static_cast<uint8*>(malloc(fChunkSize));
-		if (fChunk == nullptr)
-			return false;
+	fStart = fEnd = 0;
+	return ReadMore(fChunkSize);
+}
+
+
+const uint8*
+SpoolStream::Peek(size_t size)
+{
+	while (fEnd - fStart < size) {
+		if (!ReadMore(size))
+			return nullptr;
 	}
-	ssize_t got = fFile->ReadAt(fPlace, fChunk, fChunkSize);
-	fStart = 0;
-	fEnd = got > 0 ? (size_t)got : 0;
-	return fEnd > 0;
+	return fChunk + fStart;
+}
+
+
+// Reads more bytes after the unread ones, towards wanted unread bytes in
+// all; false at the end of the file, on an error or without memory.
+bool
+SpoolStream::ReadMore(size_t wanted)
+{
+	size_t unread = fEnd - fStart;
+	if (fStart > 0 && fCapacity - fStart < wanted) {
+		memmove(fChunk, fChunk + fStart, unread);
+		fStart = 0;
+		fEnd = unread;
+	}
+	if (fEnd == fCapacity) {
+		// Twice the room, up to what is wanted, and a chunk at least.
+		size_t capacity = std::max(fChunkSize, std::min(wanted, 2 * fCapacity));
+		uint8* grown = static_cast<uint8*>(realloc(fChunk, capacity));
+		if (grown == nullptr)
+			return false;
+		fChunk = grown;
+		fCapacity = capacity;
+	}
+	ssize_t got = fFile->ReadAt(fPlace + (off_t)unread, fChunk + fEnd, fCapacity - fEnd);
+	if (got <= 0)
+		return false;
+	fEnd += (size_t)got;
+	return true;
 }

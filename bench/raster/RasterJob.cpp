@@ -3,11 +3,13 @@
 // in the job's order, take every 600-row band in turn. Run as a process of
 // its own by raster_bench, so that start-up, parsing and drawing all count.
 //
-//   raster_job SPOOL [--png FILE [--shrink K]]
+//   raster_job SPOOL [--png FILE [--shrink K]] [--digest]
 //
 // Prints one line: pages=... bands=... band_bytes=... largest_band=...
 // parse_s=... bands_s=... (band_bytes: the bytes of every band bitmap).
-// With --png, the device raster of the first page is also saved.
+// With --png, the device raster of the first page is also saved; with
+// --digest, the line ends in digest=..., a hash of every pixel of every band
+// and of the bands' bounds, so that two builds can be shown to draw the same.
 
 #include <math.h>
 #include <stdio.h>
@@ -33,7 +35,31 @@ struct JobRun {
 	int64 bytes = 0;
 	int64 largestBand = 0;
 	uint32 checksum = 0;
+	uint64 digest = 0;
 };
+
+
+// FNV-1a over the words of every row of the band within its bounds, and the
+// bounds.
+void
+DigestBand(const BBitmap* band, uint64& digest)
+{
+	const uint64 kPrime = 0x100000001b3ull;
+	if (digest == 0)
+		digest = 0xcbf29ce484222325ull;
+	BRect bounds = band->Bounds();
+	int32 columns = bounds.IntegerWidth() + 1;
+	int32 rows = bounds.IntegerHeight() + 1;
+	digest = (digest ^ (uint64)columns) * kPrime;
+	digest = (digest ^ (uint64)rows) * kPrime;
+	const uint8* bits = static_cast<const uint8*>(band->Bits());
+	for (int32 y = 0; y < rows; y++) {
+		const uint32* row = reinterpret_cast<const uint32*>(bits
+			+ (size_t)y * band->BytesPerRow());
+		for (int32 x = 0; x < columns; x++)
+			digest = (digest ^ row[x]) * kPrime;
+	}
+}
 
 
 // The band, taken as a consumer takes it: one word of each row read.
@@ -52,7 +78,7 @@ TakeBand(const BBitmap* band, JobRun& run)
 
 
 void
-RasterizeJob(SpoolFile* spool, DeviceImage* image, int32 shrink, JobRun& run)
+RasterizeJob(SpoolFile* spool, DeviceImage* image, int32 shrink, bool digest, JobRun& run)
 {
 	RasterSpool raster;
 	raster.Init(spool, SampleSpace::kBandHeight);
@@ -65,6 +91,8 @@ RasterizeJob(SpoolFile* spool, DeviceImage* image, int32 shrink, JobRun& run)
 				(int32)raster.PrintableFrame().Height(), shrink);
 		while (raster.ScanNext()) {
 			TakeBand(raster.Bitmap(), run);
+			if (digest)
+				DigestBand(raster.Bitmap(), run.digest);
 			BRect frame = raster.ScaningFrame();
 			if (keep)
 				image->AddBand(raster.Bitmap(), (int32)frame.top,
@@ -82,8 +110,11 @@ main(int argc, char** argv)
 {
 	std::string png;
 	int32 shrink = 1;
+	bool digest = false;
 	for (int i = 2; i < argc; i++) {
-		if (strcmp(argv[i], "--png") == 0 && i + 1 < argc)
+		if (strcmp(argv[i], "--digest") == 0)
+			digest = true;
+		else if (strcmp(argv[i], "--png") == 0 && i + 1 < argc)
 			png = argv[++i];
 		else if (strcmp(argv[i], "--shrink") == 0 && i + 1 < argc)
 			shrink = atoi(argv[++i]);
@@ -91,7 +122,7 @@ main(int argc, char** argv)
 			argc = 0;
 	}
 	if (argc < 2 || shrink < 1) {
-		fprintf(stderr, "usage: raster_job SPOOL [--png FILE [--shrink K]]\n");
+		fprintf(stderr, "usage: raster_job SPOOL [--png FILE [--shrink K]] [--digest]\n");
 		return 2;
 	}
 
@@ -106,15 +137,18 @@ main(int argc, char** argv)
 
 	DeviceImage image;
 	JobRun run;
-	RasterizeJob(&spool, png.empty() ? nullptr : &image, shrink, run);
+	RasterizeJob(&spool, png.empty() ? nullptr : &image, shrink, digest, run);
 	double done = Now();
 	if (!png.empty() && !image.WritePng(png.c_str())) {
 		fprintf(stderr, "raster_job: could not write %s\n", png.c_str());
 		return 1;
 	}
 	printf("pages=%d bands=%lld band_bytes=%lld largest_band=%lld parse_s=%.6f "
-		"bands_s=%.6f checksum=%u\n", (int)run.pages, (long long)run.bands,
+		"bands_s=%.6f checksum=%u", (int)run.pages, (long long)run.bands,
 		(long long)run.bytes, (long long)run.largestBand, parsed - start, done - parsed,
 		run.checksum);
+	if (digest)
+		printf(" digest=%016llx", (unsigned long long)run.digest);
+	printf("\n");
 	return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <Bitmap.h>
 #include <DataIO.h>
 #include <File.h>
 #include <Message.h>
@@ -256,21 +257,36 @@ TEST_F(SpoolFileTest, DamagedPageCountsGiveWayToTheRecords)
 
 TEST_F(SpoolFileTest, PicturesDecodedOnDemandMatchAWholeParse)
 {
+	// A page larger than the parser reads at once, between two small ones.
+	BBitmap photo(BRect(0, 0, 399, 199), B_RGBA32);
+	memset(photo.Bits(), 0x5c, (size_t)photo.BitsLength());
+	BPicture large;
+	BView recorder(BRect(0, 0, 100, 100), "page", 0, B_WILL_DRAW);
+	recorder.BeginPicture(&large);
+	recorder.DrawBitmap(&photo, BRect(0, 0, 80, 40));
+	recorder.EndPicture();
+	ASSERT_GT(FlattenPicture(&large).size(), 256u * 1024);
+	std::vector<SpoolPage> withLarge = {fPages[0], {fPages[1].frame, &large}, fPages[2]};
+
 	std::string whole = SpoolBytes(DistinctJobSettings(), fPages, 3);
 	size_t third = whole.size() - FlattenPicture(fPages[2].picture).size() / 2;
+	std::string largeWhole = SpoolBytes(DistinctJobSettings(), withLarge, 3);
 	struct Case {
 		const char* name;
+		const std::string& file;
 		size_t length;
 		size_t pages;
 		std::vector<int32> order;	// records asked for, in turn
 	} cases[] = {
-		{"whole file", whole.size(), 3, {0, 1, 2}},
-		{"cut inside the third page", third, 2, {0, 1}},
-		{"back to earlier pages", whole.size(), 3, {2, 0, 2, 1, 0, 0}},
+		{"whole file", whole, whole.size(), 3, {0, 1, 2}},
+		{"cut inside the third page", whole, third, 2, {0, 1}},
+		{"back to earlier pages", whole, whole.size(), 3, {2, 0, 2, 1, 0, 0}},
+		{"a page larger than a read", largeWhole, largeWhole.size(), 3, {1, 2, 0, 1}},
+		{"cut inside the large page", largeWhole, largeWhole.size() / 2, 1, {0}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
-		std::string bytes = whole.substr(0, c.length);
+		std::string bytes = c.file.substr(0, c.length);
 		std::vector<WholeRecord> expected = WholeParse(bytes);
 		SpoolFile spool;
 		ASSERT_TRUE(Parse(bytes, spool));

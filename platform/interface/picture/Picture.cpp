@@ -173,3 +173,31 @@ std::shared_ptr<const BPicture> BPicture::_FromOps(std::shared_ptr<PictureOpList
 	picture->fOps = ops;
 	return picture;
 }
+
+
+size_t BPicture::_FlattenedHeaderSize()
+{
+	return PictureFormat::kHeaderSize;
+}
+
+
+status_t BPicture::_FlattenedSize(const void* header, size_t* size)
+{
+	if (header == nullptr || size == nullptr)
+		return B_BAD_VALUE;
+	uint64 totalSize;
+	uint32 opCount;
+	status_t status = PictureFormat::ReadHeader(static_cast<const uint8*>(header),
+		&totalSize, &opCount);
+	if (status == B_OK)
+		*size = (size_t)totalSize;
+	return status;
+}
+
+
+status_t BPicture::_CheckFlattened(const void* data, size_t size)
+{
+	if (data == nullptr)
+		return B_BAD_VALUE;
+	return PictureFormat::Check(static_cast<const uint8*>(data), size);
+}

@@ -44,6 +44,16 @@ public:
 	PictureOpList& _MutableOps();
 	static std::shared_ptr<const BPicture> _FromOps(std::shared_ptr<PictureOpList> ops);
 
+	// Platform-private, for readers that find flattened pictures in bytes
+	// they hold (a spool file's page records): the first
+	// _FlattenedHeaderSize() bytes of a flattened picture give the size of
+	// the whole, and _CheckFlattened says whether Unflatten would accept
+	// exactly those bytes (B_OK, or the error it would return), without
+	// decoding them.
+	static size_t _FlattenedHeaderSize();
+	static status_t _FlattenedSize(const void* header, size_t* size);
+	static status_t _CheckFlattened(const void* data, size_t size);
+
 private:
 	std::shared_ptr<PictureOpList> fOps;
 };

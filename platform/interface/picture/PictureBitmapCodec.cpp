@@ -58,41 +58,65 @@ void PictureBitmapCodec::Write(LittleEndianWriter& writer, const BBitmap& bitmap
 }
 
 
+// The header of an embedded bitmap, checked: the declared geometry must
+// account for the pixel bytes that follow exactly.
+status_t PictureBitmapCodec::ReadLayout(LittleEndianReader& reader, Layout& layout)
+{
+	if (!reader.ReadFloat(layout.bounds.left) || !reader.ReadFloat(layout.bounds.top)
+		|| !reader.ReadFloat(layout.bounds.right) || !reader.ReadFloat(layout.bounds.bottom)
+		|| !reader.ReadInt32(layout.colorSpace) || !reader.ReadInt32(layout.bytesPerRow)
+		|| !reader.ReadUInt32(layout.length) || layout.length > reader.Left())
+		return B_BAD_DATA;
+	layout.columns = Extent(layout.bounds.left, layout.bounds.right);
+	layout.rows = Extent(layout.bounds.top, layout.bounds.bottom);
+	layout.minRow = MinBytesPerRow(layout.colorSpace, layout.columns);
+	if (layout.columns <= 0 || layout.rows <= 0 || layout.minRow <= 0
+		|| layout.bytesPerRow < layout.minRow
+		|| layout.rows * layout.bytesPerRow != (int64)layout.length)
+		return B_BAD_DATA;
+	return B_OK;
+}
+
+
 status_t PictureBitmapCodec::Read(LittleEndianReader& reader,
 	std::shared_ptr<const BBitmap>& out)
 {
-	BRect bounds;
-	int32 colorSpace, bytesPerRow;
-	uint32 length;
-	if (!reader.ReadFloat(bounds.left) || !reader.ReadFloat(bounds.top)
-		|| !reader.ReadFloat(bounds.right) || !reader.ReadFloat(bounds.bottom)
-		|| !reader.ReadInt32(colorSpace) || !reader.ReadInt32(bytesPerRow)
-		|| !reader.ReadUInt32(length) || length > reader.Left())
-		return B_BAD_DATA;
+	Layout layout;
+	status_t status = ReadLayout(reader, layout);
+	if (status != B_OK)
+		return status;
 
-	// The declared geometry must account for the pixel bytes exactly.
-	int64 columns = Extent(bounds.left, bounds.right);
-	int64 rows = Extent(bounds.top, bounds.bottom);
-	int64 minRow = MinBytesPerRow(colorSpace, columns);
-	if (columns <= 0 || rows <= 0 || minRow <= 0 || bytesPerRow < minRow
-		|| rows * bytesPerRow != (int64)length)
-		return B_BAD_DATA;
-
-	auto bitmap = std::make_shared<BBitmap>(bounds, (color_space)colorSpace);
+	auto bitmap = std::make_shared<BBitmap>(layout.bounds, (color_space)layout.colorSpace);
 	if (bitmap->InitCheck() != B_OK || bitmap->Bits() == nullptr)
 		return bitmap->InitCheck() != B_OK ? bitmap->InitCheck() : B_NO_MEMORY;
-	if (BBitmap::_Columns(bitmap->Bounds()) != columns
-		|| BBitmap::_Rows(bitmap->Bounds()) != rows || bitmap->BytesPerRow() < minRow)
+	if (BBitmap::_Columns(bitmap->Bounds()) != layout.columns
+		|| BBitmap::_Rows(bitmap->Bounds()) != layout.rows
+		|| bitmap->BytesPerRow() < layout.minRow)
 		return B_BAD_DATA;
 
 	const uint8* source = reader.Current();
 	uint8* target = (uint8*)bitmap->Bits();
-	for (int64 row = 0; row < rows; row++) {
-		memcpy(target + row * bitmap->BytesPerRow(), source + row * bytesPerRow,
-			(size_t)minRow);
+	for (int64 row = 0; row < layout.rows; row++) {
+		memcpy(target + row * bitmap->BytesPerRow(), source + row * layout.bytesPerRow,
+			(size_t)layout.minRow);
 	}
-	reader.Skip(length);
+	reader.Skip(layout.length);
 	out = bitmap;
+	return B_OK;
+}
+
+
+// A layout that checks out always makes a bitmap of its bounds, memory
+// allowing: Extent and the bitmap count columns and rows alike, and the
+// bitmap's rows take at most a third more than the bytes that carry them,
+// far below a bitmap's limit.
+status_t PictureBitmapCodec::Skip(LittleEndianReader& reader)
+{
+	Layout layout;
+	status_t status = ReadLayout(reader, layout);
+	if (status != B_OK)
+		return status;
+	reader.Skip(layout.length);
 	return B_OK;
 }
 

@@ -251,12 +251,20 @@ status_t PictureFormat::Read(std::shared_ptr<const uint8> data, size_t size,
 {
 	ReadState state;
 	state.storage = std::move(data);
-	return ReadList(state.storage.get(), size, state, out);
+	return ReadList(state.storage.get(), size, state, &out);
+}
+
+
+status_t PictureFormat::Check(const uint8* data, size_t size)
+{
+	ReadState state;
+	state.checkOnly = true;
+	return ReadList(data, size, state, nullptr);
 }
 
 
 status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& state,
-	std::shared_ptr<PictureOpList>& out)
+	std::shared_ptr<PictureOpList>* out)
 {
 	if (state.depth >= kMaxDepth)
 		return B_BAD_DATA;
@@ -271,25 +279,35 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 		return B_BAD_DATA;
 	state.opsLeft -= opCount;
 
+	LittleEndianReader reader(data + kHeaderSize, size - kHeaderSize);
+	if (state.checkOnly) {
+		for (uint32 i = 0; i < opCount; i++) {
+			PictureOp op;
+			status = ReadOp(reader, state, nullptr, op);
+			if (status != B_OK)
+				return status;
+		}
+		return reader.Left() == 0 ? B_OK : B_BAD_DATA;
+	}
+
 	// The header's count is bounded by the bytes, so it may be reserved.
 	auto list = std::make_shared<PictureOpList>();
 	list->SetSource(state.storage);
 	list->Ops().reserve(opCount);
-	LittleEndianReader reader(data + kHeaderSize, size - kHeaderSize);
 	for (uint32 i = 0; i < opCount; i++) {
-		status = ReadOp(reader, state, *list, list->Ops().emplace_back());
+		status = ReadOp(reader, state, list.get(), list->Ops().emplace_back());
 		if (status != B_OK)
 			return status;
 	}
 	if (reader.Left() != 0)
 		return B_BAD_DATA;
-	out = list;
+	*out = list;
 	return B_OK;
 }
 
 
 status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state,
-	PictureOpList& list, PictureOp& op)
+	PictureOpList* list, PictureOp& op)
 {
 	// The five header words, then the values, which stay where they are:
 	// the op points at them.
@@ -318,24 +336,26 @@ status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state,
 
 // The nested picture or the bitmap after an op's values.
 status_t PictureFormat::ReadAttachment(LittleEndianReader& reader, ReadState& state,
-	PictureOpList& list, uint32 attachment, PictureOp& op)
+	PictureOpList* list, uint32 attachment, PictureOp& op)
 {
 	if (attachment == kAttachPicture)
 		return ReadNested(reader, state, list, op);
 	if (attachment != kAttachBitmap)
 		return B_BAD_DATA;
+	if (state.checkOnly)
+		return PictureBitmapCodec::Skip(reader);
 	std::shared_ptr<const BBitmap> bitmap;
 	status_t status = PictureBitmapCodec::Read(reader, bitmap);
 	if (status != B_OK)
 		return status;
-	list.Keep(bitmap);
+	list->Keep(bitmap);
 	op.bitmap = bitmap.get();
 	return B_OK;
 }
 
 
 status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
-	PictureOpList& list, PictureOp& op)
+	PictureOpList* list, PictureOp& op)
 {
 	if (reader.Left() < kHeaderSize)
 		return B_BAD_DATA;
@@ -349,13 +369,16 @@ status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
 
 	std::shared_ptr<PictureOpList> nested;
 	state.depth++;
-	status = ReadList(reader.Current(), (size_t)totalSize, state, nested);
+	status = ReadList(reader.Current(), (size_t)totalSize, state,
+		state.checkOnly ? nullptr : &nested);
 	state.depth--;
 	if (status != B_OK)
 		return status;
 	reader.Skip((size_t)totalSize);
+	if (state.checkOnly)
+		return B_OK;
 	std::shared_ptr<const BPicture> picture = BPicture::_FromOps(nested);
-	list.Keep(picture);
+	list->Keep(picture);
 	op.picture = picture.get();
 	return B_OK;
 }

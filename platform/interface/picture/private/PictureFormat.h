@@ -55,6 +55,9 @@ public:
 	// point into data, which the list (and those of nested pictures) keeps.
 	static status_t Read(std::shared_ptr<const uint8> data, size_t size,
 		std::shared_ptr<PictureOpList>& out);
+	// Whether Read would accept the size bytes at data, found without
+	// making any op list, picture or bitmap.
+	static status_t Check(const uint8* data, size_t size);
 
 	// Whether a known call carries what playing it needs; unknown calls
 	// pass, they are kept and skipped when played.
@@ -65,17 +68,20 @@ private:
 		bool& tooDeep);
 	static void WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
 		bool& tooDeep);
+	// Reading builds op lists unless it only checks (checkOnly): then every
+	// list argument is null and nothing is made.
 	struct ReadState {
 		std::shared_ptr<const uint8> storage;
 		int32 depth = 0;
 		uint32 opsLeft = kMaxOps;
+		bool checkOnly = false;
 	};
 	static status_t ReadList(const uint8* data, size_t size, ReadState& state,
-		std::shared_ptr<PictureOpList>& out);
+		std::shared_ptr<PictureOpList>* out);
 	static status_t ReadOp(LittleEndianReader& reader, ReadState& state,
-		PictureOpList& list, PictureOp& op);
+		PictureOpList* list, PictureOp& op);
 	static status_t ReadAttachment(LittleEndianReader& reader, ReadState& state,
-		PictureOpList& list, uint32 attachment, PictureOp& op);
+		PictureOpList* list, uint32 attachment, PictureOp& op);
 	static status_t ReadNested(LittleEndianReader& reader, ReadState& state,
-		PictureOpList& list, PictureOp& op);
+		PictureOpList* list, PictureOp& op);
 };
