@@ -11,6 +11,7 @@
 #include "PwgPageLayout.h"
 #include "PwgRasterWriter.h"
 #include "RasterSpool.h"
+#include "SinkThread.h"
 #include "SpoolFile.h"
 
 namespace {
@@ -159,12 +160,15 @@ PwgJob::SendDocument(const PagePlan& plan, const char* type, PwgSink* sink)
 			&header)) {
 		return Fail("no PWG Raster page header for " + layout.mediaName);
 	}
-	PwgRasterWriter writer(sink);
+	SinkThread sending(sink);
+	PwgRasterWriter writer(&sending);
 	bool written = writer.Open();
 	size_t sent = 0;
 	for (; written && sent < plan.pages.size(); sent++)
 		written = SendPage(raster, plan.pages[sent], header, layout, writer);
-	if (written && writer.Close())
+	written = written && writer.Close();
+	// The sink is the thread's until it is done with it.
+	if (sending.Finish() && written)
 		return true;
 	if (!fError.empty())
 		return false;
