@@ -154,6 +154,8 @@ PwgJob::SendDocument(const PagePlan& plan, const char* type, PwgSink* sink)
 	RasterSpool raster;
 	if (!raster.Init(fSpool, IppSpace::kBandHeight))
 		return Fail("the job cannot be rasterized");
+	// The encoder greys what it writes, in the pass that reads the band.
+	raster.SetGrayBands(GrayBands::kTurnedOnly);
 	PwgPageLayout layout = PwgPageLayout::Make(*fSpool, (int32)raster.Resolution());
 	cups_page_header2_t header;
 	if (!layout.MakeHeader(type, plan.printerCopies, (int32)plan.pages.size(), MediaType(),
@@ -185,9 +187,8 @@ bool
 PwgJob::SendPage(RasterSpool& raster, int32 page, const cups_page_header2_t& header,
 	const PwgPageLayout& layout, PwgRasterWriter& writer)
 {
-	// A colour job's bands turn grey on a grey page; a monochrome job's are
-	// grey already.
-	BandColor color = fSpool->ColorPrint() ? BandColor::kGray : BandColor::kKeep;
+	// Bands in colour turn grey on a grey page.
+	BandColor color = raster.BandsAreGray() ? BandColor::kKeep : BandColor::kGray;
 	if (!raster.SetToPage(page) || !writer.BeginPage(header, layout.left, layout.top, color))
 		return false;
 	while (raster.ScanNext()) {
