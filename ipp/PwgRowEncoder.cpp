@@ -9,48 +9,65 @@
 
 namespace {
 
-// Bit i set where word i of the sixteen at words is the word of four.
-inline uint32
-SameMask(const uint32* words, __m128i four)
-{
-	const __m128i* block = reinterpret_cast<const __m128i*>(words);
-	uint32 mask = 0;
-	for (int32 i = 0; i < 4; i++) {
-		__m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(block + i), four);
-		mask |= (uint32)_mm_movemask_ps(_mm_castsi128_ps(same)) << (4 * i);
-	}
-	return mask;
-}
+// Where the words of a row equal their right neighbours: bit i of block
+// i / 64 is set where word i is the word i + 1, for i below count - 1. A
+// block is worked out when the scan first reaches it, sixteen words at a
+// step in vector compares, so that paper, most of a page, goes at the speed
+// of memory and each run is then found in a step or two.
+class RepeatBits {
+public:
+	RepeatBits(const uint32* words, int32 count) : fWords(words), fCount(count) {}
 
-// The first index after at whose word differs from words[at], or count:
-// sixteen words at a compare, so that a short run ends in one step and a
-// long one, paper, goes at the speed of memory.
-inline __attribute__((always_inline)) int32
-RunEnd(const uint32* words, int32 at, int32 count)
-{
-	const uint32 word = words[at];
-	const __m128i four = _mm_set1_epi32((int)word);
-	int32 x = at + 1;
-	for (; x + 16 <= count; x += 16) {
-		uint32 same = SameMask(words + x, four);
-		if (same != 0xffff)
-			return x + __builtin_ctz(~same);
-	}
-	while (x < count && words[x] == word)
-		x++;
-	return x;
-}
+	// The first index from at whose bit is set, else count.
+	int32 NextSet(int32 at) { return Next(at, 0); }
+	// The first index from at whose bit is clear; count - 1 at most.
+	int32 NextClear(int32 at) { return Next(at, ~(uint64)0); }
 
-// Where the distinct pixels starting at at end: the first index whose word
-// its next repeats, or count. words[at] and words[at + 1] differ.
-inline __attribute__((always_inline)) int32
-LiteralEnd(const uint32* words, int32 at, int32 count)
-{
-	int32 x = at + 1;
-	while (x + 1 < count && words[x] != words[x + 1])
-		x++;
-	return x + 1 < count ? x : count;
-}
+private:
+	int32 Next(int32 at, uint64 flip)
+	{
+		int32 block = at / 64;
+		uint64 bits = (Block(block) ^ flip) >> (at % 64) << (at % 64);
+		while (bits == 0 && (block + 1) * 64 < fCount)
+			bits = Block(++block) ^ flip;
+		return bits == 0 ? fCount : std::min(fCount, block * 64 + __builtin_ctzll(bits));
+	}
+
+	uint64 Block(int32 block)
+	{
+		if (block != fBlock) {
+			fBlock = block;
+			fBits = Compute(block * 64);
+		}
+		return fBits;
+	}
+
+	uint64 Compute(int32 base) const
+	{
+		const uint32* w = fWords + base;
+		uint64 bits = 0;
+		if (base + 65 <= fCount) {
+			for (int32 i = 0; i < 64; i += 16) {
+				uint32 same = 0;
+				for (int32 j = 0; j < 16; j += 4) {
+					__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j));
+					__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j + 1));
+					same |= (uint32)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << j;
+				}
+				bits |= (uint64)same << i;
+			}
+			return bits;
+		}
+		for (int32 i = 0; base + i + 1 < fCount && i < 64; i++)
+			bits |= (uint64)(w[i] == w[i + 1]) << i;
+		return bits;
+	}
+
+	const uint32* fWords;
+	int32 fCount;
+	int32 fBlock = -1;
+	uint64 fBits = 0;
+};
 
 // Writes runs as they are found, in the page's colour type; adjacent runs
 // of one word become one.
@@ -141,11 +158,14 @@ EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint8* ou
 {
 	RunWriter<kType> writer(out);
 	writer.Repeat(PwgRowEncoder::kWhite, first);
+	RepeatBits repeats(words, count);
 	int32 x = 0;
 	while (x < count) {
-		int32 end = RunEnd(words, x, count);
+		// A pixel repeated runs to the first that differs from its next;
+		// distinct pixels up to the first that its next repeats.
+		int32 end = repeats.NextClear(x) + 1;
 		if (end - x == 1 && end < count) {
-			end = LiteralEnd(words, x, count);
+			end = repeats.NextSet(x + 1);
 			writer.Literal(words + x, end - x);
 		} else {
 			writer.Repeat(words[x], end - x);
