@@ -24,8 +24,13 @@ public:
 		fBlocks(blocks)
 	{
 		int32 block = 0;
-		for (; block * 64 + 65 <= count; block++)
+		for (; block * 64 + 65 <= count; block++) {
+			// Memory keeps pace when it is asked a kilobyte ahead.
+			for (int32 line = 0; line < 4; line++)
+				_mm_prefetch(reinterpret_cast<const char*>(words + block * 64 + kAhead + 16 * line),
+					_MM_HINT_T0);
 			blocks[block] = Compute(words + block * 64);
+		}
 		for (; block * 64 < count; block++) {
 			uint64 bits = 0;
 			for (int32 i = block * 64; i + 1 < count && i < block * 64 + 64; i++)
@@ -78,6 +83,8 @@ private:
 		}
 		return bits;
 	}
+
+	static constexpr int32 kAhead = 256;
 
 	int32 fCount;
 	const uint64* fBlocks;
