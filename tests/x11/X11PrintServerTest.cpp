@@ -1,16 +1,24 @@
 // print-server on the X display: the driver's and the sample's windows
-// open there and are answered with the real pointer and keyboard, as a
-// person at the screen answers them; a display that cannot be reached is
-// a clear error.
+// open there, look as they are drawn and are answered with the real
+// pointer and keyboard, as a person at the screen answers them; a display
+// that cannot be reached is a clear error.
 
 #include <stdlib.h>
 
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include <Bitmap.h>
+#include <Node.h>
+#include <PngCodec.h>
+
+#include <PrinterRecordSpace.h>
+
 #include "HostFixture.h"
 #include "Process.h"
+#include "ScreenComparison.h"
 #include "X11TestSupport.h"
 #include "XDesktop.h"
 
@@ -24,11 +32,16 @@ const char* const kBandWindow = "PartialPreview";
 
 class X11PrintServerTest : public HostTest {
 protected:
-	// The add-ons installed and a printer of the sample model.
-	void AddSamplePrinter()
+	void Install()
 	{
 		RunResult install = Run({ "--display", "headless", "install" });
 		ASSERT_EQ(install.status, 0) << install.err;
+	}
+
+	// The add-ons installed and a printer of the sample model.
+	void AddSamplePrinter()
+	{
+		Install();
 		RunResult add = Run({ "--display", "headless", "add-printer", "Desk", "--model",
 			"Tanager T7" });
 		ASSERT_EQ(add.status, 0) << add.err;
@@ -79,6 +92,46 @@ TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 	EXPECT_EQ(titles[3], kBandWindow);
 	EXPECT_EQ(titles[4], kBandWindow);
 	EXPECT_EQ(titles.back(), "End of scan page 1");
+}
+
+
+// The printer setup dialog of add-printer, answered by the person at the
+// screen: it shows there what the headless display draws of it, and the
+// real pointer turns "cm" on and presses "Save".
+TEST_F(X11PrintServerTest, PrinterSetupAnsweredWithThePointer)
+{
+	Install();
+	// Nobody answers the dialog on the headless display, so no printer is
+	// added there; its snapshot is the dialog as it opens.
+	RunResult headless = Run({ "--display", "headless", "--snapshots", Work("shots"),
+		"add-printer", "Desk" });
+	ASSERT_EQ(headless.status, 1) << headless.err;
+	std::string error;
+	std::unique_ptr<BBitmap> drawn(BPngCodec::Read(Work("shots/001-Desk.png").c_str(),
+		BPngCodec::kMaxPixels, &error));
+	ASSERT_NE(drawn, nullptr) << error;
+
+	Process host;
+	ASSERT_TRUE(host.Start({ PRINT_SERVER_PATH, "--root", Root(), "--display", "x11",
+		"add-printer", "Desk" }, Work("out"), Work("err")));
+	XDesktop desktop;
+	unsigned long id = desktop.WaitForWindow("Desk");
+	ASSERT_NE(id, 0u);
+	ExpectScreenShows(desktop, id, *drawn, "printer-setup");
+	// The middles of the "cm" radio button and of "Save", from their frames
+	// in the printer setup window's layout: (10, 45, 60, 60) in the "Units"
+	// box at (15, 130) and (227, 215, 308, 235), in the background box at
+	// (-1, -1).
+	for (BPoint where : { BPoint(49, 181), BPoint(266, 224) })
+		ASSERT_TRUE(XDesktop::Click(id, where));
+	ASSERT_TRUE(WaitFor([&] { return !host.Running(); })) << "the dialog is still open";
+	EXPECT_EQ(host.Wait(), 0) << ReadFile(Work("err"));
+
+	using namespace PrinterRecordSpace;
+	BNode printer((Root() + "/settings/printers/Desk").c_str());
+	uint8 unit = 9;
+	EXPECT_EQ(printer.ReadAttr(kUnit.name, kUnit.type, 0, &unit, 1), 1);
+	EXPECT_EQ((int)unit, (int)kUnitCentimetre);
 }
 
 

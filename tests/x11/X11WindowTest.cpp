@@ -17,6 +17,7 @@
 #include <WindowSnapshot.h>
 
 #include "FormWindow.h"
+#include "ScreenComparison.h"
 #include "TempFolder.h"
 #include "X11TestSupport.h"
 #include "XDesktop.h"
@@ -57,69 +58,20 @@ ShowOnDesktop(XDesktop& desktop, BWindow* window)
 	return desktop.WaitForWindow(title);
 }
 
-// A click of the real pointer at a point of the window.
-bool
-ClickAt(unsigned long id, BPoint where)
-{
-	return XDesktop::Xdotool({ "mousemove", "--window", std::to_string(id), Decimal(where.x),
-		Decimal(where.y), "click", "1" });
-}
-
 BPoint
 Center(BRect rect)
 {
 	return BPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
-// The pixels of the screen where the window's content is that differ from
-// the window's own.
-int32
-CountDifferences(const BBitmap& screen, BRect where, const BBitmap& window)
-{
-	int32 width = window.Bounds().IntegerWidth() + 1;
-	int32 height = window.Bounds().IntegerHeight() + 1;
-	if (where.IntegerWidth() + 1 != width || where.IntegerHeight() + 1 != height
-		|| !screen.Bounds().Contains(where))
-		return width * height;
-	int32 differences = 0;
-	for (int32 y = 0; y < height; y++) {
-		const uint32* shown = (const uint32*)((const uint8*)screen.Bits()
-			+ (y + (int32)where.top) * screen.BytesPerRow()) + (int32)where.left;
-		const uint32* own = (const uint32*)((const uint8*)window.Bits()
-			+ y * window.BytesPerRow());
-		for (int32 x = 0; x < width; x++) {
-			if (((shown[x] ^ own[x]) & 0xffffff) != 0)
-				differences++;
-		}
-	}
-	return differences;
-}
-
 // The screen shows, where the X window is, what a snapshot of the window
-// holds. The X server may draw a moment after the window is idle, so the
-// screen is looked at again until then; the last look is kept as
-// <name>-screen.png beside <name>-window.png when they differ.
+// holds; <name>-screen.png and <name>-window.png are kept when it does not.
 void
 ExpectScreenShows(XDesktop& desktop, BWindow* window, unsigned long id, const char* name)
 {
 	BBitmap* own = BWindowSnapshot::Take(BMessenger(window));
 	ASSERT_NE(own, nullptr);
-	BBitmap* screen = nullptr;
-	int32 differences = -1;
-	WaitFor([&] {
-		delete screen;
-		screen = desktop.Screenshot();
-		differences = screen != nullptr
-			? CountDifferences(*screen, desktop.ContentFrame(id), *own) : -1;
-		return differences == 0;
-	});
-	if (differences != 0 && screen != nullptr) {
-		std::string stem = std::string(TEST_OUTPUT_FOLDER) + "/" + name;
-		BPngCodec::Write(screen, (stem + "-screen.png").c_str());
-		BPngCodec::Write(own, (stem + "-window.png").c_str());
-	}
-	EXPECT_EQ(differences, 0) << name << ": pixels differ, see " << TEST_OUTPUT_FOLDER;
-	delete screen;
+	::ExpectScreenShows(desktop, id, *own, name);
 	delete own;
 }
 
@@ -173,12 +125,12 @@ TEST(X11WindowTest, RealPointerAndKeyboardReachTheViews)
 	FormWindow* window = new FormWindow(kFormFrame, "Input");
 	unsigned long id = ShowOnDesktop(desktop, window);
 	ASSERT_NE(id, 0u);
-	ASSERT_TRUE(ClickAt(id, Center(FormWindow::kButtonFrame)));
+	ASSERT_TRUE(XDesktop::Click(id, Center(FormWindow::kButtonFrame)));
 	EXPECT_TRUE(WaitFor([&] { return Locked(window, [&] { return window->fPresses; }) == 1; }));
 	// The window manager gave it the keyboard.
 	EXPECT_TRUE(WaitFor([&] { return Locked(window, [&] { return window->IsActive(); }); }));
 
-	ASSERT_TRUE(ClickAt(id, Center(FormWindow::kFieldFrame)));
+	ASSERT_TRUE(XDesktop::Click(id, Center(FormWindow::kFieldFrame)));
 	ASSERT_TRUE(WaitFor([&] {
 		return Locked(window, [&] { return window->fField->IsFocus(); });
 	}));
@@ -310,7 +262,7 @@ TEST(X11WindowTest, ModalWindowStaysAboveItsParent)
 	EXPECT_TRUE(desktop.HasState(modalId, "_NET_WM_STATE_MODAL"));
 	EXPECT_TRUE(WaitFor([&] { return desktop.IsAbove(modalId, parentId); }));
 
-	ASSERT_TRUE(ClickAt(parentId, Center(FormWindow::kButtonFrame)));
+	ASSERT_TRUE(XDesktop::Click(parentId, Center(FormWindow::kButtonFrame)));
 	EXPECT_TRUE(WaitFor([&] { return Locked(parent, [&] { return parent->fPresses; }) == 1; }));
 	EXPECT_TRUE(desktop.IsAbove(modalId, parentId));
 	Quit(modal);

@@ -286,3 +286,11 @@ XDesktop::Xdotool(const std::vector<std::string>& arguments)
 	command.insert(command.end(), arguments.begin(), arguments.end());
 	return Process::Run(command) == 0;
 }
+
+
+bool
+XDesktop::Click(unsigned long window, BPoint where)
+{
+	return Xdotool({ "mousemove", "--window", std::to_string(window),
+		std::to_string((int)where.x), std::to_string((int)where.y), "click", "1" });
+}

@@ -54,6 +54,8 @@ public:
 
 	// Runs xdotool with these arguments: true when it succeeded.
 	static bool Xdotool(const std::vector<std::string>& arguments);
+	// A click of the real pointer at a point of the window's content.
+	static bool Click(unsigned long window, BPoint where);
 
 private:
 	XDesktop(const XDesktop&) = delete;
