@@ -291,9 +291,18 @@ RasterSpool::TransformBand()
 		return Turn(true, !rotate, gray);
 	if (rotate)
 		return Turn(false, false, gray);
-	if (gray)
+	if (gray && fGrayBands == GrayBands::kAll)
 		SpecialEffectPortraitToGrayScale();
 	return true;
+}
+
+
+bool
+RasterSpool::BandsAreGray() const
+{
+	if (fSpool == nullptr || fSpool->ColorPrint())
+		return false;
+	return fGrayBands == GrayBands::kAll || fSpool->Landscape() || fSpool->Rotate180();
 }
 
 
