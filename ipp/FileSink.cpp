@@ -44,6 +44,14 @@ FileSink::Write(const uint8* bytes, size_t length)
 			return Fail("cannot write");
 		bytes += written;
 		length -= (size_t)written;
+		fWritten += (size_t)written;
+	}
+	// The disk starts on what has gathered, so that Close's sync waits for
+	// the last of it only; a failure here shows there.
+	if (fRegular && fWritten - fFlushed >= kWritebackBytes) {
+		sync_file_range(fFile, (off_t)fFlushed, (off_t)(fWritten - fFlushed),
+			SYNC_FILE_RANGE_WRITE);
+		fFlushed = fWritten;
 	}
 	return true;
 }

@@ -21,6 +21,9 @@ public:
 
 	const std::string& Error() const override { return fError; }
 
+	// Written bytes are sent on to the disk once this many have gathered.
+	static constexpr size_t kWritebackBytes = 4 * 1024 * 1024;
+
 private:
 	FileSink(const FileSink&) = delete;
 	FileSink& operator=(const FileSink&) = delete;
@@ -31,4 +34,6 @@ private:
 	std::string fError;
 	int fFile = -1;
 	bool fRegular = false;
+	size_t fWritten = 0;
+	size_t fFlushed = 0;
 };

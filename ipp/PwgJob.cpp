@@ -11,6 +11,7 @@
 #include "PwgPageLayout.h"
 #include "PwgRasterWriter.h"
 #include "RasterSpool.h"
+#include "SinkThread.h"
 #include "SpoolFile.h"
 
 namespace {
@@ -153,18 +154,23 @@ PwgJob::SendDocument(const PagePlan& plan, const char* type, PwgSink* sink)
 	RasterSpool raster;
 	if (!raster.Init(fSpool, IppSpace::kBandHeight))
 		return Fail("the job cannot be rasterized");
+	// The encoder greys what it writes, in the pass that reads the band.
+	raster.SetGrayBands(GrayBands::kTurnedOnly);
 	PwgPageLayout layout = PwgPageLayout::Make(*fSpool, (int32)raster.Resolution());
 	cups_page_header2_t header;
 	if (!layout.MakeHeader(type, plan.printerCopies, (int32)plan.pages.size(), MediaType(),
 			&header)) {
 		return Fail("no PWG Raster page header for " + layout.mediaName);
 	}
-	PwgRasterWriter writer(sink);
+	SinkThread sending(sink);
+	PwgRasterWriter writer(&sending);
 	bool written = writer.Open();
 	size_t sent = 0;
 	for (; written && sent < plan.pages.size(); sent++)
 		written = SendPage(raster, plan.pages[sent], header, layout, writer);
-	if (written && writer.Close())
+	written = written && writer.Close();
+	// The sink is the thread's until it is done with it.
+	if (sending.Finish() && written)
 		return true;
 	if (!fError.empty())
 		return false;
@@ -181,9 +187,8 @@ bool
 PwgJob::SendPage(RasterSpool& raster, int32 page, const cups_page_header2_t& header,
 	const PwgPageLayout& layout, PwgRasterWriter& writer)
 {
-	// A colour job's bands turn grey on a grey page; a monochrome job's are
-	// grey already.
-	BandColor color = fSpool->ColorPrint() ? BandColor::kGray : BandColor::kKeep;
+	// Bands in colour turn grey on a grey page.
+	BandColor color = raster.BandsAreGray() ? BandColor::kKeep : BandColor::kGray;
 	if (!raster.SetToPage(page) || !writer.BeginPage(header, layout.left, layout.top, color))
 		return false;
 	while (raster.ScanNext()) {

@@ -2,6 +2,8 @@
 
 #include <emmintrin.h>
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "BandTransform.h"
@@ -9,48 +11,84 @@
 
 namespace {
 
-// Bit i set where word i of the sixteen at words is the word of four.
-inline uint32
-SameMask(const uint32* words, __m128i four)
-{
-	const __m128i* block = reinterpret_cast<const __m128i*>(words);
-	uint32 mask = 0;
-	for (int32 i = 0; i < 4; i++) {
-		__m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(block + i), four);
-		mask |= (uint32)_mm_movemask_ps(_mm_castsi128_ps(same)) << (4 * i);
+// Where the words of a row equal their right neighbours: bit i of block
+// i / 64 set where word i is word i + 1, for i below count - 1. Worked out
+// for the whole row first, sixteen words at a step in vector compares, so
+// that paper, most of a page, goes at the speed of memory and each run is
+// then found in a step or two.
+class RepeatBits {
+public:
+	RepeatBits(const uint32* words, int32 count, uint64* blocks)
+		:
+		fCount(count),
+		fBlocks(blocks)
+	{
+		int32 block = 0;
+		for (; block * 64 + 65 <= count; block++) {
+			// Memory keeps pace when it is asked a kilobyte ahead.
+			for (int32 line = 0; line < 4; line++)
+				_mm_prefetch(reinterpret_cast<const char*>(words + block * 64 + kAhead + 16 * line),
+					_MM_HINT_T0);
+			blocks[block] = Compute(words + block * 64);
+		}
+		for (; block * 64 < count; block++) {
+			uint64 bits = 0;
+			for (int32 i = block * 64; i + 1 < count && i < block * 64 + 64; i++)
+				bits |= (uint64)(words[i] == words[i + 1]) << (i % 64);
+			blocks[block] = bits;
+		}
 	}
-	return mask;
-}
 
-// The first index after at whose word differs from words[at], or count:
-// sixteen words at a compare, so that a short run ends in one step and a
-// long one, paper, goes at the speed of memory.
-inline __attribute__((always_inline)) int32
-RunEnd(const uint32* words, int32 at, int32 count)
-{
-	const uint32 word = words[at];
-	const __m128i four = _mm_set1_epi32((int)word);
-	int32 x = at + 1;
-	for (; x + 16 <= count; x += 16) {
-		uint32 same = SameMask(words + x, four);
-		if (same != 0xffff)
-			return x + __builtin_ctz(~same);
+	// The first index from at whose bit is set, else count.
+	int32 NextSet(int32 at) const
+	{
+		if (at >= fCount)
+			return fCount;
+		int32 block = at / 64;
+		uint64 bits = fBlocks[block] >> (at % 64);
+		if (bits != 0)
+			return at + __builtin_ctzll(bits);
+		while (++block * 64 < fCount) {
+			if (fBlocks[block] != 0)
+				return block * 64 + __builtin_ctzll(fBlocks[block]);
+		}
+		return fCount;
 	}
-	while (x < count && words[x] == word)
-		x++;
-	return x;
-}
 
-// Where the distinct pixels starting at at end: the first index whose word
-// its next repeats, or count. words[at] and words[at + 1] differ.
-inline __attribute__((always_inline)) int32
-LiteralEnd(const uint32* words, int32 at, int32 count)
-{
-	int32 x = at + 1;
-	while (x + 1 < count && words[x] != words[x + 1])
-		x++;
-	return x + 1 < count ? x : count;
-}
+	// The first index from at whose bit is clear: count - 1 at most, as
+	// the last word has no next.
+	int32 NextClear(int32 at) const
+	{
+		int32 block = at / 64;
+		uint64 bits = ~fBlocks[block] >> (at % 64);
+		if (bits != 0)
+			return at + __builtin_ctzll(bits);
+		while (fBlocks[++block] == ~(uint64)0) {
+		}
+		return block * 64 + __builtin_ctzll(~fBlocks[block]);
+	}
+
+private:
+	static uint64 Compute(const uint32* w)
+	{
+		uint64 bits = 0;
+		for (int32 i = 0; i < 64; i += 16) {
+			uint32 same = 0;
+			for (int32 j = 0; j < 16; j += 4) {
+				__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j));
+				__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j + 1));
+				same |= (uint32)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << j;
+			}
+			bits |= (uint64)same << i;
+		}
+		return bits;
+	}
+
+	static constexpr int32 kAhead = 256;
+
+	int32 fCount;
+	const uint64* fBlocks;
+};
 
 // Writes runs as they are found, in the page's colour type; adjacent runs
 // of one word become one.
@@ -69,15 +107,17 @@ public:
 		fPending += count;
 	}
 
-	void Literal(const uint32* words, int32 count)
+	// count distinct words, of which readable may be read.
+	void Literal(const uint32* words, int32 count, int32 readable)
 	{
 		WritePending();
 		while (count > 0) {
 			int32 length = std::min(count, PwgRowEncoder::kMaxRun);
 			*fOut++ = length == 1 ? 0 : (uint8)(257 - length);
-			Convert(words, length);
+			Convert(words, length, readable);
 			words += length;
 			count -= length;
+			readable -= length;
 		}
 	}
 
@@ -112,11 +152,21 @@ private:
 		}
 	}
 
-	// The vector loops pay from a few pixels on.
-	void Convert(const uint32* words, int32 count)
+	// The vector loops pay from a few pixels on; grey pixels go four at a
+	// step where four words can be read, stored whole and kept as many as
+	// there are.
+	void Convert(const uint32* words, int32 count, int32 readable)
 	{
 		if (count < 8) {
-			for (int32 i = 0; i < count; i++)
+			int32 i = 0;
+			if (kType != PwgPixelType::kRgb) {
+				for (; i < count && i + 4 <= readable; i += 4) {
+					uint32 four = GrayOfFour(words + i);
+					memcpy(fOut, &four, 4);
+					fOut += std::min(4, count - i);
+				}
+			}
+			for (; i < count; i++)
 				Put(words[i]);
 			return;
 		}
@@ -130,6 +180,23 @@ private:
 		fOut += count * (kType == PwgPixelType::kRgb ? 3 : 1);
 	}
 
+	// The grey bytes of four words.
+	static uint32 GrayOfFour(const uint32* words)
+	{
+		__m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+		__m128i low = _mm_set1_epi32(0xff);
+		__m128i gray = _mm_and_si128(four, low);
+		if (kType == PwgPixelType::kGrayOfColor) {
+			// The three colour bytes' sum, at most 765, over 3: a multiply
+			// by 43691 / 2^17 in 16-bit lanes.
+			__m128i sum = _mm_add_epi32(gray, _mm_and_si128(_mm_srli_epi32(four, 8), low));
+			sum = _mm_add_epi32(sum, _mm_and_si128(_mm_srli_epi32(four, 16), low));
+			gray = _mm_srli_epi16(_mm_mulhi_epu16(sum, _mm_set1_epi32(43691)), 1);
+		}
+		__m128i packed = _mm_packs_epi32(gray, gray);
+		return (uint32)_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed));
+	}
+
 	uint8* fOut;
 	uint32 fWord = 0;
 	int32 fPending = 0;
@@ -137,16 +204,20 @@ private:
 
 template<PwgPixelType kType>
 uint8*
-EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint8* out)
+EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* blocks,
+	uint8* out)
 {
 	RunWriter<kType> writer(out);
 	writer.Repeat(PwgRowEncoder::kWhite, first);
+	RepeatBits repeats(words, count, blocks);
 	int32 x = 0;
 	while (x < count) {
-		int32 end = RunEnd(words, x, count);
+		// A pixel repeated runs to the first that differs from its next;
+		// distinct pixels up to the first that its next repeats.
+		int32 end = repeats.NextClear(x) + 1;
 		if (end - x == 1 && end < count) {
-			end = LiteralEnd(words, x, count);
-			writer.Literal(words + x, end - x);
+			end = repeats.NextSet(x + 1);
+			writer.Literal(words + x, end - x, count - x);
 		} else {
 			writer.Repeat(words[x], end - x);
 		}
@@ -161,15 +232,20 @@ EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint8* ou
 
 uint8*
 PwgRowEncoder::Encode(const uint32* words, int32 first, int32 count, int32 columns,
-	uint8* out) const
+	uint8* out)
 {
+	size_t blocks = (size_t)(count + 63) / 64;
+	if (fBlocks.size() < blocks)
+		fBlocks.resize(blocks);
 	switch (fType) {
 		case PwgPixelType::kRgb:
-			return EncodeAs<PwgPixelType::kRgb>(words, first, count, columns, out);
+			return EncodeAs<PwgPixelType::kRgb>(words, first, count, columns, fBlocks.data(),
+				out);
 		case PwgPixelType::kGrayOfColor:
-			return EncodeAs<PwgPixelType::kGrayOfColor>(words, first, count, columns, out);
+			return EncodeAs<PwgPixelType::kGrayOfColor>(words, first, count, columns,
+				fBlocks.data(), out);
 		case PwgPixelType::kGray:
 			break;
 	}
-	return EncodeAs<PwgPixelType::kGray>(words, first, count, columns, out);
+	return EncodeAs<PwgPixelType::kGray>(words, first, count, columns, fBlocks.data(), out);
 }

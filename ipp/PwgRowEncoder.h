@@ -9,6 +9,8 @@
 
 #include <stddef.h>
 
+#include <vector>
+
 #include <SupportDefs.h>
 
 // What a word becomes on the page.
@@ -27,20 +29,28 @@ public:
 
 	// Bytes of a pixel on the page.
 	int32 Channels() const { return fType == PwgPixelType::kRgb ? 3 : 1; }
-	// The most bytes a row of columns pixels can take.
-	size_t MaxBytes(int32 columns) const { return (size_t)columns * (1 + Channels()); }
+	// The most bytes a row of columns pixels can take, with the room the
+	// encoder's whole vector stores may reach past its end.
+	size_t MaxBytes(int32 columns) const
+	{
+		return (size_t)columns * (1 + Channels()) + kStoreSlack;
+	}
 
 	// Encodes a row of columns pixels into out: white up to column first,
 	// then the count words, then white to the end. Returns the end of what
 	// it wrote, at most MaxBytes(columns) bytes on.
 	uint8* Encode(const uint32* words, int32 first, int32 count, int32 columns,
-		uint8* out) const;
+		uint8* out);
 
 	// Paper, outside the rasterizer's frame.
 	static constexpr uint32 kWhite = 0xffffffff;
+	// Bytes a store may reach past what it keeps.
+	static constexpr size_t kStoreSlack = 4;
 	// The most pixels of one run.
 	static constexpr int32 kMaxRun = 128;
 
 private:
 	PwgPixelType fType;
+	// Room for a row's repeat bits, 64 words a block.
+	std::vector<uint64> fBlocks;
 };

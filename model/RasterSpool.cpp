@@ -299,9 +299,18 @@ RasterSpool::TransformBand()
 		Rotate180InPlace(gray);
 		return true;
 	}
-	if (gray)
+	if (gray && fGrayBands == GrayBands::kAll)
 		SpecialEffectPortraitToGrayScale();
 	return true;
+}
+
+
+bool
+RasterSpool::BandsAreGray() const
+{
+	if (fSpool == nullptr || fSpool->ColorPrint())
+		return false;
+	return fGrayBands == GrayBands::kAll || fSpool->Landscape() || fSpool->Rotate180();
 }
 
 

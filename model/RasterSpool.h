@@ -18,6 +18,10 @@ class BBitmap;
 class BandWorkers;
 class SpoolFile;
 
+// Which bands of a monochrome job are made grey: all, or only those that
+// are turned, which turn grey in the pass that turns them.
+enum class GrayBands { kAll, kTurnedOnly };
+
 class RasterSpool : public ScaleInfo {
 public:
 	RasterSpool();
@@ -35,6 +39,13 @@ public:
 	// (no memory, or too wide for a bitmap): printdoc then fails the job
 	// instead of passing a page with bands missing.
 	bool BandFailed() const { return fBandFailed; }
+
+	// A caller that greys the pixels as it reads them spares an upright
+	// band a pass of its own with kTurnedOnly; kAll by default.
+	void SetGrayBands(GrayBands which) { fGrayBands = which; }
+	// Whether the bands are grey: for a monochrome job, unless they are
+	// left in colour for the caller.
+	bool BandsAreGray() const;
 
 	BBitmap* Bitmap() const { return fBandBitmap; }
 	void UninitBitmap();
@@ -101,6 +112,7 @@ private:
 	bool fEndOfPage = true;
 	bool fBandFailed = false;
 	bool fInitialized = false;
+	GrayBands fGrayBands = GrayBands::kAll;
 	// Share the clearing, turning and greying of each band; made by the
 	// first Init.
 	std::unique_ptr<BandWorkers> fWorkers;

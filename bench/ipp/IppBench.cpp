@@ -8,6 +8,9 @@
 // (cpu_ratio) is less swayed by other work on the machine than its time.
 //
 //   ipp_bench [--runs N]
+//   ipp_bench --spool CASE FILE      writes the job of a case to FILE
+//   ipp_bench --run KIND FILE        one run of a kind (raster, file or
+//                                    null) on that job, to time from outside
 //
 // Goal: PWG Raster adds at most 30% to the rasterizer's time and no more
 // than one band of memory.
@@ -130,7 +133,34 @@ struct Run {
 	}
 };
 
-// One measured run in a child process: the job parsed, then timed.
+const BenchCase kCases[] = {
+	{"test-page/colour", false, true},
+	{"test-page/mono", false, false},
+	{"text/mono", true, false},
+};
+
+// The job parsed, then timed: rasterized alone when uri is empty, else
+// printed to it.
+Run
+RunOnce(const std::string& spoolPath, const std::string& uri)
+{
+	BFile file(spoolPath.c_str(), B_READ_ONLY);
+	SpoolFile spool;
+	Run run;
+	if (spool.SetTo(&file)) {
+		double start = Now();
+		double cpuStart = Now(CLOCK_PROCESS_CPUTIME_ID);
+		bool done = uri.empty() ? RasterizeOnly(&spool, &run.bandBytes)
+			: PwgJob(&spool).Print(uri, "ipp bench");
+		if (done) {
+			run.seconds = Now() - start;
+			run.cpuSeconds = Now(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+		}
+	}
+	return run;
+}
+
+// One measured run in a child process.
 Run
 Measure(const std::string& spoolPath, const std::string& uri)
 {
@@ -140,19 +170,7 @@ Measure(const std::string& spoolPath, const std::string& uri)
 	pid_t child = fork();
 	if (child == 0) {
 		close(channel[0]);
-		BFile file(spoolPath.c_str(), B_READ_ONLY);
-		SpoolFile spool;
-		Run run;
-		if (spool.SetTo(&file)) {
-			double start = Now();
-			double cpuStart = Now(CLOCK_PROCESS_CPUTIME_ID);
-			bool done = uri.empty() ? RasterizeOnly(&spool, &run.bandBytes)
-				: PwgJob(&spool).Print(uri, "ipp bench");
-			if (done) {
-				run.seconds = Now() - start;
-				run.cpuSeconds = Now(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
-			}
-		}
+		Run run = RunOnce(spoolPath, uri);
 		ssize_t written = write(channel[1], &run, sizeof(run));
 		_exit(written == (ssize_t)sizeof(run) ? 0 : 1);
 	}
@@ -171,27 +189,68 @@ Measure(const std::string& spoolPath, const std::string& uri)
 } // namespace
 
 
+namespace {
+
+int
+Usage(const char* name)
+{
+	fprintf(stderr, "usage: %s [--runs N]\n       %s --spool CASE FILE\n"
+		"       %s --run raster|file|null FILE\n", name, name, name);
+	return 2;
+}
+
+int
+SpoolCase(const char* name, const char* path)
+{
+	for (const BenchCase& c : kCases) {
+		if (strcmp(c.name, name) == 0)
+			return WriteJob(path, c) ? 0 : 1;
+	}
+	fprintf(stderr, "no case %s\n", name);
+	return 2;
+}
+
+// The file's output beside the job.
+int
+RunKind(const char* kind, const char* path)
+{
+	std::string uri;
+	if (strcmp(kind, "file") == 0)
+		uri = "file://" + std::string(path) + ".pwg";
+	else if (strcmp(kind, "null") == 0)
+		uri = "file:///dev/null";
+	else if (strcmp(kind, "raster") != 0)
+		return 2;
+	Run run = RunOnce(path, uri);
+	if (run.seconds < 0)
+		return 1;
+	printf("%s time_s=%.3f cpu_s=%.3f\n", kind, run.seconds, run.cpuSeconds);
+	return 0;
+}
+
+} // namespace
+
+
 int
 main(int argc, char** argv)
 {
+	if (argc == 4 && strcmp(argv[1], "--spool") == 0)
+		return SpoolCase(argv[2], argv[3]);
+	if (argc == 4 && strcmp(argv[1], "--run") == 0) {
+		int status = RunKind(argv[2], argv[3]);
+		return status == 2 ? Usage(argv[0]) : status;
+	}
 	int runs = 3;
 	if (argc == 3 && strcmp(argv[1], "--runs") == 0)
 		runs = atoi(argv[2]);
-	if (runs < 1 || (argc != 1 && argc != 3)) {
-		fprintf(stderr, "usage: %s [--runs N]\n", argv[0]);
-		return 2;
-	}
+	if (runs < 1 || (argc != 1 && argc != 3))
+		return Usage(argv[0]);
 	TempFolder folder("ipp-bench");
 	printf("# %d pages, Letter, %d dpi, %d-row bands, best of %d\n",
 		(int)kPages, (int)kDpi, (int)IppSpace::kBandHeight, runs);
 	printf("# goal: pwg time <= 1.30 x raster time, pwg peak <= raster peak + one band\n");
 	int status = 0;
-	const BenchCase cases[] = {
-		{"test-page/colour", false, true},
-		{"test-page/mono", false, false},
-		{"text/mono", true, false},
-	};
-	for (const BenchCase& c : cases) {
+	for (const BenchCase& c : kCases) {
 		const char* name = c.name;
 		std::string spool = folder / "job.spool";
 		if (!WriteJob(spool.c_str(), c)) {

@@ -261,22 +261,51 @@ TEST_F(RasterSpoolTest, DrawsOnlyPicturesInsideTheirPageSlot)
 }
 
 
+// A monochrome job's bands are grey, those left to the caller in colour
+// unless a turn made them grey; a colour job's stay in colour.
 TEST_F(RasterSpoolTest, MonochromeJobTurnsColoursGrey)
 {
-	JobSpec spec = PlainJob(40, 40);
-	spec.color = false;
-	spec.pages = {{{BRect(0, 0, 40, 40), BPoint(0, 0),
-		{{BRect(5, 5, 9, 9), make_color(10, 20, 31, 255)}}}}};
-	SpoolFile* spool = fJobs.Make(spec);
-	ASSERT_NE(nullptr, spool);
-	ASSERT_TRUE(fRaster.Init(spool, 600));
-	ASSERT_TRUE(fRaster.SetToPage(1));
-	ASSERT_TRUE(fRaster.ScanNext());
-	rgb_color pixel;
-	RasterSpool::RetrievePixel(fRaster.Bitmap(), 6, 6, &pixel);
-	EXPECT_EQ(make_color(20, 20, 20, 255), pixel);
-	RasterSpool::RetrievePixel(fRaster.Bitmap(), 20, 20, &pixel);
-	EXPECT_EQ(make_color(255, 255, 255, 255), pixel);
+	const rgb_color mark = make_color(10, 20, 31, 255);
+	const rgb_color gray = make_color(20, 20, 20, 255);
+	const struct {
+		bool color, landscape, rotate180;
+		GrayBands which;
+		bool grayBands;
+	} cases[] = {
+		{false, false, false, GrayBands::kAll, true},
+		{false, true, false, GrayBands::kAll, true},
+		{false, false, false, GrayBands::kTurnedOnly, false},
+		{false, true, false, GrayBands::kTurnedOnly, true},
+		{false, false, true, GrayBands::kTurnedOnly, true},
+		{true, false, false, GrayBands::kAll, false},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(std::string(c.color ? "colour" : "mono") + (c.landscape ? " landscape" : "")
+			+ (c.rotate180 ? " turned" : "")
+			+ (c.which == GrayBands::kAll ? "" : ", grey left to the caller"));
+		JobSpec spec = PlainJob(40, 40);
+		spec.color = c.color;
+		spec.landscape = c.landscape;
+		spec.rotate180 = c.rotate180;
+		spec.pages = {{{BRect(0, 0, 40, 40), BPoint(0, 0), {{BRect(5, 5, 9, 9), mark}}}}};
+		SpoolFile* spool = fJobs.Make(spec);
+		ASSERT_NE(nullptr, spool);
+		ASSERT_TRUE(fRaster.Init(spool, 600));
+		fRaster.SetGrayBands(c.which);
+		EXPECT_EQ(c.grayBands, fRaster.BandsAreGray());
+		ASSERT_TRUE(fRaster.SetToPage(1));
+		ASSERT_TRUE(fRaster.ScanNext());
+		// The mark, wherever the turn put it, and paper.
+		BBitmap* band = fRaster.Bitmap();
+		BRect bounds = band->Bounds();
+		uint32 found = kWhite;
+		for (int32 y = 0; found == kWhite && y <= bounds.IntegerHeight(); y++) {
+			for (int32 x = 0; found == kWhite && x <= bounds.IntegerWidth(); x++)
+				found = Word(band, x, y);
+		}
+		EXPECT_EQ(Word(c.grayBands ? gray : mark), found);
+		EXPECT_EQ(kWhite, Word(band, 20, 20));
+	}
 }
 
 
