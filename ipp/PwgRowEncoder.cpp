@@ -15,80 +15,59 @@ namespace {
 // i / 64 set where word i is word i + 1, for i below count - 1. Worked out
 // for the whole row first, sixteen words at a step in vector compares, so
 // that paper, most of a page, goes at the speed of memory and each run is
-// then found in a step or two.
-class RepeatBits {
-public:
-	RepeatBits(const uint32* words, int32 count, uint64* blocks)
-		:
-		fCount(count),
-		fBlocks(blocks)
-	{
-		int32 block = 0;
-		for (; block * 64 + 65 <= count; block++) {
-			// Memory keeps pace when it is asked a kilobyte ahead.
-			for (int32 line = 0; line < 4; line++)
-				_mm_prefetch(reinterpret_cast<const char*>(words + block * 64 + kAhead + 16 * line),
-					_MM_HINT_T0);
-			blocks[block] = Compute(words + block * 64);
-		}
-		for (; block * 64 < count; block++) {
-			uint64 bits = 0;
-			for (int32 i = block * 64; i + 1 < count && i < block * 64 + 64; i++)
-				bits |= (uint64)(words[i] == words[i + 1]) << (i % 64);
-			blocks[block] = bits;
-		}
-	}
-
-	// The first index from at whose bit is set, else count.
-	int32 NextSet(int32 at) const
-	{
-		if (at >= fCount)
-			return fCount;
-		int32 block = at / 64;
-		uint64 bits = fBlocks[block] >> (at % 64);
-		if (bits != 0)
-			return at + __builtin_ctzll(bits);
-		while (++block * 64 < fCount) {
-			if (fBlocks[block] != 0)
-				return block * 64 + __builtin_ctzll(fBlocks[block]);
-		}
-		return fCount;
-	}
-
-	// The first index from at whose bit is clear: count - 1 at most, as
-	// the last word has no next.
-	int32 NextClear(int32 at) const
-	{
-		int32 block = at / 64;
-		uint64 bits = ~fBlocks[block] >> (at % 64);
-		if (bits != 0)
-			return at + __builtin_ctzll(bits);
-		while (fBlocks[++block] == ~(uint64)0) {
-		}
-		return block * 64 + __builtin_ctzll(~fBlocks[block]);
-	}
-
-private:
-	static uint64 Compute(const uint32* w)
-	{
+// then found in a step or two. Bit count is set, as the bound of a search
+// for the next set bit, and the block after it is clear, for the windows
+// that reach past it.
+void
+RepeatBits(const uint32* words, int32 count, uint64* blocks)
+{
+	// Memory keeps pace when it is asked a kilobyte ahead.
+	const int32 kAhead = 256;
+	int32 block = 0;
+	for (; block * 64 + 65 <= count; block++) {
+		const uint32* w = words + block * 64;
+		for (int32 line = 0; line < 4; line++)
+			_mm_prefetch(reinterpret_cast<const char*>(w + kAhead + 16 * line), _MM_HINT_T0);
 		uint64 bits = 0;
-		for (int32 i = 0; i < 64; i += 16) {
-			uint32 same = 0;
-			for (int32 j = 0; j < 16; j += 4) {
-				__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j));
-				__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j + 1));
-				same |= (uint32)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << j;
-			}
-			bits |= (uint64)same << i;
+		for (int32 i = 0; i < 64; i += 4) {
+			__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i));
+			__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + 1));
+			bits |= (uint64)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << i;
 		}
-		return bits;
+		blocks[block] = bits;
 	}
+	for (; block * 64 < count; block++) {
+		uint64 bits = 0;
+		for (int32 i = block * 64; i + 1 < count && i < block * 64 + 64; i++)
+			bits |= (uint64)(words[i] == words[i + 1]) << (i % 64);
+		blocks[block] = bits;
+	}
+	blocks[block] = 0;
+	blocks[block + 1] = 0;
+	blocks[count / 64] |= (uint64)1 << (count % 64);
+}
 
-	static constexpr int32 kAhead = 256;
+// The 64 bits from bit at on.
+inline uint64
+Window(const uint64* blocks, int32 at)
+{
+	uint32 shift = (uint32)at % 64;
+	const uint64* block = blocks + (uint32)at / 64;
+	return (block[0] >> shift) | ((block[1] << 1) << (63 - shift));
+}
 
-	int32 fCount;
-	const uint64* fBlocks;
-};
+// The words from at of a run: of one word when at's bit is set, up to the
+// first clear bit and one more; else distinct, up to the first set.
+int32
+RunLength(const uint64* blocks, int32 at, bool repeat)
+{
+	for (int32 x = at;; x += 64) {
+		uint64 bits = Window(blocks, x);
+		bits = repeat ? ~bits : bits;
+		if (bits != 0)
+			return x + __builtin_ctzll(bits) + (repeat ? 1 : 0) - at;
+	}
+}
 
 // Writes runs as they are found, in the page's colour type; adjacent runs
 // of one word become one.
@@ -107,17 +86,15 @@ public:
 		fPending += count;
 	}
 
-	// count distinct words, of which readable may be read.
-	void Literal(const uint32* words, int32 count, int32 readable)
+	void Literal(const uint32* words, int32 count)
 	{
 		WritePending();
 		while (count > 0) {
 			int32 length = std::min(count, PwgRowEncoder::kMaxRun);
-			*fOut++ = length == 1 ? 0 : (uint8)(257 - length);
-			Convert(words, length, readable);
+			*fOut++ = (uint8)(257 - length);
+			Convert(words, length);
 			words += length;
 			count -= length;
-			readable -= length;
 		}
 	}
 
@@ -126,6 +103,15 @@ public:
 		WritePending();
 		return fOut;
 	}
+
+	// The runs of count words from at on, of a row whose repeat bits are
+	// blocks: a run of one word, or of at most eight distinct words, that
+	// the 64 bits from its start show is written without a branch, as the
+	// runs of text and its edges follow no pattern a branch could learn;
+	// its pixels are converted eight at a time. Words from at + 8 on must
+	// be readable; returns where it stopped, eight words before count at
+	// the latest, with a run of one word pending.
+	int32 FastRuns(const uint32* words, int32 at, int32 count, const uint64* blocks);
 
 private:
 	void WritePending()
@@ -152,21 +138,11 @@ private:
 		}
 	}
 
-	// The vector loops pay from a few pixels on; grey pixels go four at a
-	// step where four words can be read, stored whole and kept as many as
-	// there are.
-	void Convert(const uint32* words, int32 count, int32 readable)
+	// The vector loops pay from a few pixels on.
+	void Convert(const uint32* words, int32 count)
 	{
 		if (count < 8) {
-			int32 i = 0;
-			if (kType != PwgPixelType::kRgb) {
-				for (; i < count && i + 4 <= readable; i += 4) {
-					uint32 four = GrayOfFour(words + i);
-					memcpy(fOut, &four, 4);
-					fOut += std::min(4, count - i);
-				}
-			}
-			for (; i < count; i++)
+			for (int32 i = 0; i < count; i++)
 				Put(words[i]);
 			return;
 		}
@@ -180,21 +156,26 @@ private:
 		fOut += count * (kType == PwgPixelType::kRgb ? 3 : 1);
 	}
 
-	// The grey bytes of four words.
-	static uint32 GrayOfFour(const uint32* words)
+	// The grey bytes of eight words, in the low half.
+	static __m128i GrayOfEight(const uint32* words)
 	{
-		__m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
 		__m128i low = _mm_set1_epi32(0xff);
-		__m128i gray = _mm_and_si128(four, low);
-		if (kType == PwgPixelType::kGrayOfColor) {
-			// The three colour bytes' sum, at most 765, over 3: a multiply
-			// by 43691 / 2^17 in 16-bit lanes.
-			__m128i sum = _mm_add_epi32(gray, _mm_and_si128(_mm_srli_epi32(four, 8), low));
-			sum = _mm_add_epi32(sum, _mm_and_si128(_mm_srli_epi32(four, 16), low));
-			gray = _mm_srli_epi16(_mm_mulhi_epu16(sum, _mm_set1_epi32(43691)), 1);
+		__m128i gray[2];
+		for (int32 i = 0; i < 2; i++) {
+			__m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 4 * i));
+			gray[i] = _mm_and_si128(four, low);
+			if (kType == PwgPixelType::kGrayOfColor) {
+				// The three colour bytes' sum, at most 765, over 3 below.
+				gray[i] = _mm_add_epi32(gray[i], _mm_and_si128(_mm_srli_epi32(four, 8), low));
+				gray[i] = _mm_add_epi32(gray[i], _mm_and_si128(_mm_srli_epi32(four, 16), low));
+			}
 		}
-		__m128i packed = _mm_packs_epi32(gray, gray);
-		return (uint32)_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed));
+		__m128i packed = _mm_packs_epi32(gray[0], gray[1]);
+		if (kType == PwgPixelType::kGrayOfColor) {
+			// Over 3: a multiply by 43691 / 2^17 in 16-bit lanes.
+			packed = _mm_srli_epi16(_mm_mulhi_epu16(packed, _mm_set1_epi16((short)43691)), 1);
+		}
+		return _mm_packus_epi16(packed, packed);
 	}
 
 	uint8* fOut;
@@ -203,25 +184,54 @@ private:
 };
 
 template<PwgPixelType kType>
+int32
+RunWriter<kType>::FastRuns(const uint32* words, int32 at, int32 count, const uint64* blocks)
+{
+	WritePending();
+	uint8* out = fOut;
+	int32 x = at;
+	while (x + 8 <= count) {
+		uint64 window = Window(blocks, x);
+		uint64 repeat = window & 1;
+		int32 stop = __builtin_ctzll((window ^ (0 - repeat)) | (uint64)1 << 63);
+		int32 length = stop + (int32)repeat;
+		if (__builtin_expect(stop == 63 || (repeat == 0 && length > 8), 0))
+			break;
+		out[0] = (uint8)(repeat != 0 ? length - 1 : 257 - length);
+		_mm_storel_epi64(reinterpret_cast<__m128i*>(out + 1), GrayOfEight(words + x));
+		out += 1 + (repeat != 0 ? 1 : length);
+		x += length;
+	}
+	fOut = out;
+	return x;
+}
+
+template<PwgPixelType kType>
 uint8*
 EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* blocks,
 	uint8* out)
 {
 	RunWriter<kType> writer(out);
 	writer.Repeat(PwgRowEncoder::kWhite, first);
-	RepeatBits repeats(words, count, blocks);
+	RepeatBits(words, count, blocks);
 	int32 x = 0;
 	while (x < count) {
+		if constexpr (kType != PwgPixelType::kRgb) {
+			// The first run joins the white before it.
+			if (x > 0)
+				x = writer.FastRuns(words, x, count, blocks);
+			if (x == count)
+				break;
+		}
 		// A pixel repeated runs to the first that differs from its next;
 		// distinct pixels up to the first that its next repeats.
-		int32 end = repeats.NextClear(x) + 1;
-		if (end - x == 1 && end < count) {
-			end = repeats.NextSet(x + 1);
-			writer.Literal(words + x, end - x, count - x);
-		} else {
-			writer.Repeat(words[x], end - x);
-		}
-		x = end;
+		bool repeat = (Window(blocks, x) & 1) != 0 || x + 1 == count;
+		int32 length = RunLength(blocks, x, repeat);
+		if (repeat)
+			writer.Repeat(words[x], length);
+		else
+			writer.Literal(words + x, length);
+		x += length;
 	}
 	writer.Repeat(PwgRowEncoder::kWhite, columns - first - count);
 	return writer.Finish();
@@ -234,7 +244,8 @@ uint8*
 PwgRowEncoder::Encode(const uint32* words, int32 first, int32 count, int32 columns,
 	uint8* out)
 {
-	size_t blocks = (size_t)(count + 63) / 64;
+	// The row's blocks, one for the bound and one for the windows.
+	size_t blocks = (size_t)count / 64 + 3;
 	if (fBlocks.size() < blocks)
 		fBlocks.resize(blocks);
 	switch (fType) {

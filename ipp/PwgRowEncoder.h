@@ -45,7 +45,7 @@ public:
 	// Paper, outside the rasterizer's frame.
 	static constexpr uint32 kWhite = 0xffffffff;
 	// Bytes a store may reach past what it keeps.
-	static constexpr size_t kStoreSlack = 4;
+	static constexpr size_t kStoreSlack = 8;
 	// The most pixels of one run.
 	static constexpr int32 kMaxRun = 128;
 
