@@ -104,14 +104,16 @@ public:
 		return fOut;
 	}
 
-	// The runs of count words from at on, of a row whose repeat bits are
-	// blocks: a run of one word, or of at most eight distinct words, that
-	// the 64 bits from its start show is written without a branch, as the
-	// runs of text and its edges follow no pattern a branch could learn;
-	// its pixels are converted eight at a time. Words from at + 8 on must
-	// be readable; returns where it stopped, eight words before count at
-	// the latest, with a run of one word pending.
-	int32 FastRuns(const uint32* words, int32 at, int32 count, const uint64* blocks);
+	// The runs of a grey row of count words whose repeat bits are blocks,
+	// found from where each starts: a run of one word starts where its
+	// first bit is set and the bit before is not, a run of distinct words
+	// at a word on its own after a word that is not. The starts are worked
+	// out 64 at a time and taken one by one, and a run of at most 128 of
+	// one word or eight distinct words, eight words from the end at the
+	// latest, is written without a branch, as the runs of text and its
+	// edges follow no pattern a branch could learn; its pixels are
+	// converted eight at a time.
+	void GrayRuns(const uint32* words, int32 count, const uint64* blocks);
 
 private:
 	void WritePending()
@@ -184,26 +186,53 @@ private:
 };
 
 template<PwgPixelType kType>
-int32
-RunWriter<kType>::FastRuns(const uint32* words, int32 at, int32 count, const uint64* blocks)
+void
+RunWriter<kType>::GrayRuns(const uint32* words, int32 count, const uint64* blocks)
 {
 	WritePending();
 	uint8* out = fOut;
-	int32 x = at;
-	while (x + 8 <= count) {
-		uint64 window = Window(blocks, x);
-		uint64 repeat = window & 1;
-		int32 stop = __builtin_ctzll((window ^ (0 - repeat)) | (uint64)1 << 63);
-		int32 length = stop + (int32)repeat;
-		if (__builtin_expect(stop == 63 || (repeat == 0 && length > 8), 0))
-			break;
-		out[0] = (uint8)(repeat != 0 ? length - 1 : 257 - length);
-		_mm_storel_epi64(reinterpret_cast<__m128i*>(out + 1), GrayOfEight(words + x));
-		out += 1 + (repeat != 0 ? 1 : length);
-		x += length;
+	int32 start = 0;
+	auto run = [&](int32 next) {
+		int32 length = next - start;
+		uint32 repeat = (uint32)(blocks[start / 64] >> (start % 64)) & 1;
+		if (__builtin_expect(start + 8 > count
+				|| length > (repeat != 0 ? PwgRowEncoder::kMaxRun : 8), 0)) {
+			fOut = out;
+			if (repeat != 0 || length == 1) {
+				Repeat(words[start], length);
+				WritePending();
+			} else {
+				Literal(words + start, length);
+			}
+			out = fOut;
+		} else {
+			out[0] = (uint8)(repeat != 0 ? length - 1 : 257 - length);
+			_mm_storel_epi64(reinterpret_cast<__m128i*>(out + 1), GrayOfEight(words + start));
+			out += 1 + (repeat != 0 ? 1 : length);
+		}
+		start = next;
+	};
+	// Bit 63 of the block before: whether its last word repeats, is on
+	// its own.
+	uint64 sameLast = 0;
+	uint64 singleLast = 0;
+	for (int32 block = 0; block * 64 < count; block++) {
+		uint64 same = blocks[block];
+		uint64 sameBefore = same << 1 | sameLast;
+		uint64 single = ~same & ~sameBefore;
+		uint64 starts = (same & ~sameBefore) | (single & ~(single << 1 | singleLast));
+		sameLast = same >> 63;
+		singleLast = single >> 63;
+		// The first word starts the first run; none start past the row.
+		if (block == 0)
+			starts &= ~(uint64)1;
+		if (count - block * 64 < 64)
+			starts &= ((uint64)1 << (count - block * 64)) - 1;
+		for (; starts != 0; starts &= starts - 1)
+			run(block * 64 + __builtin_ctzll(starts));
 	}
+	run(count);
 	fOut = out;
-	return x;
 }
 
 template<PwgPixelType kType>
@@ -215,14 +244,11 @@ EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* b
 	writer.Repeat(PwgRowEncoder::kWhite, first);
 	RepeatBits(words, count, blocks);
 	int32 x = 0;
+	if constexpr (kType != PwgPixelType::kRgb) {
+		writer.GrayRuns(words, count, blocks);
+		x = count;
+	}
 	while (x < count) {
-		if constexpr (kType != PwgPixelType::kRgb) {
-			// The first run joins the white before it.
-			if (x > 0)
-				x = writer.FastRuns(words, x, count, blocks);
-			if (x == count)
-				break;
-		}
 		// A pixel repeated runs to the first that differs from its next;
 		// distinct pixels up to the first that its next repeats.
 		bool repeat = (Window(blocks, x) & 1) != 0 || x + 1 == count;
