@@ -15,9 +15,7 @@ namespace {
 // i / 64 set where word i is word i + 1, for i below count - 1. Worked out
 // for the whole row first, sixteen words at a step in vector compares, so
 // that paper, most of a page, goes at the speed of memory and each run is
-// then found in a step or two. Bit count is set, as the bound of a search
-// for the next set bit, and the block after it is clear, for the windows
-// that reach past it.
+// then found in a step or two.
 void
 RepeatBits(const uint32* words, int32 count, uint64* blocks)
 {
@@ -41,31 +39,6 @@ RepeatBits(const uint32* words, int32 count, uint64* blocks)
 		for (int32 i = block * 64; i + 1 < count && i < block * 64 + 64; i++)
 			bits |= (uint64)(words[i] == words[i + 1]) << (i % 64);
 		blocks[block] = bits;
-	}
-	blocks[block] = 0;
-	blocks[block + 1] = 0;
-	blocks[count / 64] |= (uint64)1 << (count % 64);
-}
-
-// The 64 bits from bit at on.
-inline uint64
-Window(const uint64* blocks, int32 at)
-{
-	uint32 shift = (uint32)at % 64;
-	const uint64* block = blocks + (uint32)at / 64;
-	return (block[0] >> shift) | ((block[1] << 1) << (63 - shift));
-}
-
-// The words from at of a run: of one word when at's bit is set, up to the
-// first clear bit and one more; else distinct, up to the first set.
-int32
-RunLength(const uint64* blocks, int32 at, bool repeat)
-{
-	for (int32 x = at;; x += 64) {
-		uint64 bits = Window(blocks, x);
-		bits = repeat ? ~bits : bits;
-		if (bits != 0)
-			return x + __builtin_ctzll(bits) + (repeat ? 1 : 0) - at;
 	}
 }
 
@@ -104,16 +77,16 @@ public:
 		return fOut;
 	}
 
-	// The runs of a grey row of count words whose repeat bits are blocks,
+	// The runs of a row of count words whose repeat bits are blocks,
 	// found from where each starts: a run of one word starts where its
 	// first bit is set and the bit before is not, a run of distinct words
 	// at a word on its own after a word that is not. The starts are worked
 	// out 64 at a time and taken one by one, and a run of at most 128 of
-	// one word or eight distinct words, eight words from the end at the
-	// latest, is written without a branch, as the runs of text and its
+	// one word or of kFew distinct words, kFew words from the end at the
+	// latest, is written without a branch, as the runs of text and of
 	// edges follow no pattern a branch could learn; its pixels are
-	// converted eight at a time.
-	void GrayRuns(const uint32* words, int32 count, const uint64* blocks);
+	// converted kFew at a time.
+	void Runs(const uint32* words, int32 count, const uint64* blocks);
 
 private:
 	void WritePending()
@@ -158,26 +131,37 @@ private:
 		fOut += count * (kType == PwgPixelType::kRgb ? 3 : 1);
 	}
 
-	// The grey bytes of eight words, in the low half.
-	static __m128i GrayOfEight(const uint32* words)
+	// Distinct words a run written without a branch may have.
+	static constexpr int32 kFew = kType == PwgPixelType::kRgb ? 4 : 8;
+
+	// The pixels of kFew words, stored whole.
+	static void PutFew(const uint32* words, uint8* out)
 	{
+		if constexpr (kType == PwgPixelType::kRgb) {
+			// R, G, B and a byte the next stores cover.
+			for (int32 i = 0; i < kFew; i++) {
+				uint32 rgb = __builtin_bswap32(words[i]) >> 8;
+				memcpy(out + 3 * i, &rgb, 4);
+			}
+			return;
+		}
 		__m128i low = _mm_set1_epi32(0xff);
 		__m128i gray[2];
 		for (int32 i = 0; i < 2; i++) {
 			__m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 4 * i));
 			gray[i] = _mm_and_si128(four, low);
-			if (kType == PwgPixelType::kGrayOfColor) {
+			if constexpr (kType == PwgPixelType::kGrayOfColor) {
 				// The three colour bytes' sum, at most 765, over 3 below.
 				gray[i] = _mm_add_epi32(gray[i], _mm_and_si128(_mm_srli_epi32(four, 8), low));
 				gray[i] = _mm_add_epi32(gray[i], _mm_and_si128(_mm_srli_epi32(four, 16), low));
 			}
 		}
 		__m128i packed = _mm_packs_epi32(gray[0], gray[1]);
-		if (kType == PwgPixelType::kGrayOfColor) {
+		if constexpr (kType == PwgPixelType::kGrayOfColor) {
 			// Over 3: a multiply by 43691 / 2^17 in 16-bit lanes.
 			packed = _mm_srli_epi16(_mm_mulhi_epu16(packed, _mm_set1_epi16((short)43691)), 1);
 		}
-		return _mm_packus_epi16(packed, packed);
+		_mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(packed, packed));
 	}
 
 	uint8* fOut;
@@ -187,16 +171,16 @@ private:
 
 template<PwgPixelType kType>
 void
-RunWriter<kType>::GrayRuns(const uint32* words, int32 count, const uint64* blocks)
+RunWriter<kType>::Runs(const uint32* words, int32 count, const uint64* blocks)
 {
 	WritePending();
 	uint8* out = fOut;
 	int32 start = 0;
 	auto run = [&](int32 next) {
 		int32 length = next - start;
-		uint32 repeat = (uint32)(blocks[start / 64] >> (start % 64)) & 1;
-		if (__builtin_expect(start + 8 > count
-				|| length > (repeat != 0 ? PwgRowEncoder::kMaxRun : 8), 0)) {
+		uint32 repeat = (uint32)(blocks[(uint32)start / 64] >> ((uint32)start % 64)) & 1;
+		if (__builtin_expect(start + kFew > count
+				|| length > (repeat != 0 ? PwgRowEncoder::kMaxRun : kFew), 0)) {
 			fOut = out;
 			if (repeat != 0 || length == 1) {
 				Repeat(words[start], length);
@@ -207,8 +191,8 @@ RunWriter<kType>::GrayRuns(const uint32* words, int32 count, const uint64* block
 			out = fOut;
 		} else {
 			out[0] = (uint8)(repeat != 0 ? length - 1 : 257 - length);
-			_mm_storel_epi64(reinterpret_cast<__m128i*>(out + 1), GrayOfEight(words + start));
-			out += 1 + (repeat != 0 ? 1 : length);
+			PutFew(words + start, out + 1);
+			out += 1 + (repeat != 0 ? 1 : length) * PwgRowEncoder::BytesOf(kType);
 		}
 		start = next;
 	};
@@ -242,22 +226,9 @@ EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* b
 {
 	RunWriter<kType> writer(out);
 	writer.Repeat(PwgRowEncoder::kWhite, first);
-	RepeatBits(words, count, blocks);
-	int32 x = 0;
-	if constexpr (kType != PwgPixelType::kRgb) {
-		writer.GrayRuns(words, count, blocks);
-		x = count;
-	}
-	while (x < count) {
-		// A pixel repeated runs to the first that differs from its next;
-		// distinct pixels up to the first that its next repeats.
-		bool repeat = (Window(blocks, x) & 1) != 0 || x + 1 == count;
-		int32 length = RunLength(blocks, x, repeat);
-		if (repeat)
-			writer.Repeat(words[x], length);
-		else
-			writer.Literal(words + x, length);
-		x += length;
+	if (count > 0) {
+		RepeatBits(words, count, blocks);
+		writer.Runs(words, count, blocks);
 	}
 	writer.Repeat(PwgRowEncoder::kWhite, columns - first - count);
 	return writer.Finish();
@@ -270,8 +241,7 @@ uint8*
 PwgRowEncoder::Encode(const uint32* words, int32 first, int32 count, int32 columns,
 	uint8* out)
 {
-	// The row's blocks, one for the bound and one for the windows.
-	size_t blocks = (size_t)count / 64 + 3;
+	size_t blocks = (size_t)(count + 63) / 64;
 	if (fBlocks.size() < blocks)
 		fBlocks.resize(blocks);
 	switch (fType) {

@@ -28,7 +28,11 @@ public:
 	explicit PwgRowEncoder(PwgPixelType type = PwgPixelType::kRgb) : fType(type) {}
 
 	// Bytes of a pixel on the page.
-	int32 Channels() const { return fType == PwgPixelType::kRgb ? 3 : 1; }
+	int32 Channels() const { return BytesOf(fType); }
+	static constexpr int32 BytesOf(PwgPixelType type)
+	{
+		return type == PwgPixelType::kRgb ? 3 : 1;
+	}
 	// The most bytes a row of columns pixels can take, with the room the
 	// encoder's whole vector stores may reach past its end.
 	size_t MaxBytes(int32 columns) const
@@ -45,7 +49,7 @@ public:
 	// Paper, outside the rasterizer's frame.
 	static constexpr uint32 kWhite = 0xffffffff;
 	// Bytes a store may reach past what it keeps.
-	static constexpr size_t kStoreSlack = 8;
+	static constexpr size_t kStoreSlack = 16;
 	// The most pixels of one run.
 	static constexpr int32 kMaxRun = 128;
 
