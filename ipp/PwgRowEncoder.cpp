@@ -14,8 +14,7 @@ namespace {
 // Where the words of a row equal their right neighbours: bit i of block
 // i / 64 set where word i is word i + 1, for i below count - 1. Worked out
 // for the whole row first, sixteen words at a step in vector compares, so
-// that paper, most of a page, goes at the speed of memory and each run is
-// then found in a step or two.
+// that paper, most of a page, goes at the speed of memory.
 void
 RepeatBits(const uint32* words, int32 count, uint64* blocks)
 {
@@ -183,8 +182,10 @@ RunWriter<kType>::Runs(const uint32* words, int32 count, const uint64* blocks)
 				|| length > (repeat != 0 ? PwgRowEncoder::kMaxRun : kFew), 0)) {
 			fOut = out;
 			if (repeat != 0 || length == 1) {
+				// The last run may join the white after it.
 				Repeat(words[start], length);
-				WritePending();
+				if (next < count)
+					WritePending();
 			} else {
 				Literal(words + start, length);
 			}

@@ -4,8 +4,10 @@
 // pixel repeated and runs of distinct pixels, 1 to 128 pixels each, every
 // run led by its count byte. Encoded straight from the rasterizer's 32-bit
 // words (B, G, R, A in memory): a pixel is converted to the page's colour
-// type only where it is written, and a run is followed sixteen pixels at a
-// step in vector compares, so that paper, most of a page, costs little.
+// type only where it is written. Where the row's words equal their next is
+// found sixteen at a step in vector compares, so that paper, most of a
+// page, costs little, and where its runs start 64 at a time, so that the
+// short runs of text and edges are written with few branches.
 
 #include <stddef.h>
 
