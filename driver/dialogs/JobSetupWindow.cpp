@@ -247,11 +247,7 @@ JobSetupWindow::SetEnableSelPageField(bool enabled)
 void
 JobSetupWindow::OnBtnDiscard()
 {
-	if (HasAnswer())
-		return;
-	if (fSettings != nullptr)
-		fSettings->what = BPrintJob::kJobRejected;
-	Answer();
+	Discard();
 }
 
 

@@ -374,11 +374,7 @@ PageSetupWindow::OnSave()
 void
 PageSetupWindow::OnDiscard()
 {
-	if (HasAnswer())
-		return;
-	if (fSettings != nullptr)
-		fSettings->what = BPrintJob::kJobRejected;
-	Answer();
+	Discard();
 }
 
 

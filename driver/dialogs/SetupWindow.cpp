@@ -52,11 +52,7 @@ SetupWindow::Quit()
 bool
 SetupWindow::QuitRequested()
 {
-	if (!fAnswered) {
-		if (fSettings != nullptr)
-			fSettings->what = BPrintJob::kJobRejected;
-		Answer();
-	}
+	Discard();
 	return true;
 }
 
@@ -91,6 +87,17 @@ SetupWindow::Answer()
 		return;
 	fAnswered = true;
 	release_sem(fSemaphore);
+}
+
+
+void
+SetupWindow::Discard()
+{
+	if (fAnswered)
+		return;
+	if (fSettings != nullptr)
+		fSettings->what = BPrintJob::kJobRejected;
+	Answer();
 }
 
 

@@ -21,9 +21,9 @@
 //   its Retrieve, and hands every message to MediaQualityMessage before
 //   handling it itself;
 // - runs Go as: fSettings = the settings, lock, load them, unlock,
-//   RunModal(); its closing buttons do nothing once HasAnswer(), and
-//   otherwise mark fSettings (what 'okok' after storing the controls into
-//   them, or 'baad') and call Answer();
+//   RunModal(); its confirming buttons do nothing once HasAnswer(), and
+//   otherwise store the controls into fSettings, mark them 'okok' and call
+//   Answer(); its discarding button calls Discard();
 // - overrides Quit only to close what it opened itself, then calls this
 //   Quit, which deletes the semaphore.
 // The job setup window passes 'msg:', 'msg;', 'msg<' and kStoresResolution;
@@ -76,6 +76,9 @@ protected:
 	bool HasAnswer() const { return fAnswered; }
 	// Ends the wait of RunModal, once.
 	void Answer();
+	// Unless answered already: marks the settings discarded ('baad') and
+	// answers.
+	void Discard();
 
 	// The media, colour and quality choices (the window's lock held).
 	void LoadPaperType();

@@ -175,7 +175,7 @@ TEST_F(TextControlTest, DigitsFieldRefusesOtherCharactersAndAThirdByte)
 		{ "123", "12" },
 		{ "x", "" },
 		{ " 7.", "7" },
-		{ "\xc3\xa9" "4\xe2\x82\xac", "4" },
+		{ "\u00e94\u20ac", "4" },
 	};
 	for (const Case& c : cases) {
 		Click(Centre(fWindow->fCopies));

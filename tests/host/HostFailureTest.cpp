@@ -144,7 +144,7 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 		{"model is not an image", [&] { return WithModel("Text", "plain text"); }, 1,
 			"cannot be loaded"},
 		{"model is a damaged image", [&] {
-				return WithModel("Damaged", "\x7f" "ELF\x02\x01\x01" + std::string(100, '\0'));
+				return WithModel("Damaged", "\177ELF\x02\x01\x01" + std::string(100, '\0'));
 			}, 1, "cannot be loaded"},
 		{"model needs a symbol nothing defines", [&] {
 				return WithModel("Undefined", ReadFile(UNDEFINED_MODEL_PATH));

@@ -83,7 +83,7 @@ TEST_F(HostTest, InstallPutsTheAddOnsInTheRoot)
 	std::string models = std::string(BUILD_FOLDER) + "/model";
 	for (const std::string& name : ListFolder(models)) {
 		std::string built = ReadFile(models + "/" + name);
-		if (built.compare(0, 4, "\x7f" "ELF") != 0)
+		if (built.compare(0, 4, "\177ELF") != 0)
 			continue;
 		SCOPED_TRACE(name);
 		EXPECT_EQ(ReadFile(Root() + "/add-ons/Zentrova Addon/" + name), built);
@@ -244,8 +244,8 @@ TEST_F(HostTest, JobOptionsReachTheSettings)
 
 TEST_F(HostTest, BadInputFailsWithOneLineAndNoFile)
 {
-	WriteFile(Work("binary.dat"), std::string("\x7f" "ELF\0\0\0", 7));
-	WriteFile(Work("broken.png"), std::string("\x89PNG\r\n\x1a\n" "garbage", 15));
+	WriteFile(Work("binary.dat"), std::string("\177ELF\0\0\0", 7));
+	WriteFile(Work("broken.png"), std::string("\x89PNG\r\n\x1a\ngarbage", 15));
 	struct Case {
 		std::vector<std::string> args;
 		const char* mentions;
@@ -462,7 +462,7 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 {
 	std::string good = Work("job.spool");
 	ASSERT_EQ(Run({"spool", "--test-page", "-o", good}).status, 0);
-	WriteFile(Work("binary.dat"), std::string("\x7f" "ELF\0\0\0", 7));
+	WriteFile(Work("binary.dat"), std::string("\177ELF\0\0\0", 7));
 	const std::string driver = Root() + "/add-ons/Print/Zentrova";
 	const std::string realDriver = ReadFile(driver);
 	struct Case {

@@ -211,20 +211,15 @@ TEST(Utilities, StatusButtonsAndGaugesFollowTheAddon)
 		std::string state = c.utilities ? "enabled" : "disabled";
 		SetupRun run;
 		BMessage given;
-		std::unique_ptr<BMessage> printed = ConfigJob(run, c.model, &given,
-			"wait Desk\n"
-			"select tabview Utilities\n"
-			+ ExpectStatus(c.status)
-			+ "expect \"Nozzle Check\" " + state + "\n"
-			"expect \"Head Clean\" " + state + "\n"
-			"expect \"Change Cartridge\" " + state + "\n"
-			"expect \"Update Ink level\" " + (c.calls.inkinfo > 0 ? "enabled" : "disabled")
-			+ "\n"
-			"click \"Nozzle Check\"\nclick \"Head Clean\"\nclick \"Change Cartridge\"\n"
-			"click \"Update Ink level\"\n"
-			+ ExpectStatus(c.updated)
-			+ "snapshot updated.png\n"
-			"click Print\n");
+		std::string script = "wait Desk\nselect tabview Utilities\n" + ExpectStatus(c.status);
+		for (const char* button : {"Nozzle Check", "Head Clean", "Change Cartridge"})
+			script += std::string("expect \"") + button + "\" " + state + "\n";
+		script += std::string("expect \"Update Ink level\" ")
+			+ (c.calls.inkinfo > 0 ? "enabled" : "disabled") + "\n";
+		script += "click \"Nozzle Check\"\nclick \"Head Clean\"\nclick \"Change Cartridge\"\n"
+			"click \"Update Ink level\"\n";
+		script += ExpectStatus(c.updated) + "snapshot updated.png\nclick Print\n";
+		std::unique_ptr<BMessage> printed = ConfigJob(run, c.model, &given, script);
 		ASSERT_NE(printed, nullptr);
 		JobTestCalls seen = calls.Calls();
 		EXPECT_EQ(seen.inkinfo, c.calls.inkinfo);

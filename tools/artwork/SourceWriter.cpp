@@ -9,7 +9,8 @@ namespace {
 
 const char* kNotice =
 	"// Written by make-artwork (tools/artwork/): change the drawing there and run\n"
-	"// it again instead of editing this file.\n";
+	"// it again instead of editing this file.\n"
+	"// clang-format off\n";
 
 // Values per line of the data; each picture row starts a new line.
 const int32 kPerLine = 20;

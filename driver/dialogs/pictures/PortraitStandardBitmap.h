@@ -2,6 +2,7 @@
 
 // Written by make-artwork (tools/artwork/): change the drawing there and run
 // it again instead of editing this file.
+// clang-format off
 
 #include <SupportDefs.h>
 

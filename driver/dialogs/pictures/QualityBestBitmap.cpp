@@ -1,5 +1,6 @@
 // Written by make-artwork (tools/artwork/): change the drawing there and run
 // it again instead of editing this file.
+// clang-format off
 
 #include "QualityBestBitmap.h"
 

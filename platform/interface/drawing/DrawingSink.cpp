@@ -108,6 +108,11 @@ bool DrawingSink::MayTouch(BRect /*rect*/, float /*penWidths*/)
 	return true;
 }
 
+float DrawingSink::StringWidth(const char* string, int32 length) const
+{
+	return fStates.Current().font.StringWidth(string, length);
+}
+
 bool DrawingSink::StartLine(BPoint start, BPoint end)
 {
 	if (!IsFinite(start) || !IsFinite(end))
@@ -126,7 +131,7 @@ std::string DrawingSink::StartString(const char* text, int32 length, BPoint wher
 	if (delta != nullptr && isfinite(delta->nonspace) && isfinite(delta->space))
 		*extra = *delta;
 	ViewState& state = fStates.Current();
-	float width = state.font.StringWidth(valid.c_str());
+	float width = StringWidth(valid.c_str(), (int32)valid.size());
 	for (size_t i = 0; i < valid.size(); i++) {
 		if ((valid[i] & 0xc0) != 0x80)
 			width += valid[i] == ' ' ? extra->space : extra->nonspace;

@@ -111,7 +111,16 @@ float BFont::StringWidth(const char* string, int32 length) const
 	std::string text = valid_utf8(string, length);
 	if (text.empty())
 		return 0;
-	return FontFaces::Advance(fFamily, fStyle, fSize, text.c_str());
+	return FontFaces::Advance(fFamily, fStyle, fSize, text.c_str(), GlyphFit::kExact);
+}
+
+float BFont::_ScreenStringWidth(const char* string, int32 length, float scale) const
+{
+	std::string text = valid_utf8(string, length);
+	if (text.empty() || !(scale > 0))
+		return 0;
+	return FontFaces::Advance(fFamily, fStyle, fSize * scale, text.c_str(), GlyphFit::kScreen)
+		/ scale;
 }
 
 void BFont::GetHeight(font_height* height) const

@@ -2,7 +2,8 @@
 
 // A font: family, style and size, with the metrics views draw text with.
 // Faces come from fontconfig through cairo; metrics are computed without
-// hinting so that they scale exactly with the size.
+// hinting so that they scale exactly with the size (a window's small text is
+// fitted to its pixels: _ScreenStringWidth).
 
 #include <SupportDefs.h>
 
@@ -65,6 +66,9 @@ public:
 	bool operator==(const BFont& font) const;
 	bool operator!=(const BFont& font) const { return !(*this == font); }
 
+	// Platform-private: the width of string as a window draws it with this
+	// font, in view units of which scale make one device pixel.
+	float _ScreenStringWidth(const char* string, int32 length, float scale) const;
 	// Platform-private: the cairo face (owned by a process-wide cache, valid
 	// for the life of the process); null when no font could be loaded.
 	cairo_font_face_t* _CairoFontFace() const;

@@ -104,12 +104,13 @@ void BView::SetFontSize(float size)
 
 float BView::StringWidth(const char* string) const
 {
-	return fStates->Current().font.StringWidth(string);
+	return StringWidth(string, INT32_MAX);
 }
 
+// As the view's text is drawn: recorded for a picture, or on its target.
 float BView::StringWidth(const char* string, int32 length) const
 {
-	return fStates->Current().font.StringWidth(string, length);
+	return _Sink()->StringWidth(string, length);
 }
 
 void BView::GetFontHeight(font_height* height) const

@@ -190,7 +190,9 @@ void BView::_Place()
 		if (fParent != nullptr)
 			visible = visible & fParent->fPainter->Visible();
 	}
-	fPainter->SetPlacement(target, offset, visible);
+	// A window's text is fitted to its pixels; any other target's is exact.
+	bool screen = target != nullptr && fOwner->Window() != nullptr;
+	fPainter->SetPlacement(target, offset, visible, screen);
 	for (BView* child : fChildren)
 		child->_Place();
 }

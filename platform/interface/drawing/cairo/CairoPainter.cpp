@@ -26,7 +26,8 @@ const int32 kMaxPictureDepth = 64;
 
 }	// namespace
 
-void CairoPainter::SetPlacement(DrawTarget* target, BPoint offset, BRect visible)
+void CairoPainter::SetPlacement(DrawTarget* target, BPoint offset, BRect visible,
+	bool screen)
 {
 	// A new target may live where a deleted one was (a window's backing
 	// bitmap replaced twice), so the context is never kept across targets.
@@ -35,6 +36,7 @@ void CairoPainter::SetPlacement(DrawTarget* target, BPoint offset, BRect visible
 	fTarget = target;
 	fOffset = offset;
 	fVisible = visible;
+	fFit = screen ? GlyphFit::kScreen : GlyphFit::kExact;
 	fStates.Touch();
 }
 
@@ -460,8 +462,16 @@ void CairoPainter::DrawString(const char* text, int32 length, BPoint where,
 	float size = state.font.Size() * scale;
 	if (size > kMaxDeviceFontSize || !_Device(where, &baseline) || !_Begin())
 		return;
-	fRenderer.ShowText(_Paint(B_SOLID_HIGH), state.font._CairoFontFace(), size, baseline,
-		valid.c_str(), extra.nonspace * scale, extra.space * scale);
+	fRenderer.ShowText(_Paint(B_SOLID_HIGH), state.font._CairoFontFace(), size, fFit,
+		baseline, valid.c_str(), extra.nonspace * scale, extra.space * scale);
+}
+
+float CairoPainter::StringWidth(const char* string, int32 length) const
+{
+	const BFont& font = fStates.Current().font;
+	if (fFit == GlyphFit::kExact)
+		return font.StringWidth(string, length);
+	return font._ScreenStringWidth(string, length, fStates.DeviceScale());
 }
 
 void CairoPainter::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)

@@ -20,6 +20,10 @@ struct FaceEntry {
 	std::string style;
 };
 
+// Screen text larger than this many device pixels is drawn exactly: its
+// rounding gaps are small beside its letters.
+const float kMaxHintedSize = 24.0f;
+
 std::mutex sFaceLock;
 // Faces stay for the life of the process; there are only a handful.
 std::map<std::string, FaceEntry> sFaces;
@@ -91,14 +95,26 @@ const FaceEntry* find_face(const char* family, const char* style)
 	return found->second.face != nullptr ? &found->second : nullptr;
 }
 
+cairo_font_options_t* make_options(bool hinted)
+{
+	cairo_font_options_t* options = cairo_font_options_create();
+	cairo_font_options_set_hint_metrics(options, hinted ? CAIRO_HINT_METRICS_ON
+		: CAIRO_HINT_METRICS_OFF);
+	cairo_font_options_set_hint_style(options, hinted ? CAIRO_HINT_STYLE_SLIGHT
+		: CAIRO_HINT_STYLE_NONE);
+	cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+	return options;
+}
+
 // A scaled font at size with identity device transform; the caller destroys it.
-cairo_scaled_font_t* scaled_font(cairo_font_face_t* face, float size)
+cairo_scaled_font_t* scaled_font(cairo_font_face_t* face, float size, GlyphFit fit)
 {
 	cairo_matrix_t fontMatrix;
 	cairo_matrix_t identity;
 	cairo_matrix_init_scale(&fontMatrix, size, size);
 	cairo_matrix_init_identity(&identity);
-	return cairo_scaled_font_create(face, &fontMatrix, &identity, FontFaces::Options());
+	return cairo_scaled_font_create(face, &fontMatrix, &identity,
+		FontFaces::Options(size, fit));
 }
 
 }	// namespace
@@ -121,12 +137,12 @@ cairo_font_face_t* FontFaces::Face(const char* family, const char* style)
 }
 
 float FontFaces::Advance(const char* family, const char* style, float size,
-	const char* text)
+	const char* text, GlyphFit fit)
 {
 	cairo_font_face_t* face = Face(family, style);
 	if (face == nullptr)
 		return 0;
-	cairo_scaled_font_t* font = scaled_font(face, size);
+	cairo_scaled_font_t* font = scaled_font(face, size, fit);
 	cairo_text_extents_t extents = {};
 	cairo_scaled_font_text_extents(font, text, &extents);
 	bool ok = cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS;
@@ -140,7 +156,7 @@ void FontFaces::GetHeight(const char* family, const char* style, float size,
 	cairo_font_face_t* face = Face(family, style);
 	if (face == nullptr)
 		return;
-	cairo_scaled_font_t* font = scaled_font(face, size);
+	cairo_scaled_font_t* font = scaled_font(face, size, GlyphFit::kExact);
 	cairo_font_extents_t extents = {};
 	cairo_scaled_font_extents(font, &extents);
 	if (cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS) {
@@ -151,16 +167,11 @@ void FontFaces::GetHeight(const char* family, const char* style, float size,
 	cairo_scaled_font_destroy(font);
 }
 
-cairo_font_options_t* FontFaces::Options()
+cairo_font_options_t* FontFaces::Options(float size, GlyphFit fit)
 {
-	static cairo_font_options_t* sOptions = [] {
-		cairo_font_options_t* options = cairo_font_options_create();
-		cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-		cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-		cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-		return options;
-	}();
-	return sOptions;
+	static cairo_font_options_t* const sExact = make_options(false);
+	static cairo_font_options_t* const sScreen = make_options(true);
+	return fit == GlyphFit::kScreen && size <= kMaxHintedSize ? sScreen : sExact;
 }
 
 // BFont's face, for the renderer.

@@ -279,14 +279,14 @@ void ViewRenderer::StrokePath(const Paint& paint, float width)
 }
 
 void ViewRenderer::ShowText(const Paint& paint, cairo_font_face_t* face, float size,
-	BPoint baseline, const char* utf8, float nonspaceExtra, float spaceExtra)
+	GlyphFit fit, BPoint baseline, const char* utf8, float nonspaceExtra, float spaceExtra)
 {
 	if (face == nullptr || !(size > 0))
 		return;
 	_SetPaint(paint);
 	cairo_set_font_face(fCairo, face);
 	cairo_set_font_size(fCairo, size);
-	cairo_set_font_options(fCairo, FontFaces::Options());
+	cairo_set_font_options(fCairo, FontFaces::Options(size, fit));
 	cairo_scaled_font_t* font = cairo_get_scaled_font(fCairo);
 	cairo_glyph_t* glyphs = nullptr;
 	int count = 0;

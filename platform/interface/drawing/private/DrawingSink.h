@@ -88,6 +88,9 @@ public:
 	// draws; a played picture skips the calls that cannot. True when not
 	// known.
 	virtual bool MayTouch(BRect rect, float penWidths);
+	// The width of string (its first length bytes) in the current font as
+	// this sink draws it, in the current state's coordinates.
+	virtual float StringWidth(const char* string, int32 length) const;
 
 protected:
 	// What every sink does first for these calls. A line between finite

@@ -15,6 +15,7 @@
 #include <Region.h>
 
 #include "DrawingSink.h"
+#include "FontFaces.h"
 #include "ViewRenderer.h"
 
 class DrawTarget;
@@ -25,8 +26,9 @@ public:
 
 	// target is null when the view is not placed anywhere; offset is the
 	// device pixel of the view's (0, 0) and visible the target pixels the
-	// view may touch (inclusive).
-	void SetPlacement(DrawTarget* target, BPoint offset, BRect visible);
+	// view may touch (inclusive); screen when the target is a window's,
+	// whose text is fitted to its pixels.
+	void SetPlacement(DrawTarget* target, BPoint offset, BRect visible, bool screen);
 	DrawTarget* Target() const { return fTarget; }
 	BPoint Offset() const { return fOffset; }
 	BRect Visible() const { return fVisible; }
@@ -64,6 +66,7 @@ public:
 	void DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst) override;
 	void DrawPicture(const BPicture* picture, BPoint where) override;
 	bool MayTouch(BRect rect, float penWidths) override;
+	float StringWidth(const char* string, int32 length) const override;
 
 private:
 	// Readies the renderer for one call; false when nothing can be drawn.
@@ -87,6 +90,7 @@ private:
 	DrawTarget* fTarget = nullptr;
 	BPoint fOffset;
 	BRect fVisible;
+	GlyphFit fFit = GlyphFit::kExact;
 	// The window's update area in target pixels, or empty outside updates.
 	bool fUpdating = false;
 	BRegion fUpdateClip;

@@ -7,6 +7,8 @@
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
+#include "FontFaces.h"
+
 typedef struct _cairo cairo_t;
 typedef struct _cairo_font_face cairo_font_face_t;
 
@@ -43,10 +45,11 @@ public:
 	// that filled outlines keep their edge pixels as filled rectangles do.
 	void FillPath(const Paint& paint, bool outline);
 	void StrokePath(const Paint& paint, float width);
-	// Text from its baseline start; each character advances by its own width
-	// plus spaceExtra (spaces) or nonspaceExtra (others).
-	void ShowText(const Paint& paint, cairo_font_face_t* face, float size, BPoint baseline,
-		const char* utf8, float nonspaceExtra, float spaceExtra);
+	// Text from its baseline start, fitted to the pixels as fit says; each
+	// character advances by its own width plus spaceExtra (spaces) or
+	// nonspaceExtra (others).
+	void ShowText(const Paint& paint, cairo_font_face_t* face, float size, GlyphFit fit,
+		BPoint baseline, const char* utf8, float nonspaceExtra, float spaceExtra);
 	// Draws the source pixels (half-open) into the device rectangle;
 	// constantAlpha applies to B_OP_ALPHA with B_CONSTANT_ALPHA.
 	void DrawBitmap(const BBitmap* bitmap, BRect source, BRect device, drawing_mode mode,
