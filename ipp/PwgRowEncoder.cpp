@@ -1,6 +1,6 @@
 #include "PwgRowEncoder.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <string.h>
 
@@ -11,12 +11,39 @@
 
 namespace {
 
+// Bit i set where word i of 64 is word i + 1, sixteen words at a step in
+// vector compares, four or eight at a compare.
+inline __attribute__((always_inline)) uint64
+SameBits(const uint32* w)
+{
+	uint64 bits = 0;
+	for (int32 i = 0; i < 64; i += 4) {
+		__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i));
+		__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + 1));
+		bits |= (uint64)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << i;
+	}
+	return bits;
+}
+
+__attribute__((target("avx2"))) uint64
+SameBitsWide(const uint32* w)
+{
+	uint64 bits = 0;
+	for (int32 i = 0; i < 64; i += 8) {
+		__m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + i));
+		__m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + i + 1));
+		bits |= (uint64)_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a, b))) << i;
+	}
+	return bits;
+}
+
 // Where the words of a row equal their right neighbours: bit i of block
 // i / 64 set where word i is word i + 1, for i below count - 1. Worked out
-// for the whole row first, sixteen words at a step in vector compares, so
-// that paper, most of a page, goes at the speed of memory.
+// for the whole row first, so that paper, most of a page, goes at the
+// speed of memory.
+template<bool kWide>
 void
-RepeatBits(const uint32* words, int32 count, uint64* blocks)
+RepeatBitsOf(const uint32* words, int32 count, uint64* blocks)
 {
 	// Memory keeps pace when it is asked a kilobyte ahead.
 	const int32 kAhead = 256;
@@ -25,13 +52,7 @@ RepeatBits(const uint32* words, int32 count, uint64* blocks)
 		const uint32* w = words + block * 64;
 		for (int32 line = 0; line < 4; line++)
 			_mm_prefetch(reinterpret_cast<const char*>(w + kAhead + 16 * line), _MM_HINT_T0);
-		uint64 bits = 0;
-		for (int32 i = 0; i < 64; i += 4) {
-			__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i));
-			__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + 1));
-			bits |= (uint64)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << i;
-		}
-		blocks[block] = bits;
+		blocks[block] = kWide ? SameBitsWide(w) : SameBits(w);
 	}
 	for (; block * 64 < count; block++) {
 		uint64 bits = 0;
@@ -39,6 +60,15 @@ RepeatBits(const uint32* words, int32 count, uint64* blocks)
 			bits |= (uint64)(words[i] == words[i + 1]) << (i % 64);
 		blocks[block] = bits;
 	}
+}
+
+void
+RepeatBits(const uint32* words, int32 count, uint64* blocks)
+{
+	// Chosen in code, not by the loader, which would run the choice before
+	// a sanitizer's runtime is ready.
+	static const bool kWide = __builtin_cpu_supports("avx2");
+	(kWide ? RepeatBitsOf<true> : RepeatBitsOf<false>)(words, count, blocks);
 }
 
 // Writes runs as they are found, in the page's colour type; adjacent runs
