@@ -176,16 +176,19 @@ private:
 		}
 		__m128i low = _mm_set1_epi32(0xff);
 		__m128i gray[2];
-		for (int32 i = 0; i < 2; i++) {
+		for (int32 i = 0; i < kFew / 4; i++) {
 			__m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 4 * i));
-			gray[i] = _mm_and_si128(four, low);
 			if constexpr (kType == PwgPixelType::kGrayOfColor) {
-				// The three colour bytes' sum, at most 765, over 3 below.
-				gray[i] = _mm_add_epi32(gray[i], _mm_and_si128(_mm_srli_epi32(four, 8), low));
-				gray[i] = _mm_add_epi32(gray[i], _mm_and_si128(_mm_srli_epi32(four, 16), low));
+				// The three colour bytes' sum, at most 765, over 3 below:
+				// blue and red added in one multiply-add of 16-bit lanes.
+				__m128i blueRed = _mm_madd_epi16(_mm_and_si128(four, _mm_set1_epi32(0x00ff00ff)),
+					_mm_set1_epi16(1));
+				gray[i] = _mm_add_epi32(blueRed, _mm_and_si128(_mm_srli_epi32(four, 8), low));
+			} else {
+				gray[i] = _mm_and_si128(four, low);
 			}
 		}
-		__m128i packed = _mm_packs_epi32(gray[0], gray[1]);
+		__m128i packed = _mm_packs_epi32(gray[0], gray[kFew / 4 - 1]);
 		if constexpr (kType == PwgPixelType::kGrayOfColor) {
 			// Over 3: a multiply by 43691 / 2^17 in 16-bit lanes.
 			packed = _mm_srli_epi16(_mm_mulhi_epu16(packed, _mm_set1_epi16((short)43691)), 1);
