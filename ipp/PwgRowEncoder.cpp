@@ -1,6 +1,6 @@
 #include "PwgRowEncoder.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <string.h>
 
@@ -11,84 +11,65 @@
 
 namespace {
 
+// Bit i set where word i of 64 is word i + 1, sixteen words at a step in
+// vector compares, four or eight at a compare.
+inline __attribute__((always_inline)) uint64
+SameBits(const uint32* w)
+{
+	uint64 bits = 0;
+	for (int32 i = 0; i < 64; i += 4) {
+		__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i));
+		__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + 1));
+		bits |= (uint64)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << i;
+	}
+	return bits;
+}
+
+__attribute__((target("avx2"))) uint64
+SameBitsWide(const uint32* w)
+{
+	uint64 bits = 0;
+	for (int32 i = 0; i < 64; i += 8) {
+		__m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + i));
+		__m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + i + 1));
+		bits |= (uint64)_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a, b))) << i;
+	}
+	return bits;
+}
+
 // Where the words of a row equal their right neighbours: bit i of block
 // i / 64 set where word i is word i + 1, for i below count - 1. Worked out
-// for the whole row first, sixteen words at a step in vector compares, so
-// that paper, most of a page, goes at the speed of memory and each run is
-// then found in a step or two.
-class RepeatBits {
-public:
-	RepeatBits(const uint32* words, int32 count, uint64* blocks)
-		:
-		fCount(count),
-		fBlocks(blocks)
-	{
-		int32 block = 0;
-		for (; block * 64 + 65 <= count; block++) {
-			// Memory keeps pace when it is asked a kilobyte ahead.
-			for (int32 line = 0; line < 4; line++)
-				_mm_prefetch(reinterpret_cast<const char*>(words + block * 64 + kAhead + 16 * line),
-					_MM_HINT_T0);
-			blocks[block] = Compute(words + block * 64);
-		}
-		for (; block * 64 < count; block++) {
-			uint64 bits = 0;
-			for (int32 i = block * 64; i + 1 < count && i < block * 64 + 64; i++)
-				bits |= (uint64)(words[i] == words[i + 1]) << (i % 64);
-			blocks[block] = bits;
-		}
+// for the whole row first, so that paper, most of a page, goes at the
+// speed of memory.
+template<bool kWide>
+void
+RepeatBitsOf(const uint32* words, int32 count, uint64* blocks)
+{
+	// Memory keeps pace when it is asked a kilobyte ahead.
+	const int32 kAhead = 256;
+	int32 block = 0;
+	for (; block * 64 + 65 <= count; block++) {
+		const uint32* w = words + block * 64;
+		for (int32 line = 0; line < 4; line++)
+			_mm_prefetch(reinterpret_cast<const char*>(w + kAhead + 16 * line), _MM_HINT_T0);
+		blocks[block] = kWide ? SameBitsWide(w) : SameBits(w);
 	}
-
-	// The first index from at whose bit is set, else count.
-	int32 NextSet(int32 at) const
-	{
-		if (at >= fCount)
-			return fCount;
-		int32 block = at / 64;
-		uint64 bits = fBlocks[block] >> (at % 64);
-		if (bits != 0)
-			return at + __builtin_ctzll(bits);
-		while (++block * 64 < fCount) {
-			if (fBlocks[block] != 0)
-				return block * 64 + __builtin_ctzll(fBlocks[block]);
-		}
-		return fCount;
-	}
-
-	// The first index from at whose bit is clear: count - 1 at most, as
-	// the last word has no next.
-	int32 NextClear(int32 at) const
-	{
-		int32 block = at / 64;
-		uint64 bits = ~fBlocks[block] >> (at % 64);
-		if (bits != 0)
-			return at + __builtin_ctzll(bits);
-		while (fBlocks[++block] == ~(uint64)0) {
-		}
-		return block * 64 + __builtin_ctzll(~fBlocks[block]);
-	}
-
-private:
-	static uint64 Compute(const uint32* w)
-	{
+	for (; block * 64 < count; block++) {
 		uint64 bits = 0;
-		for (int32 i = 0; i < 64; i += 16) {
-			uint32 same = 0;
-			for (int32 j = 0; j < 16; j += 4) {
-				__m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j));
-				__m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + j + 1));
-				same |= (uint32)_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))) << j;
-			}
-			bits |= (uint64)same << i;
-		}
-		return bits;
+		for (int32 i = block * 64; i + 1 < count && i < block * 64 + 64; i++)
+			bits |= (uint64)(words[i] == words[i + 1]) << (i % 64);
+		blocks[block] = bits;
 	}
+}
 
-	static constexpr int32 kAhead = 256;
-
-	int32 fCount;
-	const uint64* fBlocks;
-};
+void
+RepeatBits(const uint32* words, int32 count, uint64* blocks)
+{
+	// Chosen in code, not by the loader, which would run the choice before
+	// a sanitizer's runtime is ready.
+	static const bool kWide = __builtin_cpu_supports("avx2");
+	(kWide ? RepeatBitsOf<true> : RepeatBitsOf<false>)(words, count, blocks);
+}
 
 // Writes runs as they are found, in the page's colour type; adjacent runs
 // of one word become one.
@@ -107,17 +88,15 @@ public:
 		fPending += count;
 	}
 
-	// count distinct words, of which readable may be read.
-	void Literal(const uint32* words, int32 count, int32 readable)
+	void Literal(const uint32* words, int32 count)
 	{
 		WritePending();
 		while (count > 0) {
 			int32 length = std::min(count, PwgRowEncoder::kMaxRun);
-			*fOut++ = length == 1 ? 0 : (uint8)(257 - length);
-			Convert(words, length, readable);
+			*fOut++ = (uint8)(257 - length);
+			Convert(words, length);
 			words += length;
 			count -= length;
-			readable -= length;
 		}
 	}
 
@@ -126,6 +105,17 @@ public:
 		WritePending();
 		return fOut;
 	}
+
+	// The runs of a row of count words whose repeat bits are blocks,
+	// found from where each starts: a run of one word starts where its
+	// first bit is set and the bit before is not, a run of distinct words
+	// at a word on its own after a word that is not. The starts are worked
+	// out 64 at a time and taken one by one, and a run of at most 128 of
+	// one word or of kFew distinct words, kFew words from the end at the
+	// latest, is written without a branch, as the runs of text and of
+	// edges follow no pattern a branch could learn; its pixels are
+	// converted kFew at a time.
+	void Runs(const uint32* words, int32 count, const uint64* blocks);
 
 private:
 	void WritePending()
@@ -152,21 +142,11 @@ private:
 		}
 	}
 
-	// The vector loops pay from a few pixels on; grey pixels go four at a
-	// step where four words can be read, stored whole and kept as many as
-	// there are.
-	void Convert(const uint32* words, int32 count, int32 readable)
+	// The vector loops pay from a few pixels on.
+	void Convert(const uint32* words, int32 count)
 	{
 		if (count < 8) {
-			int32 i = 0;
-			if (kType != PwgPixelType::kRgb) {
-				for (; i < count && i + 4 <= readable; i += 4) {
-					uint32 four = GrayOfFour(words + i);
-					memcpy(fOut, &four, 4);
-					fOut += std::min(4, count - i);
-				}
-			}
-			for (; i < count; i++)
+			for (int32 i = 0; i < count; i++)
 				Put(words[i]);
 			return;
 		}
@@ -180,21 +160,40 @@ private:
 		fOut += count * (kType == PwgPixelType::kRgb ? 3 : 1);
 	}
 
-	// The grey bytes of four words.
-	static uint32 GrayOfFour(const uint32* words)
+	// Distinct words a run written without a branch may have.
+	static constexpr int32 kFew = kType == PwgPixelType::kRgb ? 4 : 8;
+
+	// The pixels of kFew words, stored whole.
+	static void PutFew(const uint32* words, uint8* out)
 	{
-		__m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
-		__m128i low = _mm_set1_epi32(0xff);
-		__m128i gray = _mm_and_si128(four, low);
-		if (kType == PwgPixelType::kGrayOfColor) {
-			// The three colour bytes' sum, at most 765, over 3: a multiply
-			// by 43691 / 2^17 in 16-bit lanes.
-			__m128i sum = _mm_add_epi32(gray, _mm_and_si128(_mm_srli_epi32(four, 8), low));
-			sum = _mm_add_epi32(sum, _mm_and_si128(_mm_srli_epi32(four, 16), low));
-			gray = _mm_srli_epi16(_mm_mulhi_epu16(sum, _mm_set1_epi32(43691)), 1);
+		if constexpr (kType == PwgPixelType::kRgb) {
+			// R, G, B and a byte the next stores cover.
+			for (int32 i = 0; i < kFew; i++) {
+				uint32 rgb = __builtin_bswap32(words[i]) >> 8;
+				memcpy(out + 3 * i, &rgb, 4);
+			}
+			return;
 		}
-		__m128i packed = _mm_packs_epi32(gray, gray);
-		return (uint32)_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed));
+		__m128i low = _mm_set1_epi32(0xff);
+		__m128i gray[2];
+		for (int32 i = 0; i < kFew / 4; i++) {
+			__m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 4 * i));
+			if constexpr (kType == PwgPixelType::kGrayOfColor) {
+				// The three colour bytes' sum, at most 765, over 3 below:
+				// blue and red added in one multiply-add of 16-bit lanes.
+				__m128i blueRed = _mm_madd_epi16(_mm_and_si128(four, _mm_set1_epi32(0x00ff00ff)),
+					_mm_set1_epi16(1));
+				gray[i] = _mm_add_epi32(blueRed, _mm_and_si128(_mm_srli_epi32(four, 8), low));
+			} else {
+				gray[i] = _mm_and_si128(four, low);
+			}
+		}
+		__m128i packed = _mm_packs_epi32(gray[0], gray[kFew / 4 - 1]);
+		if constexpr (kType == PwgPixelType::kGrayOfColor) {
+			// Over 3: a multiply by 43691 / 2^17 in 16-bit lanes.
+			packed = _mm_srli_epi16(_mm_mulhi_epu16(packed, _mm_set1_epi16((short)43691)), 1);
+		}
+		_mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(packed, packed));
 	}
 
 	uint8* fOut;
@@ -203,25 +202,67 @@ private:
 };
 
 template<PwgPixelType kType>
+void
+RunWriter<kType>::Runs(const uint32* words, int32 count, const uint64* blocks)
+{
+	WritePending();
+	uint8* out = fOut;
+	int32 start = 0;
+	auto run = [&](int32 next) {
+		int32 length = next - start;
+		uint32 repeat = (uint32)(blocks[(uint32)start / 64] >> ((uint32)start % 64)) & 1;
+		if (__builtin_expect(start + kFew > count
+				|| length > (repeat != 0 ? PwgRowEncoder::kMaxRun : kFew), 0)) {
+			fOut = out;
+			if (repeat != 0 || length == 1) {
+				// The last run may join the white after it.
+				Repeat(words[start], length);
+				if (next < count)
+					WritePending();
+			} else {
+				Literal(words + start, length);
+			}
+			out = fOut;
+		} else {
+			out[0] = (uint8)(repeat != 0 ? length - 1 : 257 - length);
+			PutFew(words + start, out + 1);
+			out += 1 + (repeat != 0 ? 1 : length) * PwgRowEncoder::BytesOf(kType);
+		}
+		start = next;
+	};
+	// Bit 63 of the block before: whether its last word repeats, is on
+	// its own.
+	uint64 sameLast = 0;
+	uint64 singleLast = 0;
+	for (int32 block = 0; block * 64 < count; block++) {
+		uint64 same = blocks[block];
+		uint64 sameBefore = same << 1 | sameLast;
+		uint64 single = ~same & ~sameBefore;
+		uint64 starts = (same & ~sameBefore) | (single & ~(single << 1 | singleLast));
+		sameLast = same >> 63;
+		singleLast = single >> 63;
+		// The first word starts the first run; none start past the row.
+		if (block == 0)
+			starts &= ~(uint64)1;
+		if (count - block * 64 < 64)
+			starts &= ((uint64)1 << (count - block * 64)) - 1;
+		for (; starts != 0; starts &= starts - 1)
+			run(block * 64 + __builtin_ctzll(starts));
+	}
+	run(count);
+	fOut = out;
+}
+
+template<PwgPixelType kType>
 uint8*
 EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* blocks,
 	uint8* out)
 {
 	RunWriter<kType> writer(out);
 	writer.Repeat(PwgRowEncoder::kWhite, first);
-	RepeatBits repeats(words, count, blocks);
-	int32 x = 0;
-	while (x < count) {
-		// A pixel repeated runs to the first that differs from its next;
-		// distinct pixels up to the first that its next repeats.
-		int32 end = repeats.NextClear(x) + 1;
-		if (end - x == 1 && end < count) {
-			end = repeats.NextSet(x + 1);
-			writer.Literal(words + x, end - x, count - x);
-		} else {
-			writer.Repeat(words[x], end - x);
-		}
-		x = end;
+	if (count > 0) {
+		RepeatBits(words, count, blocks);
+		writer.Runs(words, count, blocks);
 	}
 	writer.Repeat(PwgRowEncoder::kWhite, columns - first - count);
 	return writer.Finish();

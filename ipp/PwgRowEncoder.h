@@ -4,8 +4,10 @@
 // pixel repeated and runs of distinct pixels, 1 to 128 pixels each, every
 // run led by its count byte. Encoded straight from the rasterizer's 32-bit
 // words (B, G, R, A in memory): a pixel is converted to the page's colour
-// type only where it is written, and a run is followed sixteen pixels at a
-// step in vector compares, so that paper, most of a page, costs little.
+// type only where it is written. Where the row's words equal their next is
+// found sixteen at a step in vector compares, so that paper, most of a
+// page, costs little, and where its runs start 64 at a time, so that the
+// short runs of text and edges are written with few branches.
 
 #include <stddef.h>
 
@@ -28,7 +30,11 @@ public:
 	explicit PwgRowEncoder(PwgPixelType type = PwgPixelType::kRgb) : fType(type) {}
 
 	// Bytes of a pixel on the page.
-	int32 Channels() const { return fType == PwgPixelType::kRgb ? 3 : 1; }
+	int32 Channels() const { return BytesOf(fType); }
+	static constexpr int32 BytesOf(PwgPixelType type)
+	{
+		return type == PwgPixelType::kRgb ? 3 : 1;
+	}
 	// The most bytes a row of columns pixels can take, with the room the
 	// encoder's whole vector stores may reach past its end.
 	size_t MaxBytes(int32 columns) const
@@ -45,7 +51,7 @@ public:
 	// Paper, outside the rasterizer's frame.
 	static constexpr uint32 kWhite = 0xffffffff;
 	// Bytes a store may reach past what it keeps.
-	static constexpr size_t kStoreSlack = 4;
+	static constexpr size_t kStoreSlack = 16;
 	// The most pixels of one run.
 	static constexpr int32 kMaxRun = 128;
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,23 @@ TEST(PwgRasterWriter, EveryPixelOfAwkwardPagesReadsBack)
 			[](int x, int y) { return (x + y) % 2 ? Word(0, 0, 0) : kWhite; }},
 		{"short runs and literals in rows of odd widths", 7, 6, 2,
 			[](int x, int y) { return x < 3 || (x + y) % 2 ? Word(5, 6, 7) : Word(9, 9, 250); }},
+		// Repeats and runs of distinct pixels in turn, of the lengths about
+		// each limit, so that they start and end at every place of the
+		// encoder's 64-pixel blocks and near the row's end.
+		{"runs of every length about the limits", 2003, 3, 3, [](int x, int y) {
+			static const std::vector<uint32> row = [] {
+				const int lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127,
+					128, 129, 130};
+				std::vector<uint32> words;
+				for (int n = 0; words.size() < 2003; n++) {
+					int length = lengths[n / 2 % 18];
+					for (int i = 0; i < length; i++)
+						words.push_back(n % 2 ? Word((uint8)n, (uint8)i, 3) : Word((uint8)n, 0, 9));
+				}
+				return words;
+			}();
+			return row[(x + 61 * y) % row.size()];
+		}},
 		// Stretches of 40 rows, half of them one row repeated; each row of
 		// cells 1 to 50 pixels wide in one of three colours, or distinct;
 		// in bands of 96 rows.
