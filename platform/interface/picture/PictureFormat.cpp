@@ -263,6 +263,40 @@ status_t PictureFormat::Check(const uint8* data, size_t size)
 }
 
 
+// Inline in ReadList, which walks every op of every picture read or checked:
+// the reader's place then stays in registers from op to op.
+inline __attribute__((always_inline)) status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state,
+	PictureOpList* list, PictureOp& op)
+{
+	// The five header words, then the values, which stay where they are:
+	// the op points at them.
+	const uint8* header;
+	if (!reader.ReadSpan(kOpHeaderSize, &header))
+		return B_BAD_DATA;
+	LittleEndianReader fields(header, kOpHeaderSize);
+	uint32 attachment = 0;
+	fields.ReadUInt32(op.code);
+	fields.ReadUInt32(op.floatCount);
+	fields.ReadUInt32(op.intCount);
+	fields.ReadUInt32(op.byteCount);
+	fields.ReadUInt32(attachment);
+	uint64 dataSize = 4 * ((uint64)op.floatCount + op.intCount) + op.byteCount;
+	if (dataSize > reader.Left() || !reader.ReadSpan((size_t)dataSize, &op.data))
+		return B_BAD_DATA;
+
+	if (attachment != kAttachNone) {
+		// Through a copy, so that the caller's reader never has its address
+		// taken and stays in registers.
+		LittleEndianReader rest = reader;
+		status_t status = ReadAttachment(rest, state, list, attachment, op);
+		if (status != B_OK)
+			return status;
+		reader = rest;
+	}
+	return FitsCall(op, attachment) ? B_OK : B_BAD_DATA;
+}
+
+
 status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& state,
 	std::shared_ptr<PictureOpList>* out)
 {
@@ -303,34 +337,6 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 		return B_BAD_DATA;
 	*out = list;
 	return B_OK;
-}
-
-
-status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state,
-	PictureOpList* list, PictureOp& op)
-{
-	// The five header words, then the values, which stay where they are:
-	// the op points at them.
-	const uint8* header;
-	if (!reader.ReadSpan(kOpHeaderSize, &header))
-		return B_BAD_DATA;
-	LittleEndianReader fields(header, kOpHeaderSize);
-	uint32 attachment = 0;
-	fields.ReadUInt32(op.code);
-	fields.ReadUInt32(op.floatCount);
-	fields.ReadUInt32(op.intCount);
-	fields.ReadUInt32(op.byteCount);
-	fields.ReadUInt32(attachment);
-	uint64 dataSize = 4 * ((uint64)op.floatCount + op.intCount) + op.byteCount;
-	if (dataSize > reader.Left() || !reader.ReadSpan((size_t)dataSize, &op.data))
-		return B_BAD_DATA;
-
-	if (attachment != kAttachNone) {
-		status_t status = ReadAttachment(reader, state, list, attachment, op);
-		if (status != B_OK)
-			return status;
-	}
-	return FitsCall(op, attachment) ? B_OK : B_BAD_DATA;
 }
 
 
