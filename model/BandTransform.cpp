@@ -443,26 +443,17 @@ TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 }
 
 
-// Strip i of a quarter turn: kTile destination columns (source rows) when
-// sourceStrips, else kTile destination rows.
+// Strip i of a quarter turn: kTile destination rows, tile by tile.
 template <BandColor kColor, bool kClockwise, bool kStream>
 static void
 QuarterTurnStrip(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
-	int32 i, bool sourceStrips)
+	int32 i)
 {
-	if (sourceStrips) {
-		int32 x0 = i * kTile;
-		int32 x1 = Min(x0 + kTile, ch);
-		for (int32 y0 = 0; y0 < cw; y0 += kTile)
-			TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, x1, y0,
-				Min(y0 + kTile, cw));
-	} else {
-		int32 y0 = i * kTile;
-		int32 y1 = Min(y0 + kTile, cw);
-		for (int32 x0 = 0; x0 < ch; x0 += kTile)
-			TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0,
-				Min(x0 + kTile, ch), y0, y1);
-	}
+	int32 y0 = i * kTile;
+	int32 y1 = Min(y0 + kTile, cw);
+	for (int32 x0 = 0; x0 < ch; x0 += kTile)
+		TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, Min(x0 + kTile, ch),
+			y0, y1);
 #ifdef BAND_STREAMING_STORES
 	// Streamed stores are weakly ordered; the strip is read after the worker
 	// that wrote it is done.
@@ -477,18 +468,15 @@ static void
 QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 	BandWorkers* workers)
 {
-	// Destination is ch wide and cw high. Tiles are taken in strips of
-	// kTile source rows when the source is the narrower raster, as a
-	// landscape band is (601 pixels wide, the page's width high): such a
-	// strip is one contiguous block that stays in the second-level cache
-	// while all destination rows take their part of it. Strips of
-	// destination rows, the other way round, would sweep the whole source
-	// for every strip, a few bytes of each row at a time. Strips write
-	// disjoint pixels and go to the workers one by one.
-	bool sourceStrips = src.bytesPerRow <= dst.bytesPerRow;
-	int32 strips = ((sourceStrips ? ch : cw) + kTile - 1) / kTile;
+	// Destination is ch wide and cw high, shared out in strips of kTile
+	// whole destination rows: each worker writes whole cache lines but for
+	// the two at its strip's ends, as streamed stores need to be fast,
+	// where strips of source rows, a few bytes of every destination row
+	// each, would split the lines of every row between two workers. A
+	// strip reads a column of the source, each source line once.
+	int32 strips = (cw + kTile - 1) / kTile;
 	RunParts(workers, strips, [&](int32 i) {
-		QuarterTurnStrip<kColor, kClockwise, kStream>(src, dst, cw, ch, i, sourceStrips);
+		QuarterTurnStrip<kColor, kClockwise, kStream>(src, dst, cw, ch, i);
 	});
 }
 
