@@ -315,8 +315,9 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 
 	LittleEndianReader reader(data + kHeaderSize, size - kHeaderSize);
 	if (state.checkOnly) {
+		// Checking sets no attachment, so one op serves them all.
+		PictureOp op;
 		for (uint32 i = 0; i < opCount; i++) {
-			PictureOp op;
 			status = ReadOp(reader, state, nullptr, op);
 			if (status != B_OK)
 				return status;
