@@ -470,10 +470,12 @@ QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 c
 {
 	// Destination is ch wide and cw high, shared out in strips of kTile
 	// whole destination rows: each worker writes whole cache lines but for
-	// the two at its strip's ends, as streamed stores need to be fast,
-	// where strips of source rows, a few bytes of every destination row
-	// each, would split the lines of every row between two workers. A
-	// strip reads a column of the source, each source line once.
+	// the two at its strip's ends, as streamed stores need to be fast.
+	// Strips of source rows, a few bytes of every destination row each,
+	// would split the lines of rows not aligned to them between two
+	// workers; measured, they cost a landscape job about a third more
+	// processor time. A strip reads a column of the whole source, kTile
+	// rows of it a tile.
 	int32 strips = (cw + kTile - 1) / kTile;
 	RunParts(workers, strips, [&](int32 i) {
 		QuarterTurnStrip<kColor, kClockwise, kStream>(src, dst, cw, ch, i);
