@@ -3,8 +3,7 @@
 // Both images share this layout: the list and nothing else.
 static_assert(sizeof(InkLevelGroup) == sizeof(BList), "InkLevelGroup layout changed");
 
-InkLevelGroup::InkLevelGroup(int32 count)
-	:
+InkLevelGroup::InkLevelGroup(int32 count) :
 	BList(count)
 {
 	for (int32 i = 0; i < count; i++) {

@@ -34,6 +34,5 @@ private:
 	InkLevelGroup(const InkLevelGroup&) = delete;
 	InkLevelGroup& operator=(const InkLevelGroup&) = delete;
 
-	InkLevelItem* Item(int32 index) const
-		{ return static_cast<InkLevelItem*>(ItemAt(index)); }
+	InkLevelItem* Item(int32 index) const { return static_cast<InkLevelItem*>(ItemAt(index)); }
 };

@@ -5,8 +5,7 @@
 // Both images share this layout: a 4-byte colour, then the level.
 static_assert(sizeof(InkLevelItem) == 8, "InkLevelItem layout changed");
 
-InkLevelItem::InkLevelItem(rgb_color color, float level)
-	:
+InkLevelItem::InkLevelItem(rgb_color color, float level) :
 	fColor(color)
 {
 	Level(level);

@@ -20,10 +20,10 @@ struct ModelListRow {
 
 // A row of support_quality_color and support_quality_mono.
 struct ModelQualityRow {
-	const char* name;      // not read by the driver
-	int16 xres;            // dpi
-	int16 yres;            // dpi
-	uint8 reserved1;       // carried unread by the driver
+	const char* name; // not read by the driver
+	int16 xres; // dpi
+	int16 yres; // dpi
+	uint8 reserved1; // carried unread by the driver
 	uint8 reserved2;
 };
 
@@ -32,7 +32,7 @@ struct ModelQualityRow {
 struct ModelQualityIndexRow {
 	int32 first;
 	int16 count;
-	int16 defaultOffset;   // offset from first, less than count
+	int16 defaultOffset; // offset from first, less than count
 };
 
 extern "C" {

@@ -4,16 +4,14 @@
 
 #include "SpoolFile.h"
 
-PictureSpool::PictureSpool(BPicture* picture, BRect frame)
-	:
+PictureSpool::PictureSpool(BPicture* picture, BRect frame) :
 	fPicture(picture),
 	fFrame(frame)
 {
 }
 
 
-PictureSpool::PictureSpool(SpoolFile* spool, off_t place, int32 page, BRect frame)
-	:
+PictureSpool::PictureSpool(SpoolFile* spool, off_t place, int32 page, BRect frame) :
 	fFrame(frame),
 	fSpool(spool),
 	fPlace(place),

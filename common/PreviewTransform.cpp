@@ -62,7 +62,7 @@ Walk(const PreviewRaster& src, const Block& block, PreviewColor color, Place pla
 		WalkTiles<PreviewColor::kKeep>(src, block, place);
 }
 
-}	// namespace
+} // namespace
 
 
 void
@@ -77,8 +77,7 @@ PreviewTransform::GrayInPlace(uint32* bits, int32 count)
 
 
 void
-PreviewTransform::Turn90(const PreviewRaster& src, const PreviewRaster& dst,
-	PreviewColor color)
+PreviewTransform::Turn90(const PreviewRaster& src, const PreviewRaster& dst, PreviewColor color)
 {
 	int32 w = src.columns - 1;
 	int32 h = src.rows - 1;
@@ -89,20 +88,17 @@ PreviewTransform::Turn90(const PreviewRaster& src, const PreviewRaster& dst,
 
 
 void
-PreviewTransform::Turn180(const PreviewRaster& src, const PreviewRaster& dst,
-	PreviewColor color)
+PreviewTransform::Turn180(const PreviewRaster& src, const PreviewRaster& dst, PreviewColor color)
 {
 	int32 w = dst.columns - 1;
 	int32 h = dst.rows - 1;
 	Block block = {0, 0, Min(w, src.columns), Min(h, src.rows)};
-	Walk(src, block, color,
-		[&](int32 x, int32 y) { return dst.Row(h - 1 - y) + (w - 1 - x); });
+	Walk(src, block, color, [&](int32 x, int32 y) { return dst.Row(h - 1 - y) + (w - 1 - x); });
 }
 
 
 void
-PreviewTransform::Turn270(const PreviewRaster& src, const PreviewRaster& dst,
-	PreviewColor color)
+PreviewTransform::Turn270(const PreviewRaster& src, const PreviewRaster& dst, PreviewColor color)
 {
 	int32 w = src.columns - 1;
 	int32 h = src.rows - 1;

@@ -22,7 +22,10 @@ struct PreviewRaster {
 	}
 };
 
-enum class PreviewColor { kKeep, kGray };
+enum class PreviewColor {
+	kKeep,
+	kGray
+};
 
 class PreviewTransform {
 public:
@@ -39,13 +42,10 @@ public:
 
 	// W, H of src: dst(H - y, x) = src(x, y) for x < W, y < H, a quarter
 	// turn clockwise.
-	static void Turn90(const PreviewRaster& src, const PreviewRaster& dst,
-		PreviewColor color);
+	static void Turn90(const PreviewRaster& src, const PreviewRaster& dst, PreviewColor color);
 	// W, H of dst: dst(W - 1 - x, H - 1 - y) = src(x, y) for x < W, y < H.
-	static void Turn180(const PreviewRaster& src, const PreviewRaster& dst,
-		PreviewColor color);
+	static void Turn180(const PreviewRaster& src, const PreviewRaster& dst, PreviewColor color);
 	// W, H of src: dst(y, W - x) = src(x, y) for x < W, y < H, a quarter
 	// turn counter-clockwise.
-	static void Turn270(const PreviewRaster& src, const PreviewRaster& dst,
-		PreviewColor color);
+	static void Turn270(const PreviewRaster& src, const PreviewRaster& dst, PreviewColor color);
 };

@@ -30,8 +30,7 @@ PrinterNode::SetTo(const char* name)
 		return false;
 	BPath path;
 	if (find_directory(B_COMMON_SETTINGS_DIRECTORY, &path) != B_OK
-		|| path.Append(PrinterRecordSpace::kPrintersFolder) != B_OK
-		|| path.Append(name) != B_OK) {
+		|| path.Append(PrinterRecordSpace::kPrintersFolder) != B_OK || path.Append(name) != B_OK) {
 		return false;
 	}
 	return fNode.SetTo(path.Path()) == B_OK;
@@ -52,8 +51,8 @@ PrinterNode::ReadText(const PrinterAttribute& attribute)
 status_t
 PrinterNode::WriteText(const PrinterAttribute& attribute, const std::string& text)
 {
-	ssize_t written = fNode.WriteAttr(attribute.name, attribute.type, 0, text.c_str(),
-		text.size() + 1);
+	ssize_t written =
+		fNode.WriteAttr(attribute.name, attribute.type, 0, text.c_str(), text.size() + 1);
 	return written < 0 ? (status_t)written : B_OK;
 }
 

@@ -22,8 +22,8 @@ namespace {
 const off_t kRecordPrefixSize = 60;
 const size_t kFrameSize = 4 * sizeof(float);
 
-typedef void (*PreviewTurn)(const PreviewRaster& source,
-	const PreviewRaster& destination, PreviewColor color);
+typedef void (*PreviewTurn)(
+	const PreviewRaster& source, const PreviewRaster& destination, PreviewColor color);
 
 // The raster of a valid 32-bit bitmap; false for any other.
 bool
@@ -48,10 +48,9 @@ Turn(PreviewTurn turn, BBitmap* destination, BBitmap* source, PreviewColor color
 		turn(from, to, color);
 }
 
-}	// namespace
+} // namespace
 
-SpoolFile::SpoolFile()
-	:
+SpoolFile::SpoolFile() :
 	fPictures(new BList(20))
 {
 }
@@ -121,8 +120,8 @@ SpoolFile::ReadPageRecord(SpoolStream& stream)
 	const uint8* picture = stream.Peek(size);
 	if (picture == nullptr || BPicture::_CheckFlattened(picture, size) != B_OK)
 		return false;
-	fPictures->AddItem(new PictureSpool(this, stream.Place(), PageOf(frame, PrintableRect()),
-		frame));
+	fPictures->AddItem(
+		new PictureSpool(this, stream.Place(), PageOf(frame, PrintableRect()), frame));
 	stream.Skip((off_t)size);
 	return true;
 }
@@ -291,8 +290,8 @@ SpoolFile::FinishPreviewPage(BBitmap* target, BBitmap* drawn) const
 {
 	PreviewColor color = ColorPrint() ? PreviewColor::kKeep : PreviewColor::kGray;
 	if (Landscape()) {
-		Turn(Rotate180() ? PreviewTransform::Turn270 : PreviewTransform::Turn90, target,
-			drawn, color);
+		Turn(Rotate180() ? PreviewTransform::Turn270 : PreviewTransform::Turn90, target, drawn,
+			color);
 	} else if (Rotate180())
 		Turn(PreviewTransform::Turn180, target, drawn, color);
 	else if (color == PreviewColor::kGray)
@@ -340,6 +339,6 @@ SpoolFile::ConvertToBW(BBitmap* bitmap)
 {
 	PreviewRaster raster;
 	if (RasterOf(bitmap, &raster))
-		PreviewTransform::GrayInPlace(reinterpret_cast<uint32*>(raster.bits),
-			bitmap->BitsLength() / 4);
+		PreviewTransform::GrayInPlace(
+			reinterpret_cast<uint32*>(raster.bits), bitmap->BitsLength() / 4);
 }

@@ -42,7 +42,7 @@ Find(const BMessage& settings, const JobSettingsKey& key, bool* value)
 	return key.type == B_BOOL_TYPE && settings.FindBool(key.name, value) == B_OK;
 }
 
-}	// namespace
+} // namespace
 
 
 bool
@@ -56,7 +56,7 @@ SpoolFileHeader::SetTo(BFile* file)
 	if (file->Seek(0, SEEK_SET) != 0)
 		return false;
 	if (file->Read(fPrintFileHeader, sizeof(fPrintFileHeader))
-			!= (ssize_t)sizeof(fPrintFileHeader)) {
+		!= (ssize_t)sizeof(fPrintFileHeader)) {
 		return false;
 	}
 
@@ -76,20 +76,13 @@ SpoolFileHeader::ReadSettings(const BMessage& settings)
 	// values read.
 	using namespace JobSettingsSpace;
 	return Find(settings, kPaperRect, &fPaperRect)
-		&& Find(settings, kPrintableRect, &fPrintableRect)
-		&& Find(settings, kCopies, &fCopies)
-		&& Find(settings, kScaling, &fScaling)
-		&& Find(settings, kXRes, &fXResolution)
-		&& Find(settings, kYRes, &fYResolution)
-		&& Find(settings, kPaperKind, &fMedia)
-		&& Find(settings, kPaperFeeder, &fFeeder)
-		&& Find(settings, kCollateOrder, &fCollate)
-		&& Find(settings, kReverseOrder, &fReverseOrder)
-		&& Find(settings, kRotate180, &fRotate180)
-		&& Find(settings, kPrintingColor, &fColor)
-		&& Find(settings, kPreview, &fPreview)
-		&& Find(settings, kFirstPage, &fFirstPage)
-		&& Find(settings, kLastPage, &fLastPage)
+		&& Find(settings, kPrintableRect, &fPrintableRect) && Find(settings, kCopies, &fCopies)
+		&& Find(settings, kScaling, &fScaling) && Find(settings, kXRes, &fXResolution)
+		&& Find(settings, kYRes, &fYResolution) && Find(settings, kPaperKind, &fMedia)
+		&& Find(settings, kPaperFeeder, &fFeeder) && Find(settings, kCollateOrder, &fCollate)
+		&& Find(settings, kReverseOrder, &fReverseOrder) && Find(settings, kRotate180, &fRotate180)
+		&& Find(settings, kPrintingColor, &fColor) && Find(settings, kPreview, &fPreview)
+		&& Find(settings, kFirstPage, &fFirstPage) && Find(settings, kLastPage, &fLastPage)
 		&& Find(settings, kPrintableStyle, &fPrintableStyle)
 		&& Find(settings, kOrientation, &fOrientation);
 }
@@ -104,8 +97,7 @@ int32
 SpoolFileHeader::CountPages() const
 {
 	int32 count;
-	memcpy(&count, fPrintFileHeader + SpoolFileHeaderSpace::kPageCountOffset,
-		sizeof(count));
+	memcpy(&count, fPrintFileHeader + SpoolFileHeaderSpace::kPageCountOffset, sizeof(count));
 	return count;
 }
 

@@ -8,8 +8,7 @@
 #include <File.h>
 
 
-SpoolStream::SpoolStream(BFile* file, off_t place, size_t chunkSize)
-	:
+SpoolStream::SpoolStream(BFile* file, off_t place, size_t chunkSize) :
 	fFile(file),
 	fPlace(place),
 	fChunkSize(chunkSize)

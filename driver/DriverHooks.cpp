@@ -59,7 +59,7 @@ FinishJob(BFile* spool, BMessage* job, bool failed)
 // settings, so that the given ones stay as they are; the copy when the user
 // confirmed it, else null. An add-on whose quality tables do not serve
 // every medium is refused like one that does not load: no dialog.
-template<typename RunDialog>
+template <typename RunDialog>
 BMessage*
 EditSettings(BNode* printer, BMessage* settings, RunDialog runDialog)
 {
@@ -89,7 +89,7 @@ WriteRecord(const char* printerName, const PrinterInfo& info)
 	return status == B_OK;
 }
 
-}	// namespace
+} // namespace
 
 BMessage*
 take_job(BFile* spoolFile, BNode* printer, BMessage* job)
@@ -116,19 +116,19 @@ take_job(BFile* spoolFile, BNode* printer, BMessage* job)
 BMessage*
 config_page(BNode* printer, BMessage* settings)
 {
-	return EditSettings(printer, settings, [](PrinterInfo& info, PrinterAddon& addon,
-			BMessage* edited) {
-		(new PageSetupWindow(&addon, info.Unit()))->Go(edited);
-	});
+	return EditSettings(
+		printer, settings, [](PrinterInfo& info, PrinterAddon& addon, BMessage* edited) {
+			(new PageSetupWindow(&addon, info.Unit()))->Go(edited);
+		});
 }
 
 BMessage*
 config_job(BNode* printer, BMessage* settings)
 {
-	return EditSettings(printer, settings, [](PrinterInfo& info, PrinterAddon& addon,
-			BMessage* edited) {
-		(new JobSetupWindow(info.PrinterName(), &addon, &info, edited))->Go();
-	});
+	return EditSettings(
+		printer, settings, [](PrinterInfo& info, PrinterAddon& addon, BMessage* edited) {
+			(new JobSetupWindow(info.PrinterName(), &addon, &info, edited))->Go();
+		});
 }
 
 char*

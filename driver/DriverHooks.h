@@ -24,5 +24,4 @@ _EXPORT BMessage* config_job(BNode* printer, BMessage* settings);
 // A name that is no folder name of its own (empty, "." or "..", or
 // holding '/') gets null at once, before anything is shown or opened.
 _EXPORT char* add_printer(char* printerName);
-
 }

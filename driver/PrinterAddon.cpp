@@ -31,7 +31,7 @@ TextEndsWithin(const void* address, size_t size)
 	return memchr(address, '\0', size) != nullptr;
 }
 
-}	// namespace
+} // namespace
 
 PrinterAddon::~PrinterAddon()
 {
@@ -199,29 +199,24 @@ void
 PrinterAddon::FindOptional()
 {
 	fPaperMedia = FindList(ModelAddonSpace::kPaperMedia);
-	fQualityColor = static_cast<const ModelQualityRow*>(FindTable(
-		ModelAddonSpace::kQualityColor, sizeof(ModelQualityRow), &fQualityColorRows));
-	fQualityIndexColor = static_cast<const ModelQualityIndexRow*>(FindTable(
-		ModelAddonSpace::kQualityIndexColor, sizeof(ModelQualityIndexRow),
-		&fQualityIndexColorRows));
-	fQualityMono = static_cast<const ModelQualityRow*>(FindTable(
-		ModelAddonSpace::kQualityMono, sizeof(ModelQualityRow), &fQualityMonoRows));
+	fQualityColor = static_cast<const ModelQualityRow*>(
+		FindTable(ModelAddonSpace::kQualityColor, sizeof(ModelQualityRow), &fQualityColorRows));
+	fQualityIndexColor =
+		static_cast<const ModelQualityIndexRow*>(FindTable(ModelAddonSpace::kQualityIndexColor,
+			sizeof(ModelQualityIndexRow), &fQualityIndexColorRows));
+	fQualityMono = static_cast<const ModelQualityRow*>(
+		FindTable(ModelAddonSpace::kQualityMono, sizeof(ModelQualityRow), &fQualityMonoRows));
 	fQualityIndexMono = static_cast<const ModelQualityIndexRow*>(FindTable(
-		ModelAddonSpace::kQualityIndexMono, sizeof(ModelQualityIndexRow),
-		&fQualityIndexMonoRows));
+		ModelAddonSpace::kQualityIndexMono, sizeof(ModelQualityIndexRow), &fQualityIndexMonoRows));
 
-	fNozzleCheck = reinterpret_cast<model_utility_func>(
-		FindText(ModelAddonSpace::kNozzleCheck));
-	fHeadClean = reinterpret_cast<model_utility_func>(
-		FindText(ModelAddonSpace::kHeadClean));
-	fChangeCartridge = reinterpret_cast<model_utility_func>(
-		FindText(ModelAddonSpace::kChangeCartridge));
-	fInkInfo = reinterpret_cast<model_inkinfo_func>(
-		FindText(ModelAddonSpace::kInkInfo));
-	fInkLevel = reinterpret_cast<model_inklevel_func>(
-		FindText(ModelAddonSpace::kInkLevel));
-	fPrintDocument = reinterpret_cast<model_printdoc_func>(
-		FindText(ModelAddonSpace::kPrintDocument));
+	fNozzleCheck = reinterpret_cast<model_utility_func>(FindText(ModelAddonSpace::kNozzleCheck));
+	fHeadClean = reinterpret_cast<model_utility_func>(FindText(ModelAddonSpace::kHeadClean));
+	fChangeCartridge =
+		reinterpret_cast<model_utility_func>(FindText(ModelAddonSpace::kChangeCartridge));
+	fInkInfo = reinterpret_cast<model_inkinfo_func>(FindText(ModelAddonSpace::kInkInfo));
+	fInkLevel = reinterpret_cast<model_inklevel_func>(FindText(ModelAddonSpace::kInkLevel));
+	fPrintDocument =
+		reinterpret_cast<model_printdoc_func>(FindText(ModelAddonSpace::kPrintDocument));
 }
 
 int32

@@ -38,11 +38,9 @@ public:
 	const ModelListRow* PaperFeeder() const { return fPaperFeeder; }
 	const ModelListRow* SupportPaperMedia() const { return fPaperMedia; }
 	const ModelQualityRow* SupportQualityColor() const { return fQualityColor; }
-	const ModelQualityIndexRow* SupportQualityIndexColor() const
-		{ return fQualityIndexColor; }
+	const ModelQualityIndexRow* SupportQualityIndexColor() const { return fQualityIndexColor; }
 	const ModelQualityRow* SupportQualityMono() const { return fQualityMono; }
-	const ModelQualityIndexRow* SupportQualityIndexMono() const
-		{ return fQualityIndexMono; }
+	const ModelQualityIndexRow* SupportQualityIndexMono() const { return fQualityIndexMono; }
 	// The whole rows each quality table's symbol holds, 0 for a table the
 	// add-on lacks: what the setup dialogs check the index rows against,
 	// so that no row is read outside its table.

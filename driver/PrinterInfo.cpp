@@ -13,8 +13,7 @@ PrinterInfo::ReadText(BNode* node, const PrinterAttribute& attribute)
 {
 	// One byte more than is read, so the text always ends in a NUL.
 	char buffer[kMaxTextSize + 1] = {};
-	ssize_t size = node->ReadAttr(attribute.name, attribute.type, 0, buffer,
-		kMaxTextSize);
+	ssize_t size = node->ReadAttr(attribute.name, attribute.type, 0, buffer, kMaxTextSize);
 	if (size <= 0)
 		return std::string();
 	if ((size_t)size > kMaxTextSize)
@@ -40,7 +39,7 @@ PrinterInfo::Read(BNode* node)
 		fUnit = unit;
 	uint32 memory = 0;
 	if (node->ReadAttr(kMemory.name, kMemory.type, 0, &memory, sizeof(memory))
-			== (ssize_t)sizeof(memory)) {
+		== (ssize_t)sizeof(memory)) {
 		fMemory = memory;
 	}
 }
@@ -51,8 +50,8 @@ PrinterInfo::Write(BNode* node) const
 	if (node == nullptr)
 		return B_BAD_VALUE;
 	// The path is stored without its terminating NUL.
-	ssize_t written = node->WriteAttr(kModelPath.name, kModelPath.type, 0,
-		fModelPath.c_str(), fModelPath.size());
+	ssize_t written =
+		node->WriteAttr(kModelPath.name, kModelPath.type, 0, fModelPath.c_str(), fModelPath.size());
 	if (written < 0)
 		return (status_t)written;
 	written = node->WriteAttr(kUnit.name, kUnit.type, 0, &fUnit, sizeof(fUnit));

@@ -97,7 +97,7 @@ WriteSeeds(const char* folder)
 	}
 }
 
-}	// namespace
+} // namespace
 
 
 // Seeds an empty corpus folder given on the command line with a few valid
@@ -108,8 +108,7 @@ LLVMFuzzerInitialize(int* argc, char*** argv)
 	for (int i = 1; i < *argc; i++) {
 		const char* arg = (*argv)[i];
 		struct stat info;
-		if (arg[0] != '-' && stat(arg, &info) == 0 && S_ISDIR(info.st_mode)
-			&& IsEmptyFolder(arg))
+		if (arg[0] != '-' && stat(arg, &info) == 0 && S_ISDIR(info.st_mode) && IsEmptyFolder(arg))
 			WriteSeeds(arg);
 	}
 	return 0;

@@ -19,10 +19,11 @@ struct Target {
 	Target() { bitmap.AddChild(view); }
 };
 
-}	// namespace
+} // namespace
 
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int
+LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	static Target* target = new Target;
 

@@ -47,7 +47,7 @@ StoreInput(const uint8_t* data, size_t size)
 	return true;
 }
 
-}	// namespace
+} // namespace
 
 extern "C" int
 LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 
-FileSink::FileSink(const std::string& path)
-	:
+FileSink::FileSink(const std::string& path) :
 	fPath(path)
 {
 }
@@ -49,8 +48,8 @@ FileSink::Write(const uint8* bytes, size_t length)
 	// The disk starts on what has gathered, so that Close's sync waits for
 	// the last of it only; a failure here shows there.
 	if (fRegular && fWritten - fFlushed >= kWritebackBytes) {
-		sync_file_range(fFile, (off_t)fFlushed, (off_t)(fWritten - fFlushed),
-			SYNC_FILE_RANGE_WRITE);
+		sync_file_range(
+			fFile, (off_t)fFlushed, (off_t)(fWritten - fFlushed), SYNC_FILE_RANGE_WRITE);
 		fFlushed = fWritten;
 	}
 	return true;

@@ -51,8 +51,7 @@ Now()
 } // namespace
 
 
-IppPrinter::IppPrinter(const PrinterUri& uri)
-	:
+IppPrinter::IppPrinter(const PrinterUri& uri) :
 	fUri(uri)
 {
 }
@@ -68,14 +67,14 @@ IppPrinter::~IppPrinter()
 bool
 IppPrinter::Connect()
 {
-	http_encryption_t encryption = fUri.Encrypted() ? HTTP_ENCRYPTION_ALWAYS
-		: HTTP_ENCRYPTION_IF_REQUESTED;
+	http_encryption_t encryption =
+		fUri.Encrypted() ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED;
 	std::string why;
 	for (int i = 0; i < IppSpace::kConnectTries && fHttp == nullptr; i++) {
 		if (i > 0)
 			usleep(IppSpace::kRetryPauseMs * 1000);
-		fHttp = httpConnect2(fUri.Host().c_str(), fUri.Port(), nullptr, AF_UNSPEC, encryption,
-			1, IppSpace::kConnectTimeoutSeconds * 1000, nullptr);
+		fHttp = httpConnect2(fUri.Host().c_str(), fUri.Port(), nullptr, AF_UNSPEC, encryption, 1,
+			IppSpace::kConnectTimeoutSeconds * 1000, nullptr);
 		if (fHttp == nullptr)
 			why = LastError();
 	}
@@ -93,8 +92,10 @@ bool
 IppPrinter::GetCapabilities(PrinterCapabilities* capabilities)
 {
 	static const char* const kWanted[] = {
-		"document-format-supported", "pwg-raster-document-resolution-supported",
-		"pwg-raster-document-type-supported", "copies-supported",
+		"document-format-supported",
+		"pwg-raster-document-resolution-supported",
+		"pwg-raster-document-type-supported",
+		"copies-supported",
 		"multiple-document-handling-supported",
 	};
 	ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
@@ -106,11 +107,11 @@ IppPrinter::GetCapabilities(PrinterCapabilities* capabilities)
 		return Fail("the printer at " + fUri.Text() + " did not say what it takes: " + why);
 
 	PrinterCapabilities found;
-	ipp_attribute_t* formats = ippFindAttribute(response, "document-format-supported",
-		IPP_TAG_MIMETYPE);
+	ipp_attribute_t* formats =
+		ippFindAttribute(response, "document-format-supported", IPP_TAG_MIMETYPE);
 	found.takesPwgRaster = ippContainsString(formats, kPwgRaster) != 0;
-	ipp_attribute_t* resolutions = ippFindAttribute(response,
-		"pwg-raster-document-resolution-supported", IPP_TAG_RESOLUTION);
+	ipp_attribute_t* resolutions =
+		ippFindAttribute(response, "pwg-raster-document-resolution-supported", IPP_TAG_RESOLUTION);
 	for (int i = 0; i < ippGetCount(resolutions); i++) {
 		int y = 0;
 		ipp_res_t units;
@@ -118,18 +119,17 @@ IppPrinter::GetCapabilities(PrinterCapabilities* capabilities)
 		if (units == IPP_RES_PER_INCH)
 			found.resolutions.push_back(std::to_string(x) + "x" + std::to_string(y));
 	}
-	ipp_attribute_t* types = ippFindAttribute(response, "pwg-raster-document-type-supported",
-		IPP_TAG_KEYWORD);
+	ipp_attribute_t* types =
+		ippFindAttribute(response, "pwg-raster-document-type-supported", IPP_TAG_KEYWORD);
 	for (int i = 0; i < ippGetCount(types); i++)
 		found.types.push_back(ippGetString(types, i, nullptr));
 	ipp_attribute_t* copies = ippFindAttribute(response, "copies-supported", IPP_TAG_RANGE);
 	if (copies != nullptr)
 		ippGetRange(copies, 0, &found.maxCopies);
-	ipp_attribute_t* handling = ippFindAttribute(response,
-		"multiple-document-handling-supported", IPP_TAG_KEYWORD);
+	ipp_attribute_t* handling =
+		ippFindAttribute(response, "multiple-document-handling-supported", IPP_TAG_KEYWORD);
 	found.collatedCopies = ippContainsString(handling, "separate-documents-collated-copies");
-	found.uncollatedCopies = ippContainsString(handling,
-		"separate-documents-uncollated-copies");
+	found.uncollatedCopies = ippContainsString(handling, "separate-documents-uncollated-copies");
 	ippDelete(response);
 	*capabilities = found;
 	return true;
@@ -141,16 +141,16 @@ IppPrinter::StartJob(const char* jobName, int32 copies, bool collate)
 {
 	ipp_t* request = NewRequest(IPP_OP_PRINT_JOB);
 	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName);
-	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
-		kPwgRaster);
+	ippAddString(
+		request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, kPwgRaster);
 	if (copies > 1) {
 		ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", copies);
-		ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "multiple-document-handling",
-			nullptr, collate ? "separate-documents-collated-copies"
-				: "separate-documents-uncollated-copies");
+		ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "multiple-document-handling", nullptr,
+			collate ? "separate-documents-collated-copies"
+					: "separate-documents-uncollated-copies");
 	}
-	http_status_t status = cupsSendRequest(fHttp, request, fUri.Resource().c_str(),
-		CUPS_LENGTH_VARIABLE);
+	http_status_t status =
+		cupsSendRequest(fHttp, request, fUri.Resource().c_str(), CUPS_LENGTH_VARIABLE);
 	ippDelete(request);
 	if (status == HTTP_STATUS_CONTINUE)
 		return true;
@@ -164,7 +164,7 @@ bool
 IppPrinter::Write(const uint8* bytes, size_t length)
 {
 	if (cupsWriteRequestData(fHttp, reinterpret_cast<const char*>(bytes), length)
-			== HTTP_STATUS_CONTINUE) {
+		== HTTP_STATUS_CONTINUE) {
 		return true;
 	}
 	int error = httpError(fHttp);
@@ -210,14 +210,14 @@ IppPrinter::WaitForJob(int seconds)
 		if (state == IPP_JSTATE_ABORTED)
 			return Fail("the printer aborted " + job + details);
 		if (state < 0 && ++failures >= IppSpace::kConnectTries) {
-			return Fail("lost contact with the printer while waiting for " + job + ": " + why
-				+ " (" + std::to_string(failures) + " tries)");
+			return Fail("lost contact with the printer while waiting for " + job + ": " + why + " ("
+				+ std::to_string(failures) + " tries)");
 		}
 		if (state >= 0)
 			failures = 0;
 		if (Now() > deadline) {
-			return Fail("the printer did not finish " + job + " within "
-				+ std::to_string(seconds) + " s" + details);
+			return Fail("the printer did not finish " + job + " within " + std::to_string(seconds)
+				+ " s" + details);
 		}
 		usleep((state < 0 ? IppSpace::kRetryPauseMs : IppSpace::kJobPollMs) * 1000);
 	}
@@ -255,10 +255,10 @@ ipp_t*
 IppPrinter::NewRequest(ipp_op_t operation) const
 {
 	ipp_t* request = ippNewRequest(operation);
-	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-		fUri.Text().c_str());
-	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-		cupsUser());
+	ippAddString(
+		request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, fUri.Text().c_str());
+	ippAddString(
+		request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
 	return request;
 }
 

@@ -2,8 +2,7 @@
 
 
 PagePlan
-PagePlan::Make(int32 pageCount, int32 copies, bool collate, bool reverse,
-	bool printerMakesCopies)
+PagePlan::Make(int32 pageCount, int32 copies, bool collate, bool reverse, bool printerMakesCopies)
 {
 	PagePlan plan;
 	if (copies < 1)

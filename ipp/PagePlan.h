@@ -14,6 +14,6 @@ struct PagePlan {
 	std::vector<int32> pages;
 	int32 printerCopies = 1;
 
-	static PagePlan Make(int32 pageCount, int32 copies, bool collate, bool reverse,
-		bool printerMakesCopies);
+	static PagePlan Make(
+		int32 pageCount, int32 copies, bool collate, bool reverse, bool printerMakesCopies);
 };

@@ -14,8 +14,7 @@ PrinterUri::SetTo(const std::string& uri, std::string* error)
 	char resource[1024];
 	int port = 0;
 	http_uri_status_t status = httpSeparateURI(HTTP_URI_CODING_ALL, uri.c_str(), scheme,
-		sizeof(scheme), user, sizeof(user), host, sizeof(host), &port, resource,
-		sizeof(resource));
+		sizeof(scheme), user, sizeof(user), host, sizeof(host), &port, resource, sizeof(resource));
 	PrinterUri parsed;
 	parsed.fText = uri;
 	parsed.fFile = strcmp(scheme, "file") == 0;

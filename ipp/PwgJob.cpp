@@ -30,8 +30,7 @@ Resolution(const SpoolFile& spool)
 } // namespace
 
 
-PwgJob::PwgJob(SpoolFile* spool)
-	:
+PwgJob::PwgJob(SpoolFile* spool) :
 	fSpool(spool)
 {
 }
@@ -100,16 +99,15 @@ PwgJob::PrintToPrinter(const PrinterUri& uri, const char* jobName)
 	if (!CheckPrinter(capabilities, uri, &type))
 		return false;
 
-	PagePlan plan = Plan(capabilities.MakesCopies(fSpool->CountCopies(),
-		fSpool->CollateOrder()));
+	PagePlan plan = Plan(capabilities.MakesCopies(fSpool->CountCopies(), fSpool->CollateOrder()));
 	if (!printer.StartJob(jobName, plan.printerCopies, fSpool->CollateOrder()))
 		return Fail(printer.Error());
 	if (!SendDocument(plan, type, &printer))
 		return false;
 	int pages = (int)plan.pages.size() * plan.printerCopies;
 	if (!printer.FinishJob()
-		|| !printer.WaitForJob(IppSpace::kJobWaitSeconds
-			+ IppSpace::kJobWaitSecondsPerPage * pages)) {
+		|| !printer.WaitForJob(
+			IppSpace::kJobWaitSeconds + IppSpace::kJobWaitSecondsPerPage * pages)) {
 		return Fail(printer.Error());
 	}
 	return true;
@@ -119,8 +117,7 @@ PwgJob::PrintToPrinter(const PrinterUri& uri, const char* jobName)
 // Whether the printer takes the job's PWG Raster; *type is the colour type
 // to send.
 bool
-PwgJob::CheckPrinter(const PrinterCapabilities& printer, const PrinterUri& uri,
-	const char** type)
+PwgJob::CheckPrinter(const PrinterCapabilities& printer, const PrinterUri& uri, const char** type)
 {
 	std::string at = "the printer at " + uri.Text();
 	if (!printer.takesPwgRaster)
@@ -158,8 +155,8 @@ PwgJob::SendDocument(const PagePlan& plan, const char* type, PwgSink* sink)
 	raster.SetGrayBands(GrayBands::kTurnedOnly);
 	PwgPageLayout layout = PwgPageLayout::Make(*fSpool, (int32)raster.Resolution());
 	cups_page_header2_t header;
-	if (!layout.MakeHeader(type, plan.printerCopies, (int32)plan.pages.size(), MediaType(),
-			&header)) {
+	if (!layout.MakeHeader(
+			type, plan.printerCopies, (int32)plan.pages.size(), MediaType(), &header)) {
 		return Fail("no PWG Raster page header for " + layout.mediaName);
 	}
 	SinkThread sending(sink);
@@ -176,8 +173,8 @@ PwgJob::SendDocument(const PagePlan& plan, const char* type, PwgSink* sink)
 		return false;
 	std::string why = !sink->Error().empty() ? sink->Error() : writer.Error();
 	if (sent > 0 && sent <= plan.pages.size()) {
-		why += " (at page " + std::to_string(sent) + " of "
-			+ std::to_string(plan.pages.size()) + ")";
+		why +=
+			" (at page " + std::to_string(sent) + " of " + std::to_string(plan.pages.size()) + ")";
 	}
 	return Fail(why);
 }

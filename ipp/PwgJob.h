@@ -38,8 +38,7 @@ private:
 	bool CheckJob();
 	bool PrintToFile(const PrinterUri& uri);
 	bool PrintToPrinter(const PrinterUri& uri, const char* jobName);
-	bool CheckPrinter(const PrinterCapabilities& printer, const PrinterUri& uri,
-		const char** type);
+	bool CheckPrinter(const PrinterCapabilities& printer, const PrinterUri& uri, const char** type);
 	PagePlan Plan(bool printerMakesCopies) const;
 	bool SendDocument(const PagePlan& plan, const char* type, PwgSink* sink);
 	bool SendPage(RasterSpool& raster, int32 page, const cups_page_header2_s& header,

@@ -13,10 +13,21 @@ namespace {
 // The standard sheets of the paper table's sizes, from A6 to Legal, that
 // its rounded dimensions would otherwise miss.
 const char* const kStandardSizes[] = {
-	"iso_a6_105x148mm", "iso_a5_148x210mm", "iso_a4_210x297mm", "jis_b5_182x257mm",
-	"iso_c6_114x162mm", "iso_dl_110x220mm", "jpn_hagaki_100x148mm", "na_index-4x6_4x6in",
-	"na_5x7_5x7in", "na_index-5x8_5x8in", "na_invoice_5.5x8.5in", "na_govt-letter_8x10in",
-	"na_executive_7.25x10.5in", "na_letter_8.5x11in", "na_legal_8.5x14in",
+	"iso_a6_105x148mm",
+	"iso_a5_148x210mm",
+	"iso_a4_210x297mm",
+	"jis_b5_182x257mm",
+	"iso_c6_114x162mm",
+	"iso_dl_110x220mm",
+	"jpn_hagaki_100x148mm",
+	"na_index-4x6_4x6in",
+	"na_5x7_5x7in",
+	"na_index-5x8_5x8in",
+	"na_invoice_5.5x8.5in",
+	"na_govt-letter_8x10in",
+	"na_executive_7.25x10.5in",
+	"na_letter_8.5x11in",
+	"na_legal_8.5x14in",
 	"na_number-10_4.125x9.5in",
 };
 
@@ -93,15 +104,15 @@ PwgPageLayout::Make(const SpoolFileHeader& job, int32 resolution)
 
 
 bool
-PwgPageLayout::MakeHeader(const char* type, int32 copies, int32 totalPages,
-	const char* mediaType, cups_page_header2_t* header) const
+PwgPageLayout::MakeHeader(const char* type, int32 copies, int32 totalPages, const char* mediaType,
+	cups_page_header2_t* header) const
 {
 	pwg_media_t media = {};
 	media.pwg = mediaName.c_str();
 	media.width = mediaWidth;
 	media.length = mediaLength;
-	if (!cupsRasterInitPWGHeader(header, &media, type, resolution, resolution, "one-sided",
-			nullptr)) {
+	if (!cupsRasterInitPWGHeader(
+			header, &media, type, resolution, resolution, "one-sided", nullptr)) {
 		return false;
 	}
 	header->NumCopies = (unsigned)copies;

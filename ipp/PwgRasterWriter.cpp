@@ -17,8 +17,7 @@ const uint8 kSyncWord[4] = {'R', 'a', 'S', '2'};
 } // namespace
 
 
-PwgRasterWriter::PwgRasterWriter(PwgSink* sink)
-	:
+PwgRasterWriter::PwgRasterWriter(PwgSink* sink) :
 	fSink(sink)
 {
 }
@@ -33,8 +32,8 @@ PwgRasterWriter::Open()
 
 
 bool
-PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 top,
-	BandColor color)
+PwgRasterWriter::BeginPage(
+	const cups_page_header2_t& header, int32 left, int32 top, BandColor color)
 {
 	int32 channels = (int32)(header.cupsBitsPerPixel / 8);
 	if (header.cupsBitsPerColor != 8 || (channels != 1 && channels != 3)
@@ -42,7 +41,8 @@ PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 
 		return Fail("cannot write pages of this colour type");
 	}
 	fEncoder = PwgRowEncoder(channels == 3 ? PwgPixelType::kRgb
-		: color == BandColor::kGray ? PwgPixelType::kGrayOfColor : PwgPixelType::kGray);
+			: color == BandColor::kGray    ? PwgPixelType::kGrayOfColor
+										   : PwgPixelType::kGray);
 	fColumns = (int32)header.cupsWidth;
 	fRows = (int32)header.cupsHeight;
 	fLeft = left;
@@ -51,8 +51,7 @@ PwgRasterWriter::BeginPage(const cups_page_header2_t& header, int32 left, int32 
 	fGroupOpen = false;
 	// Room for the header, or for one more line group, past the bytes that
 	// are due to be sent.
-	size_t room = kSendBytes + std::max(PwgPageHeader::kBytes,
-		1 + fEncoder.MaxBytes(fColumns));
+	size_t room = kSendBytes + std::max(PwgPageHeader::kBytes, 1 + fEncoder.MaxBytes(fColumns));
 	if (fBytes.size() < room)
 		fBytes.resize(room);
 	if (fLength >= kSendBytes && !Send())
@@ -90,8 +89,7 @@ PwgRasterWriter::AddBand(const BBitmap* band, BRect frame)
 			continue;
 		if (pageRow >= fRows)
 			break;
-		row.words = reinterpret_cast<const uint32*>(bits + (size_t)y * band->BytesPerRow())
-			+ start;
+		row.words = reinterpret_cast<const uint32*>(bits + (size_t)y * band->BytesPerRow()) + start;
 		written = AddRow(row);
 	}
 	KeepLastRow();
@@ -147,8 +145,8 @@ PwgRasterWriter::StartGroup(const Row& row)
 		return false;
 	fGroup = fLength;
 	fBytes[fGroup] = 0;
-	uint8* end = fEncoder.Encode(row.words, row.first, row.count, fColumns,
-		fBytes.data() + fGroup + 1);
+	uint8* end =
+		fEncoder.Encode(row.words, row.first, row.count, fColumns, fBytes.data() + fGroup + 1);
 	fLength = (size_t)(end - fBytes.data());
 	fGroupOpen = true;
 	return true;

@@ -33,8 +33,7 @@ public:
 	// three colours; the rasterizer's frame starts at device pixel (left,
 	// top) of the page. On a grey page, kGray turns colour bands into the
 	// rasterizer's grey; kKeep takes bands that are grey already as they are.
-	bool BeginPage(const cups_page_header2_t& header, int32 left, int32 top,
-		BandColor color);
+	bool BeginPage(const cups_page_header2_t& header, int32 left, int32 top, BandColor color);
 	// The band the rasterizer made for frame, its scan frame: rows
 	// frame.top ... of the frame, as many as the frame is high, rounded up.
 	bool AddBand(const BBitmap* band, BRect frame);

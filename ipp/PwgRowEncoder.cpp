@@ -41,7 +41,7 @@ SameBitsWide(const uint32* w)
 // i / 64 set where word i is word i + 1, for i below count - 1. Worked out
 // for the whole row first, so that paper, most of a page, goes at the
 // speed of memory.
-template<bool kWide>
+template <bool kWide>
 void
 RepeatBitsOf(const uint32* words, int32 count, uint64* blocks)
 {
@@ -73,10 +73,12 @@ RepeatBits(const uint32* words, int32 count, uint64* blocks)
 
 // Writes runs as they are found, in the page's colour type; adjacent runs
 // of one word become one.
-template<PwgPixelType kType>
-class RunWriter {
+template <PwgPixelType kType> class RunWriter {
 public:
-	explicit RunWriter(uint8* out) : fOut(out) {}
+	explicit RunWriter(uint8* out) :
+		fOut(out)
+	{
+	}
 
 	void Repeat(uint32 word, int32 count)
 	{
@@ -181,8 +183,8 @@ private:
 			if constexpr (kType == PwgPixelType::kGrayOfColor) {
 				// The three colour bytes' sum, at most 765, over 3 below:
 				// blue and red added in one multiply-add of 16-bit lanes.
-				__m128i blueRed = _mm_madd_epi16(_mm_and_si128(four, _mm_set1_epi32(0x00ff00ff)),
-					_mm_set1_epi16(1));
+				__m128i blueRed = _mm_madd_epi16(
+					_mm_and_si128(four, _mm_set1_epi32(0x00ff00ff)), _mm_set1_epi16(1));
 				gray[i] = _mm_add_epi32(blueRed, _mm_and_si128(_mm_srli_epi32(four, 8), low));
 			} else {
 				gray[i] = _mm_and_si128(four, low);
@@ -201,7 +203,7 @@ private:
 	int32 fPending = 0;
 };
 
-template<PwgPixelType kType>
+template <PwgPixelType kType>
 void
 RunWriter<kType>::Runs(const uint32* words, int32 count, const uint64* blocks)
 {
@@ -211,8 +213,9 @@ RunWriter<kType>::Runs(const uint32* words, int32 count, const uint64* blocks)
 	auto run = [&](int32 next) {
 		int32 length = next - start;
 		uint32 repeat = (uint32)(blocks[(uint32)start / 64] >> ((uint32)start % 64)) & 1;
-		if (__builtin_expect(start + kFew > count
-				|| length > (repeat != 0 ? PwgRowEncoder::kMaxRun : kFew), 0)) {
+		if (__builtin_expect(
+				start + kFew > count || length > (repeat != 0 ? PwgRowEncoder::kMaxRun : kFew),
+				0)) {
 			fOut = out;
 			if (repeat != 0 || length == 1) {
 				// The last run may join the white after it.
@@ -253,10 +256,9 @@ RunWriter<kType>::Runs(const uint32* words, int32 count, const uint64* blocks)
 	fOut = out;
 }
 
-template<PwgPixelType kType>
+template <PwgPixelType kType>
 uint8*
-EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* blocks,
-	uint8* out)
+EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* blocks, uint8* out)
 {
 	RunWriter<kType> writer(out);
 	writer.Repeat(PwgRowEncoder::kWhite, first);
@@ -272,19 +274,17 @@ EncodeAs(const uint32* words, int32 first, int32 count, int32 columns, uint64* b
 
 
 uint8*
-PwgRowEncoder::Encode(const uint32* words, int32 first, int32 count, int32 columns,
-	uint8* out)
+PwgRowEncoder::Encode(const uint32* words, int32 first, int32 count, int32 columns, uint8* out)
 {
 	size_t blocks = (size_t)(count + 63) / 64;
 	if (fBlocks.size() < blocks)
 		fBlocks.resize(blocks);
 	switch (fType) {
 		case PwgPixelType::kRgb:
-			return EncodeAs<PwgPixelType::kRgb>(words, first, count, columns, fBlocks.data(),
-				out);
+			return EncodeAs<PwgPixelType::kRgb>(words, first, count, columns, fBlocks.data(), out);
 		case PwgPixelType::kGrayOfColor:
-			return EncodeAs<PwgPixelType::kGrayOfColor>(words, first, count, columns,
-				fBlocks.data(), out);
+			return EncodeAs<PwgPixelType::kGrayOfColor>(
+				words, first, count, columns, fBlocks.data(), out);
 		case PwgPixelType::kGray:
 			break;
 	}

@@ -27,14 +27,14 @@ enum class PwgPixelType {
 
 class PwgRowEncoder {
 public:
-	explicit PwgRowEncoder(PwgPixelType type = PwgPixelType::kRgb) : fType(type) {}
+	explicit PwgRowEncoder(PwgPixelType type = PwgPixelType::kRgb) :
+		fType(type)
+	{
+	}
 
 	// Bytes of a pixel on the page.
 	int32 Channels() const { return BytesOf(fType); }
-	static constexpr int32 BytesOf(PwgPixelType type)
-	{
-		return type == PwgPixelType::kRgb ? 3 : 1;
-	}
+	static constexpr int32 BytesOf(PwgPixelType type) { return type == PwgPixelType::kRgb ? 3 : 1; }
 	// The most bytes a row of columns pixels can take, with the room the
 	// encoder's whole vector stores may reach past its end.
 	size_t MaxBytes(int32 columns) const
@@ -45,8 +45,7 @@ public:
 	// Encodes a row of columns pixels into out: white up to column first,
 	// then the count words, then white to the end. Returns the end of what
 	// it wrote, at most MaxBytes(columns) bytes on.
-	uint8* Encode(const uint32* words, int32 first, int32 count, int32 columns,
-		uint8* out);
+	uint8* Encode(const uint32* words, int32 first, int32 count, int32 columns, uint8* out);
 
 	// Paper, outside the rasterizer's frame.
 	static constexpr uint32 kWhite = 0xffffffff;

@@ -1,8 +1,7 @@
 #include "SinkThread.h"
 
 
-SinkThread::SinkThread(PwgSink* sink)
-	:
+SinkThread::SinkThread(PwgSink* sink) :
 	fSink(sink)
 {
 	fFilling.reserve(kBatchBytes);

@@ -103,14 +103,14 @@ Transpose4(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
 static inline __m128i
 Gray4(__m128i word)
 {
-	__m128i outer = _mm_madd_epi16(_mm_and_si128(word, _mm_set1_epi32(0x00ff00ff)),
-		_mm_set1_epi32(0x00010001));
+	__m128i outer =
+		_mm_madd_epi16(_mm_and_si128(word, _mm_set1_epi32(0x00ff00ff)), _mm_set1_epi32(0x00010001));
 	__m128i middle = _mm_and_si128(_mm_srli_epi32(word, 8), _mm_set1_epi32(0xff));
 	__m128i sum = _mm_add_epi32(outer, middle);
 	__m128i gray = _mm_srli_epi32(_mm_mulhi_epu16(sum, _mm_set1_epi32(0xaaab)), 1);
 	// (g, g) in the two halves times (0x0101, 1) gives bytes g, g, g, 0.
-	gray = _mm_mullo_epi16(_mm_or_si128(gray, _mm_slli_epi32(gray, 16)),
-		_mm_set1_epi32(0x00010101));
+	gray =
+		_mm_mullo_epi16(_mm_or_si128(gray, _mm_slli_epi32(gray, 16)), _mm_set1_epi32(0x00010101));
 	return _mm_or_si128(gray, _mm_and_si128(word, _mm_set1_epi32((int)0xff000000u)));
 }
 
@@ -217,8 +217,7 @@ FillBytes(uint8* bits, size_t size, uint8 byte)
 
 
 void
-BandTransform::FillRows(const BandRaster& raster, int32 rows, uint8 byte,
-	BandWorkers* workers)
+BandTransform::FillRows(const BandRaster& raster, int32 rows, uint8 byte, BandWorkers* workers)
 {
 	ForRowRanges(workers, rows, raster.bytesPerRow, [&](int32 y0, int32 y1) {
 		FillBytes(reinterpret_cast<uint8*>(raster.Row(y0)),
@@ -240,8 +239,8 @@ GrayRows(const BandRaster& raster, int32 columns, int32 y0, int32 y1)
 		// asked for a kilobyte ahead.
 		for (; x + 16 <= columns; x += 16) {
 			if (x + 16 + kGrayPrefetchAhead <= columns)
-				_mm_prefetch(reinterpret_cast<const char*>(row + x + kGrayPrefetchAhead),
-					_MM_HINT_T0);
+				_mm_prefetch(
+					reinterpret_cast<const char*>(row + x + kGrayPrefetchAhead), _MM_HINT_T0);
 			__m128i p0 = Load4(row + x);
 			__m128i p1 = Load4(row + x + 4);
 			__m128i p2 = Load4(row + x + 8);
@@ -261,12 +260,11 @@ GrayRows(const BandRaster& raster, int32 columns, int32 y0, int32 y1)
 
 
 void
-BandTransform::GrayInPlace(const BandRaster& raster, int32 columns, int32 rows,
-	BandWorkers* workers)
+BandTransform::GrayInPlace(
+	const BandRaster& raster, int32 columns, int32 rows, BandWorkers* workers)
 {
-	ForRowRanges(workers, rows, raster.bytesPerRow, [&](int32 y0, int32 y1) {
-		GrayRows(raster, columns, y0, y1);
-	});
+	ForRowRanges(workers, rows, raster.bytesPerRow,
+		[&](int32 y0, int32 y1) { GrayRows(raster, columns, y0, y1); });
 }
 
 
@@ -292,8 +290,8 @@ Rotate180Rows(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch)
 
 
 void
-BandTransform::Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
-	int32 ch, BandColor color)
+BandTransform::Rotate180(
+	const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, BandColor color)
 {
 	if (color == BandColor::kGray)
 		Rotate180Rows<BandColor::kGray>(src, dst, cw, ch);
@@ -350,8 +348,8 @@ Rotate180InPlaceRows(const BandRaster& raster, int32 cw, int32 ch, BandWorkers* 
 
 
 void
-BandTransform::Rotate180InPlace(const BandRaster& raster, int32 cw, int32 ch,
-	BandColor color, BandWorkers* workers)
+BandTransform::Rotate180InPlace(
+	const BandRaster& raster, int32 cw, int32 ch, BandColor color, BandWorkers* workers)
 {
 	if (color == BandColor::kGray)
 		Rotate180InPlaceRows<BandColor::kGray>(raster, cw, ch, workers);
@@ -367,8 +365,8 @@ BandTransform::Rotate180InPlace(const BandRaster& raster, int32 cw, int32 ch,
 // other pages, where the hardware does not look ahead by itself.
 template <BandColor kColor, bool kClockwise, bool kStream>
 static void
-TurnBlocks(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
-	int32 x0, int32 xEnd, int32 y0, int32 yEnd)
+TurnBlocks(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, int32 x0, int32 xEnd,
+	int32 y0, int32 yEnd)
 {
 	// Destination column x reads source row ch - x (clockwise) or x; the
 	// clockwise turn walks the source upwards.
@@ -381,8 +379,7 @@ TurnBlocks(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 		uint8* out = reinterpret_cast<uint8*>(dst.Row(y) + x0);
 		for (int32 x = x0; x < xEnd; x += 4, in += 4 * step, out += 16) {
 			if (prefetch && x + kPrefetchAhead + 4 <= ch) {
-				const char* ahead = reinterpret_cast<const char*>(in)
-					+ kPrefetchAhead * step;
+				const char* ahead = reinterpret_cast<const char*>(in) + kPrefetchAhead * step;
 				_mm_prefetch(ahead, _MM_HINT_T0);
 				_mm_prefetch(ahead + step, _MM_HINT_T0);
 				_mm_prefetch(ahead + 2 * step, _MM_HINT_T0);
@@ -412,8 +409,7 @@ TurnBlocks(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 // One destination pixel of a quarter turn.
 template <BandColor kColor, bool kClockwise>
 static inline void
-TurnPixel(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
-	int32 x, int32 y)
+TurnPixel(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, int32 x, int32 y)
 {
 	uint32 word = kClockwise ? src.Row(ch - x)[y] : src.Row(x)[cw - y];
 	dst.Row(y)[x] = Convert<kColor>(word);
@@ -424,8 +420,8 @@ TurnPixel(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 // pixels along the tile's right and bottom remainder.
 template <BandColor kColor, bool kClockwise, bool kStream>
 static void
-TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
-	int32 x0, int32 x1, int32 y0, int32 y1)
+TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, int32 x0, int32 x1,
+	int32 y0, int32 y1)
 {
 	int32 xBlocks = x0;
 	int32 yBlocks = y0;
@@ -446,14 +442,12 @@ TurnTile(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 // Strip i of a quarter turn: kTile destination rows, tile by tile.
 template <BandColor kColor, bool kClockwise, bool kStream>
 static void
-QuarterTurnStrip(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
-	int32 i)
+QuarterTurnStrip(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, int32 i)
 {
 	int32 y0 = i * kTile;
 	int32 y1 = Min(y0 + kTile, cw);
 	for (int32 x0 = 0; x0 < ch; x0 += kTile)
-		TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, Min(x0 + kTile, ch),
-			y0, y1);
+		TurnTile<kColor, kClockwise, kStream>(src, dst, cw, ch, x0, Min(x0 + kTile, ch), y0, y1);
 #ifdef BAND_STREAMING_STORES
 	// Streamed stores are weakly ordered; the strip is read after the worker
 	// that wrote it is done.
@@ -465,8 +459,8 @@ QuarterTurnStrip(const BandRaster& src, const BandRaster& dst, int32 cw, int32 c
 
 template <BandColor kColor, bool kClockwise, bool kStream>
 static void
-QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
-	BandWorkers* workers)
+QuarterTurnTiles(
+	const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, BandWorkers* workers)
 {
 	// Destination is ch wide and cw high, shared out in strips of kTile
 	// whole destination rows: each worker writes whole cache lines but for
@@ -477,16 +471,14 @@ QuarterTurnTiles(const BandRaster& src, const BandRaster& dst, int32 cw, int32 c
 	// processor time. A strip reads a column of the whole source, kTile
 	// rows of it a tile.
 	int32 strips = (cw + kTile - 1) / kTile;
-	RunParts(workers, strips, [&](int32 i) {
-		QuarterTurnStrip<kColor, kClockwise, kStream>(src, dst, cw, ch, i);
-	});
+	RunParts(workers, strips,
+		[&](int32 i) { QuarterTurnStrip<kColor, kClockwise, kStream>(src, dst, cw, ch, i); });
 }
 
 
 template <BandColor kColor, bool kClockwise>
 static void
-QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
-	BandWorkers* workers)
+QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, BandWorkers* workers)
 {
 #ifdef BAND_STREAMING_STORES
 	bool aligned = dst.bytesPerRow % 4 == 0 && (uintptr_t)dst.bits % 4 == 0;
@@ -500,8 +492,8 @@ QuarterTurn(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
 
 
 void
-BandTransform::QuarterClockwise(const BandRaster& src, const BandRaster& dst,
-	int32 cw, int32 ch, BandColor color, BandWorkers* workers)
+BandTransform::QuarterClockwise(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
+	BandColor color, BandWorkers* workers)
 {
 	if (color == BandColor::kGray)
 		QuarterTurn<BandColor::kGray, true>(src, dst, cw, ch, workers);
@@ -511,8 +503,8 @@ BandTransform::QuarterClockwise(const BandRaster& src, const BandRaster& dst,
 
 
 void
-BandTransform::QuarterCounterClockwise(const BandRaster& src,
-	const BandRaster& dst, int32 cw, int32 ch, BandColor color, BandWorkers* workers)
+BandTransform::QuarterCounterClockwise(const BandRaster& src, const BandRaster& dst, int32 cw,
+	int32 ch, BandColor color, BandWorkers* workers)
 {
 	if (color == BandColor::kGray)
 		QuarterTurn<BandColor::kGray, false>(src, dst, cw, ch, workers);
@@ -522,8 +514,8 @@ BandTransform::QuarterCounterClockwise(const BandRaster& src,
 
 
 void
-BandTransform::FillOutside(const BandRaster& raster, int32 columns, int32 rows,
-	int32 keptColumns, int32 keptRows, uint32 word)
+BandTransform::FillOutside(const BandRaster& raster, int32 columns, int32 rows, int32 keptColumns,
+	int32 keptRows, uint32 word)
 {
 	for (int32 y = 0; y < rows; y++) {
 		uint32* row = raster.Row(y);

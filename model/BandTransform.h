@@ -20,7 +20,10 @@ struct BandRaster {
 	}
 };
 
-enum class BandColor { kKeep, kGray };
+enum class BandColor {
+	kKeep,
+	kGray
+};
 
 class BandWorkers;
 
@@ -36,30 +39,29 @@ public:
 
 	// Every byte of the first rows rows (their whole bytesPerRow) set to
 	// byte.
-	static void FillRows(const BandRaster& raster, int32 rows, uint8 byte,
-		BandWorkers* workers = nullptr);
+	static void FillRows(
+		const BandRaster& raster, int32 rows, uint8 byte, BandWorkers* workers = nullptr);
 	// The first columns x rows pixels turned grey in place.
-	static void GrayInPlace(const BandRaster& raster, int32 columns, int32 rows,
-		BandWorkers* workers = nullptr);
+	static void GrayInPlace(
+		const BandRaster& raster, int32 columns, int32 rows, BandWorkers* workers = nullptr);
 	// dst(x, y) = src(cw - x, ch - y) for x < cw, y < ch.
-	static void Rotate180(const BandRaster& src, const BandRaster& dst, int32 cw,
-		int32 ch, BandColor color);
+	static void Rotate180(
+		const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch, BandColor color);
 	// The same turn without a second raster: the (cw + 1) x (ch + 1) pixels
 	// end for end, so that (x, y) holds what (cw - x, ch - y) held, for every
 	// x <= cw and y <= ch.
-	static void Rotate180InPlace(const BandRaster& raster, int32 cw, int32 ch,
-		BandColor color, BandWorkers* workers = nullptr);
+	static void Rotate180InPlace(const BandRaster& raster, int32 cw, int32 ch, BandColor color,
+		BandWorkers* workers = nullptr);
 	// dst(x, y) = src(y, ch - x) for x < ch, y < cw: a quarter turn clockwise.
-	static void QuarterClockwise(const BandRaster& src, const BandRaster& dst,
-		int32 cw, int32 ch, BandColor color, BandWorkers* workers = nullptr);
+	static void QuarterClockwise(const BandRaster& src, const BandRaster& dst, int32 cw, int32 ch,
+		BandColor color, BandWorkers* workers = nullptr);
 	// dst(x, y) = src(cw - y, x) for x < ch, y < cw: a quarter turn
 	// counter-clockwise.
-	static void QuarterCounterClockwise(const BandRaster& src,
-		const BandRaster& dst, int32 cw, int32 ch, BandColor color,
-		BandWorkers* workers = nullptr);
+	static void QuarterCounterClockwise(const BandRaster& src, const BandRaster& dst, int32 cw,
+		int32 ch, BandColor color, BandWorkers* workers = nullptr);
 
 	// Sets every pixel of a columns x rows raster outside its top-left
 	// keptColumns x keptRows part to word.
-	static void FillOutside(const BandRaster& raster, int32 columns, int32 rows,
-		int32 keptColumns, int32 keptRows, uint32 word);
+	static void FillOutside(const BandRaster& raster, int32 columns, int32 rows, int32 keptColumns,
+		int32 keptRows, uint32 word);
 };

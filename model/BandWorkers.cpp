@@ -70,9 +70,7 @@ BandWorkers::Help()
 	uint64 seen = 0;
 	std::unique_lock<std::mutex> lock(fLock);
 	for (;;) {
-		fWake.wait(lock, [&]() {
-			return fQuit || (fJob != nullptr && fGeneration != seen);
-		});
+		fWake.wait(lock, [&]() { return fQuit || (fJob != nullptr && fGeneration != seen); });
 		if (fQuit)
 			return;
 		seen = fGeneration;

@@ -247,8 +247,8 @@ RasterSpool::RenderBand(BRect region)
 	// workers (a white FillRect on the view would sweep the band's tens of
 	// megabytes on one core); a band's fresh memory is faulted in by that
 	// pass too, on every worker at once.
-	fBandBitmap = new BBitmap(bounds, B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_UNINITIALIZED_BITS,
-		B_RGBA32);
+	fBandBitmap =
+		new BBitmap(bounds, B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
 	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
 		UninitBitmap();
 		return false;
@@ -264,8 +264,8 @@ RasterSpool::RenderBand(BRect region)
 	float top = region.top / s + fPageSlot.top;
 	view->SetScale(s);
 	view->SetOrigin(-left, -top);
-	BRegion clip(BRect(left, top, region.right / s + fPageSlot.left,
-		region.bottom / s + fPageSlot.top));
+	BRegion clip(
+		BRect(left, top, region.right / s + fPageSlot.left, region.bottom / s + fPageSlot.top));
 	view->ConstrainClippingRegion(&clip);
 
 	int32 count = fSpool->CountPictures();
@@ -327,12 +327,36 @@ RasterSpool::SpecialEffectPortraitToGrayScale()
 }
 
 
-bool RasterSpool::SpecialEffectPortraitRotate180() { return Turn(false, false, false); }
-bool RasterSpool::SpecialEffectPortraitRotate180ToGrayScale() { return Turn(false, false, true); }
-bool RasterSpool::SpecialEffectLandscape() { return Turn(true, true, false); }
-bool RasterSpool::SpecialEffectLandscapeToGrayScale() { return Turn(true, true, true); }
-bool RasterSpool::SpecialEffectLandscapeRotate180() { return Turn(true, false, false); }
-bool RasterSpool::SpecialEffectLandscapeRotate180ToGrayScale() { return Turn(true, false, true); }
+bool
+RasterSpool::SpecialEffectPortraitRotate180()
+{
+	return Turn(false, false, false);
+}
+bool
+RasterSpool::SpecialEffectPortraitRotate180ToGrayScale()
+{
+	return Turn(false, false, true);
+}
+bool
+RasterSpool::SpecialEffectLandscape()
+{
+	return Turn(true, true, false);
+}
+bool
+RasterSpool::SpecialEffectLandscapeToGrayScale()
+{
+	return Turn(true, true, true);
+}
+bool
+RasterSpool::SpecialEffectLandscapeRotate180()
+{
+	return Turn(true, false, false);
+}
+bool
+RasterSpool::SpecialEffectLandscapeRotate180ToGrayScale()
+{
+	return Turn(true, false, true);
+}
 
 
 // Makes the turned copy of the band bitmap and puts it in the band's place.
@@ -367,8 +391,8 @@ RasterSpool::Turn(bool quarter, bool clockwise, bool gray)
 		BandTransform::QuarterCounterClockwise(src, dst, cw, ch, color, fWorkers.get());
 	int32 columns = turned->BytesPerRow() / 4;
 	int32 rows = turned->BitsLength() / turned->BytesPerRow();
-	BandTransform::FillOutside(dst, columns, rows, quarter ? ch : cw,
-		quarter ? cw : ch, 0xffffffffu);
+	BandTransform::FillOutside(
+		dst, columns, rows, quarter ? ch : cw, quarter ? cw : ch, 0xffffffffu);
 
 	delete fBandBitmap;
 	fBandBitmap = turned;
@@ -386,8 +410,8 @@ RasterSpool::Rotate180InPlace(bool gray)
 	int32 cw = bounds.IntegerWidth();
 	int32 ch = bounds.IntegerHeight();
 	BandRaster raster = RasterOf(fBandBitmap);
-	BandTransform::Rotate180InPlace(raster, cw, ch,
-		gray ? BandColor::kGray : BandColor::kKeep, fWorkers.get());
+	BandTransform::Rotate180InPlace(
+		raster, cw, ch, gray ? BandColor::kGray : BandColor::kKeep, fWorkers.get());
 	BandTransform::FillOutside(raster, fBandBitmap->BytesPerRow() / 4,
 		fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow(), cw, ch, 0xffffffffu);
 }
@@ -397,8 +421,7 @@ static inline uint32*
 PixelAddress(BBitmap* bitmap, int32 x, int32 y)
 {
 	uint8* bits = static_cast<uint8*>(bitmap->Bits());
-	return reinterpret_cast<uint32*>(bits + (size_t)y * bitmap->BytesPerRow()
-		+ 4 * (size_t)x);
+	return reinterpret_cast<uint32*>(bits + (size_t)y * bitmap->BytesPerRow() + 4 * (size_t)x);
 }
 
 

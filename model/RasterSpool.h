@@ -20,7 +20,10 @@ class SpoolFile;
 
 // Which bands of a monochrome job are made grey: all, or only those that
 // are turned, which turn grey in the pass that turns them.
-enum class GrayBands { kAll, kTurnedOnly };
+enum class GrayBands {
+	kAll,
+	kTurnedOnly
+};
 
 class RasterSpool : public ScaleInfo {
 public:
@@ -60,10 +63,7 @@ public:
 	BRect ScaningRect() const { return GetRectBounds(fScanFrame); }
 
 	static BRect RotateRect(BRect r) { return BRect(r.top, r.left, r.bottom, r.right); }
-	static BRect GetRectBounds(BRect r)
-	{
-		return BRect(0, 0, r.right - r.left, r.bottom - r.top);
-	}
+	static BRect GetRectBounds(BRect r) { return BRect(0, 0, r.right - r.left, r.bottom - r.top); }
 
 	void UnsetValue();
 

@@ -30,14 +30,14 @@ ScaleInfo::Unset()
 BRect
 ScaleInfo::NonScaleToDrawScale(BRect rect) const
 {
-	return BRect(rect.left * fDrawScale, rect.top * fDrawScale,
-		rect.right * fDrawScale, rect.bottom * fDrawScale);
+	return BRect(rect.left * fDrawScale, rect.top * fDrawScale, rect.right * fDrawScale,
+		rect.bottom * fDrawScale);
 }
 
 
 BRect
 ScaleInfo::DrawScaleToNonScale(BRect rect) const
 {
-	return BRect(rect.left / fDrawScale, rect.top / fDrawScale,
-		rect.right / fDrawScale, rect.bottom / fDrawScale);
+	return BRect(rect.left / fDrawScale, rect.top / fDrawScale, rect.right / fDrawScale,
+		rect.bottom / fDrawScale);
 }

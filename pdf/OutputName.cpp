@@ -53,13 +53,15 @@ OutputName::NextJob(BNode* printer, const std::string& pattern)
 	bool locked = printer->Lock() == B_OK;
 	int32 last = 0;
 	if (printer->ReadAttr(kPdfJobNumber.name, kPdfJobNumber.type, 0, &last, sizeof(last))
-			!= (ssize_t)sizeof(last) || last < 0 || last == INT32_MAX) {
+			!= (ssize_t)sizeof(last)
+		|| last < 0 || last == INT32_MAX) {
 		last = 0;
 	}
 	int32 number = last + 1;
 	bool numbered = NumbersJobs(pattern);
 	for (int32 skipped = 0; numbered && skipped < kMaxSkipped && number < INT32_MAX
-			&& FileExists(ForJob(pattern, number)); skipped++) {
+		 && FileExists(ForJob(pattern, number));
+		 skipped++) {
 		number++;
 	}
 	printer->WriteAttr(kPdfJobNumber.name, kPdfJobNumber.type, 0, &number, sizeof(number));

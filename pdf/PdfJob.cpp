@@ -20,7 +20,10 @@ namespace {
 // The document's bytes, written to the file as they come.
 class SinkOutput : public BDataIO {
 public:
-	explicit SinkOutput(FileSink* sink) : fSink(sink) {}
+	explicit SinkOutput(FileSink* sink) :
+		fSink(sink)
+	{
+	}
 
 	ssize_t Read(void*, size_t) override { return B_NOT_ALLOWED; }
 	ssize_t Write(const void* buffer, size_t size) override
@@ -44,8 +47,7 @@ UsualMode()
 } // namespace
 
 
-PdfJob::PdfJob(SpoolFile* spool)
-	:
+PdfJob::PdfJob(SpoolFile* spool) :
 	fSpool(spool)
 {
 }
@@ -59,8 +61,8 @@ PdfJob::Write(const std::string& path)
 		return false;
 	size_t slash = target.rfind('/');
 	std::string folder = slash == 0 ? "/" : target.substr(0, slash);
-	std::string temporary = target.substr(0, slash + 1) + "." + target.substr(slash + 1)
-		+ "-XXXXXX";
+	std::string temporary =
+		target.substr(0, slash + 1) + "." + target.substr(slash + 1) + "-XXXXXX";
 	int fd = mkostemp(&temporary[0], O_CLOEXEC);
 	if (fd < 0)
 		return Fail("cannot create a file in " + folder + ": " + strerror(errno));
@@ -125,7 +127,7 @@ PdfJob::WriteTo(const std::string& temporary)
 	SinkOutput output(&file);
 	if (WriteDocument(&output) != B_OK) {
 		return Fail(!file.Error().empty() ? file.Error()
-			: "the document for " + temporary + " could not be made");
+										  : "the document for " + temporary + " could not be made");
 	}
 	return file.Close() || Fail(file.Error());
 }
@@ -134,8 +136,7 @@ PdfJob::WriteTo(const std::string& temporary)
 status_t
 PdfJob::WriteDocument(BDataIO* output)
 {
-	BPdfDocument document(output,
-		fSpool->ColorPrint() ? TargetColor::kKeep : TargetColor::kGray);
+	BPdfDocument document(output, fSpool->ColorPrint() ? TargetColor::kKeep : TargetColor::kGray);
 	SpooledPageView view(fSpool);
 	PagePlan plan = PagePlan::Make(fSpool->CountPages(), fSpool->CountCopies(),
 		fSpool->CollateOrder(), fSpool->ReverseOrder(), false);

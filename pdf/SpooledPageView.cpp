@@ -4,8 +4,7 @@
 
 #include "SpoolFile.h"
 
-SpooledPageView::SpooledPageView(SpoolFile* spool)
-	:
+SpooledPageView::SpooledPageView(SpoolFile* spool) :
 	BView(spool->PaperRect().OffsetToCopy(0, 0), "page", B_FOLLOW_NONE, B_WILL_DRAW),
 	fSpool(spool)
 {

@@ -29,7 +29,8 @@ namespace {
 const float kScale = 1440.0f / 72.0f;
 const int32 kBandRows = 600;
 
-double Now()
+double
+Now()
 {
 	using namespace std::chrono;
 	return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -39,8 +40,7 @@ struct Band {
 	BBitmap bitmap;
 	BView* view;
 
-	Band(int32 columns, int32 rows)
-		:
+	Band(int32 columns, int32 rows) :
 		bitmap(BRect(0, 0, columns - 1, rows - 1), B_RGBA32, true),
 		view(new BView(bitmap.Bounds(), "band", 0, B_WILL_DRAW))
 	{
@@ -56,8 +56,7 @@ struct Band {
 		view->PushState();
 		view->SetScale(scale);
 		view->SetOrigin(BPoint(0, -top / scale));
-		BRect clip(0, top / scale, PageContent::kWidth,
-			(top + bitmap.Bounds().Height()) / scale);
+		BRect clip(0, top / scale, PageContent::kWidth, (top + bitmap.Bounds().Height()) / scale);
 		BRegion region(clip);
 		view->ConstrainClippingRegion(&region);
 		view->DrawPicture(&page, BPoint(0, 0));
@@ -67,7 +66,8 @@ struct Band {
 	}
 };
 
-BPicture RecordPage(const PageContent& content)
+BPicture
+RecordPage(const PageContent& content)
 {
 	Band recorder(8, 8);
 	BPicture page;
@@ -77,7 +77,8 @@ BPicture RecordPage(const PageContent& content)
 	return page;
 }
 
-double TimePage(const BPicture& page, Band& band, int32 bands)
+double
+TimePage(const BPicture& page, Band& band, int32 bands)
 {
 	double start = Now();
 	for (int32 i = 0; i < bands; i++)
@@ -85,7 +86,8 @@ double TimePage(const BPicture& page, Band& band, int32 bands)
 	return Now() - start;
 }
 
-double TimeMemset(Band& band, int32 bands)
+double
+TimeMemset(Band& band, int32 bands)
 {
 	double start = Now();
 	for (int32 i = 0; i < bands; i++) {
@@ -96,7 +98,8 @@ double TimeMemset(Band& band, int32 bands)
 	return Now() - start;
 }
 
-void SavePictures(const BPicture& page, Band& band, int32 columns, const char* folder)
+void
+SavePictures(const BPicture& page, Band& band, int32 columns, const char* folder)
 {
 	char path[1024];
 	band.Render(page, 3 * kBandRows, kScale);
@@ -109,14 +112,14 @@ void SavePictures(const BPicture& page, Band& band, int32 columns, const char* f
 	low.Render(page, 0, lowScale);
 	snprintf(path, sizeof(path), "%s/drawing_page.png", folder);
 	BPngCodec::Write(&low.bitmap, path);
-	printf("saved %s/drawing_band.png (%d columns) and drawing_page.png\n", folder,
-		(int)columns);
+	printf("saved %s/drawing_band.png (%d columns) and drawing_page.png\n", folder, (int)columns);
 }
 
-}	// namespace
+} // namespace
 
 
-int main(int argc, char** argv)
+int
+main(int argc, char** argv)
 {
 	int32 repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 	const char* folder = argc > 2 ? argv[2] : nullptr;
@@ -139,11 +142,9 @@ int main(int argc, char** argv)
 		best = std::min(best, TimePage(page, band, bands));
 		bestMemset = std::min(bestMemset, TimeMemset(band, bands));
 	}
-	printf("page=%dx%d bands=%d band_bytes=%d ops=%d\n", (int)columns,
-		(int)ceilf(height) + 1, (int)bands, (int)band.bitmap.BitsLength(),
-		(int)page._OpCount());
-	printf("time_per_page_s=%.4f memset_s=%.4f ratio=%.1f\n", best, bestMemset,
-		best / bestMemset);
+	printf("page=%dx%d bands=%d band_bytes=%d ops=%d\n", (int)columns, (int)ceilf(height) + 1,
+		(int)bands, (int)band.bitmap.BitsLength(), (int)page._OpCount());
+	printf("time_per_page_s=%.4f memset_s=%.4f ratio=%.1f\n", best, bestMemset, best / bestMemset);
 
 	if (folder != nullptr)
 		SavePictures(page, band, columns, folder);

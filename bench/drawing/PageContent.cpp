@@ -16,7 +16,8 @@ const char* kParagraph[] = {
 };
 
 // A smooth sky, a sun and hills with a little grain, like a photograph.
-void PaintPhoto(BBitmap& photo)
+void
+PaintPhoto(BBitmap& photo)
 {
 	BRect bounds = photo.Bounds();
 	int32 width = (int32)bounds.right + 1;
@@ -49,11 +50,10 @@ void PaintPhoto(BBitmap& photo)
 	}
 }
 
-}	// namespace
+} // namespace
 
 
-PageContent::PageContent()
-	:
+PageContent::PageContent() :
 	fPhoto(new BBitmap(BRect(0, 0, 319, 239), B_RGBA32))
 {
 	PaintPhoto(*fPhoto);
@@ -65,7 +65,8 @@ PageContent::~PageContent()
 }
 
 
-void PageContent::Draw(BView* view) const
+void
+PageContent::Draw(BView* view) const
 {
 	DrawText(view);
 	DrawFigures(view);
@@ -74,7 +75,8 @@ void PageContent::Draw(BView* view) const
 }
 
 
-void PageContent::DrawText(BView* view) const
+void
+PageContent::DrawText(BView* view) const
 {
 	const BFont* fonts[] = {be_plain_font, be_bold_font, be_fixed_font};
 	const float sizes[] = {18, 12, 9, 7};
@@ -95,7 +97,8 @@ void PageContent::DrawText(BView* view) const
 }
 
 
-void PageContent::DrawFigures(BView* view) const
+void
+PageContent::DrawFigures(BView* view) const
 {
 	for (int32 i = 0; i < 6; i++) {
 		float x = 300 + i * 45;
@@ -117,8 +120,8 @@ void PageContent::DrawFigures(BView* view) const
 	view->SetHighColor(0, 0, 0);
 	view->SetPenSize(2);
 	view->StrokeShape(&shape);
-	const BPoint star[] = {BPoint(60, 605), BPoint(85, 690), BPoint(15, 637),
-		BPoint(105, 637), BPoint(35, 690)};
+	const BPoint star[] = {
+		BPoint(60, 605), BPoint(85, 690), BPoint(15, 637), BPoint(105, 637), BPoint(35, 690)};
 	view->SetHighColor(200, 0, 60);
 	view->FillPolygon(star, 5);
 	view->SetPenSize(1);
@@ -126,7 +129,8 @@ void PageContent::DrawFigures(BView* view) const
 }
 
 
-void PageContent::DrawLines(BView* view) const
+void
+PageContent::DrawLines(BView* view) const
 {
 	view->SetHighColor(0, 0, 0);
 	for (int32 i = 0; i <= 10; i++) {

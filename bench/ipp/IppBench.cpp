@@ -151,7 +151,7 @@ RunOnce(const std::string& spoolPath, const std::string& uri)
 		double start = Now();
 		double cpuStart = Now(CLOCK_PROCESS_CPUTIME_ID);
 		bool done = uri.empty() ? RasterizeOnly(&spool, &run.bandBytes)
-			: PwgJob(&spool).Print(uri, "ipp bench");
+								: PwgJob(&spool).Print(uri, "ipp bench");
 		if (done) {
 			run.seconds = Now() - start;
 			run.cpuSeconds = Now(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
@@ -194,8 +194,10 @@ namespace {
 int
 Usage(const char* name)
 {
-	fprintf(stderr, "usage: %s [--runs N]\n       %s --spool CASE FILE\n"
-		"       %s --run raster|file|null FILE\n", name, name, name);
+	fprintf(stderr,
+		"usage: %s [--runs N]\n       %s --spool CASE FILE\n"
+		"       %s --run raster|file|null FILE\n",
+		name, name, name);
 	return 2;
 }
 
@@ -246,8 +248,8 @@ main(int argc, char** argv)
 	if (runs < 1 || (argc != 1 && argc != 3))
 		return Usage(argv[0]);
 	TempFolder folder("ipp-bench");
-	printf("# %d pages, Letter, %d dpi, %d-row bands, best of %d\n",
-		(int)kPages, (int)kDpi, (int)IppSpace::kBandHeight, runs);
+	printf("# %d pages, Letter, %d dpi, %d-row bands, best of %d\n", (int)kPages, (int)kDpi,
+		(int)IppSpace::kBandHeight, runs);
 	printf("# goal: pwg time <= 1.30 x raster time, pwg peak <= raster peak + one band\n");
 	int status = 0;
 	for (const BenchCase& c : kCases) {
@@ -279,8 +281,8 @@ main(int argc, char** argv)
 		const Run& null = best[2];
 		double band = raster.bandBytes / 1048576.0;
 		printf("case=%s raster_pages_s=%.2f pwg_pages_s=%.2f time_ratio=%.3f cpu_ratio=%.3f "
-			"null_pages_s=%.2f null_ratio=%.3f null_cpu_ratio=%.3f "
-			"raster_peak_mib=%.1f pwg_peak_mib=%.1f extra_mib=%.1f band_mib=%.1f\n",
+			   "null_pages_s=%.2f null_ratio=%.3f null_cpu_ratio=%.3f "
+			   "raster_peak_mib=%.1f pwg_peak_mib=%.1f extra_mib=%.1f band_mib=%.1f\n",
 			name, kPages / raster.seconds, kPages / pwg.seconds, pwg.seconds / raster.seconds,
 			pwg.cpuSeconds / raster.cpuSeconds, kPages / null.seconds,
 			null.seconds / raster.seconds, null.cpuSeconds / raster.cpuSeconds, raster.peakMiB,

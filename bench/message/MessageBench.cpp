@@ -44,7 +44,11 @@ BM_UnflattenFields(benchmark::State& state)
 	}
 }
 
-BENCHMARK(BM_UnflattenFields)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000)
+BENCHMARK(BM_UnflattenFields)
+	->Arg(10000)
+	->Arg(20000)
+	->Arg(40000)
+	->Arg(100000)
 	->Unit(benchmark::kMillisecond);
 
 // Keeps the seconds per read of each size for the summary lines.
@@ -55,8 +59,8 @@ public:
 		ConsoleReporter::ReportRuns(runs);
 		for (const Run& run : runs) {
 			if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-				fSeconds[atol(run.run_name.args.c_str())]
-					= run.real_accumulated_time / run.iterations;
+				fSeconds[atol(run.run_name.args.c_str())] =
+					run.real_accumulated_time / run.iterations;
 			}
 		}
 	}
@@ -64,7 +68,7 @@ public:
 	std::map<long, double> fSeconds;
 };
 
-}	// namespace
+} // namespace
 
 int
 main(int argc, char** argv)

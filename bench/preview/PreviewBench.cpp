@@ -108,11 +108,10 @@ class PreviewShow {
 public:
 	explicit PreviewShow(BBitmap* bitmap)
 	{
-		fWindow = new BWindow(BRect(0, 0, 600, 738), "Print Preview", B_DOCUMENT_WINDOW,
-			0);
+		fWindow = new BWindow(BRect(0, 0, 600, 738), "Print Preview", B_DOCUMENT_WINDOW, 0);
 		fView = new PreviewView(BRect(0, 86, 586, 724), bitmap, 1.0f);
-		fWindow->AddChild(new BScrollView("ImageScroll", fView, B_FOLLOW_ALL_SIDES,
-			B_WILL_DRAW, true, true, B_FANCY_BORDER));
+		fWindow->AddChild(new BScrollView(
+			"ImageScroll", fView, B_FOLLOW_ALL_SIDES, B_WILL_DRAW, true, true, B_FANCY_BORDER));
 		fWindow->Show();
 		fMessenger = BMessenger(fWindow);
 		BWindowServer::WaitUntilIdle(fMessenger, kWait);
@@ -127,8 +126,7 @@ public:
 
 	// Runs change with the window locked, updates the view and waits until
 	// the window has drawn it.
-	template <class Change>
-	bool Show(Change change)
+	template <class Change> bool Show(Change change)
 	{
 		fWindow->Lock();
 		change(fView);
@@ -152,8 +150,8 @@ public:
 		PreviewWindow* window = new PreviewWindow(spool);
 		fMessenger = BMessenger(window);
 		fGo = std::thread([window] { window->Go(true); });
-		fShown = BWindowServer::WaitForWindow(PreviewWindowSpace::kWindowTitle, kWait,
-				&fMessenger) == B_OK
+		fShown = BWindowServer::WaitForWindow(PreviewWindowSpace::kWindowTitle, kWait, &fMessenger)
+				== B_OK
 			&& BWindowServer::WaitUntilIdle(fMessenger, kWait) == B_OK;
 	}
 
@@ -303,12 +301,12 @@ void
 BM_PageChangeWindow(benchmark::State& state, PreviewCase c)
 {
 	RunPreviewWindow(state, c, [](PreviewWindowShow& show, int32 n) {
-		return show.Send(n % 2 == 0 ? PreviewWindowSpace::kMsgNextPage
-			: PreviewWindowSpace::kMsgPreviousPage);
+		return show.Send(
+			n % 2 == 0 ? PreviewWindowSpace::kMsgNextPage : PreviewWindowSpace::kMsgPreviousPage);
 	});
 }
 
-}	// namespace
+} // namespace
 
 int
 main(int argc, char** argv)
@@ -321,20 +319,28 @@ main(int argc, char** argv)
 			->Unit(benchmark::kMillisecond);
 	}
 	for (const PreviewCase& c : kCases) {
-		benchmark::RegisterBenchmark(("page_change_shown" + job + c.name).c_str(),
-			BM_PageChangeShown, c)->Unit(benchmark::kMillisecond)->UseRealTime();
+		benchmark::RegisterBenchmark(
+			("page_change_shown" + job + c.name).c_str(), BM_PageChangeShown, c)
+			->Unit(benchmark::kMillisecond)
+			->UseRealTime();
 	}
 	benchmark::RegisterBenchmark("zoom_change/letter-test-page", BM_ZoomChange,
 		std::vector<float>{0.1f, 0.25f, 0.5f, 1, 2, 3, 5})
-		->Unit(benchmark::kMillisecond)->UseRealTime();
-	benchmark::RegisterBenchmark("zoom_change_to_500/letter-test-page", BM_ZoomChange,
-		std::vector<float>{1, 5})->Unit(benchmark::kMillisecond)->UseRealTime();
+		->Unit(benchmark::kMillisecond)
+		->UseRealTime();
+	benchmark::RegisterBenchmark(
+		"zoom_change_to_500/letter-test-page", BM_ZoomChange, std::vector<float>{1, 5})
+		->Unit(benchmark::kMillisecond)
+		->UseRealTime();
 	for (const PreviewCase& c : kCases) {
-		benchmark::RegisterBenchmark(("page_change_window" + job + c.name).c_str(),
-			BM_PageChangeWindow, c)->Unit(benchmark::kMillisecond)->UseRealTime();
+		benchmark::RegisterBenchmark(
+			("page_change_window" + job + c.name).c_str(), BM_PageChangeWindow, c)
+			->Unit(benchmark::kMillisecond)
+			->UseRealTime();
 	}
 	benchmark::RegisterBenchmark("zoom_change_window/letter-test-page", BM_ZoomChangeWindow)
-		->Unit(benchmark::kMillisecond)->UseRealTime();
+		->Unit(benchmark::kMillisecond)
+		->UseRealTime();
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();

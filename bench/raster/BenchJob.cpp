@@ -22,8 +22,8 @@ BenchCase::Name() const
 {
 	char name[96];
 	const char* orientation = landscape ? "landscape" : "portrait";
-	snprintf(name, sizeof(name), "%lldx%lld/%s%s/%s", (long long)xres, (long long)yres,
-		orientation, rotate180 ? "180" : "", color ? "colour" : "mono");
+	snprintf(name, sizeof(name), "%lldx%lld/%s%s/%s", (long long)xres, (long long)yres, orientation,
+		rotate180 ? "180" : "", color ? "colour" : "mono");
 	std::string result = name;
 	if (content == BenchContent::kText)
 		result += "/text-" + std::to_string(pages);
@@ -65,8 +65,8 @@ TextPages(int32 pages)
 	for (int32 page = 1; page <= pages; page++) {
 		for (int32 i = 1; i <= 60; i++) {
 			snprintf(line, sizeof(line),
-				"%04d:%02d  The quick brown fox jumps over the lazy dog; pack my box.\n",
-				(int)page, (int)i);
+				"%04d:%02d  The quick brown fox jumps over the lazy dog; pack my box.\n", (int)page,
+				(int)i);
 			text += line;
 		}
 		if (page < pages)
@@ -79,8 +79,8 @@ TextPages(int32 pages)
 // The documents' pages spooled one after another, as the host's print
 // command spools them.
 static bool
-SpoolDocuments(const BenchCase& c, const std::vector<std::unique_ptr<Document>>& documents,
-	const char* path)
+SpoolDocuments(
+	const BenchCase& c, const std::vector<std::unique_ptr<Document>>& documents, const char* path)
 {
 	BPrintJob job("raster bench");
 	job.SetSettings(new BMessage(Settings(c)));
@@ -105,8 +105,8 @@ WriteBenchSpool(const BenchCase& c, const char* path)
 	std::vector<std::unique_ptr<Document>> documents;
 	if (c.content == BenchContent::kText) {
 		std::string text = TextPages(c.pages);
-		documents.emplace_back(new TextDocument(text.data(), text.size(),
-			LetterPrintable(c.landscape)));
+		documents.emplace_back(
+			new TextDocument(text.data(), text.size(), LetterPrintable(c.landscape)));
 	} else {
 		for (int32 page = 1; page <= c.pages; page++)
 			documents.emplace_back(new TestPageDocument(page));

@@ -9,7 +9,10 @@
 #include <Rect.h>
 #include <SupportDefs.h>
 
-enum class BenchContent { kTestPage, kText };
+enum class BenchContent {
+	kTestPage,
+	kText
+};
 
 struct BenchCase {
 	int64 xres = 360;

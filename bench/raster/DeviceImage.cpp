@@ -23,8 +23,7 @@ DeviceImage::SetSize(int32 width, int32 height, int32 shrink)
 	if (columns < 1 || rows < 1)
 		return false;
 	// Paper until a band says otherwise.
-	fImage.reset(new BBitmap(BRect(0, 0, columns - 1, rows - 1), B_BITMAP_CLEAR_TO_WHITE,
-		B_RGB32));
+	fImage.reset(new BBitmap(BRect(0, 0, columns - 1, rows - 1), B_BITMAP_CLEAR_TO_WHITE, B_RGB32));
 	if (fImage->InitCheck() != B_OK) {
 		fImage.reset();
 		return false;
@@ -49,8 +48,8 @@ DeviceImage::AddBand(const BBitmap* band, int32 top, int32 rows)
 			AddShrunk(in, top + y, width);
 			continue;
 		}
-		uint8* out = static_cast<uint8*>(fImage->Bits())
-			+ (size_t)(top + y) * fImage->BytesPerRow();
+		uint8* out =
+			static_cast<uint8*>(fImage->Bits()) + (size_t)(top + y) * fImage->BytesPerRow();
 		memcpy(out, in, (size_t)width * 4);
 	}
 }

@@ -13,29 +13,27 @@
 
 
 std::vector<std::string>
-PeerCommand(Peer peer, const std::string& pdf, long resolution, bool color,
-	const std::string& output)
+PeerCommand(
+	Peer peer, const std::string& pdf, long resolution, bool color, const std::string& output)
 {
 	std::string dpi = std::to_string(resolution);
 	if (peer == Peer::kPdftocairo) {
 		// An uncompressed TIFF (it cannot be written to a pipe), so that the
 		// output costs one copy of the pixels, as Ghostscript's does.
-		std::vector<std::string> command = {"pdftocairo", "-q", "-tiff",
-			"-tiffcompression", "none", "-r", dpi, "-singlefile"};
+		std::vector<std::string> command = {
+			"pdftocairo", "-q", "-tiff", "-tiffcompression", "none", "-r", dpi, "-singlefile"};
 		if (!color)
 			command.push_back("-gray");
 		command.insert(command.end(), {pdf, output});
 		return command;
 	}
 	std::vector<std::string> command = {"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER",
-		color ? "-sDEVICE=ppmraw" : "-sDEVICE=pgmraw", "-r" + dpi,
-		"-sOutputFile=/dev/null"};
+		color ? "-sDEVICE=ppmraw" : "-sDEVICE=pgmraw", "-r" + dpi, "-sOutputFile=/dev/null"};
 	if (peer == Peer::kGhostscriptBest) {
 		// Larger bands and band lists than it chooses itself were the
 		// fastest settings on the test page that draw the same page
 		// (skipping transparency or interpolation would not).
-		command.insert(command.end(), {"-dBandBufferSpace=50000000",
-			"-dBufferSpace=200000000"});
+		command.insert(command.end(), {"-dBandBufferSpace=50000000", "-dBufferSpace=200000000"});
 	}
 	if (peer != Peer::kGhostscriptStart)
 		command.push_back(pdf);
@@ -86,8 +84,7 @@ WriteTestPagePdf(const char* path, bool landscape)
 {
 	BRect printable = LetterPrintable(landscape);
 	BRect page(0, 0, printable.Width(), printable.Height());
-	cairo_surface_t* surface = cairo_pdf_surface_create(path, page.Width(),
-		page.Height());
+	cairo_surface_t* surface = cairo_pdf_surface_create(path, page.Width(), page.Height());
 	if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
 		cairo_surface_destroy(surface);
 		return false;

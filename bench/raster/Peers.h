@@ -12,16 +12,16 @@
 bool WriteTestPagePdf(const char* path, bool landscape);
 
 enum class Peer {
-	kGhostscript,        // as installed, no tuning
-	kGhostscriptBest,    // the fastest single-thread settings found
-	kGhostscriptStart,   // started and stopped, no page
+	kGhostscript, // as installed, no tuning
+	kGhostscriptBest, // the fastest single-thread settings found
+	kGhostscriptStart, // started and stopped, no page
 	kPdftocairo,
 };
 
 // The command line of peer for pdf at resolution dpi. pdftocairo writes
 // its pixels to a file named output plus ".tif"; Ghostscript to /dev/null.
-std::vector<std::string> PeerCommand(Peer peer, const std::string& pdf, long resolution,
-	bool color, const std::string& output);
+std::vector<std::string> PeerCommand(
+	Peer peer, const std::string& pdf, long resolution, bool color, const std::string& output);
 
 // Whether the peer's program can be found.
 bool HavePeer(Peer peer);

@@ -43,7 +43,7 @@ struct JobFigures {
 	double parseSeconds = 0;
 	double bandSeconds = 0;
 	int64 pixels = 0;
-	double floorSeconds = 0;    // memset of the bands' bytes
+	double floorSeconds = 0; // memset of the bands' bytes
 };
 
 
@@ -53,8 +53,10 @@ ParseJobOutput(const std::string& output, JobFigures& figures)
 	int pages = 0;
 	long long bands = 0, bytes = 0, largest = 0;
 	double parse = 0, drawn = 0;
-	int read = sscanf(output.c_str(), "pages=%d bands=%lld band_bytes=%lld largest_band=%lld "
-		"parse_s=%lf bands_s=%lf", &pages, &bands, &bytes, &largest, &parse, &drawn);
+	int read = sscanf(output.c_str(),
+		"pages=%d bands=%lld band_bytes=%lld largest_band=%lld "
+		"parse_s=%lf bands_s=%lf",
+		&pages, &bands, &bytes, &largest, &parse, &drawn);
 	if (read != 6)
 		return false;
 	figures.pages = pages;
@@ -191,9 +193,12 @@ LongCases()
 
 class RasterBench {
 public:
-	RasterBench(const Options& options, const std::string& folder,
-		const std::string& jobProgram)
-		: fOptions(options), fFolder(folder), fJobProgram(jobProgram) {}
+	RasterBench(const Options& options, const std::string& folder, const std::string& jobProgram) :
+		fOptions(options),
+		fFolder(folder),
+		fJobProgram(jobProgram)
+	{
+	}
 
 	int Run();
 
@@ -241,8 +246,9 @@ RasterBench::SavePng(const BenchCase& c, const std::string& spool)
 {
 	if (fOptions.png.empty() || c.Name() != fOptions.only)
 		return;
-	ProcessRun run = RunProcess({fJobProgram, spool, "--png", fOptions.png, "--shrink",
-		std::to_string(fOptions.shrink)}, false);
+	ProcessRun run = RunProcess(
+		{fJobProgram, spool, "--png", fOptions.png, "--shrink", std::to_string(fOptions.shrink)},
+		false);
 	printf("# %s %s\n", run.ok ? "wrote" : "could not write", fOptions.png.c_str());
 }
 
@@ -260,8 +266,9 @@ RasterBench::PeerSeconds(Peer peer, const BenchCase& c)
 	if (found != fPeerSeconds.end())
 		return found->second;
 	std::string output = fFolder + "/peer-output";
-	ProcessRun run = MedianRun(PeerCommand(peer, fPdfs[c.landscape], c.SquareResolution(),
-		c.color, output), fOptions.runs, false);
+	ProcessRun run =
+		MedianRun(PeerCommand(peer, fPdfs[c.landscape], c.SquareResolution(), c.color, output),
+			fOptions.runs, false);
 	unlink((output + ".tif").c_str());
 	double seconds = run.ok ? run.seconds : -1;
 	fPeerSeconds[key] = seconds;
@@ -304,13 +311,13 @@ RasterBench::PrintPageCase(const BenchCase& c)
 	double gsStart = PeerSeconds(Peer::kGhostscriptStart, c);
 	double cairo = PeerSeconds(Peer::kPdftocairo, c);
 	printf("case=%s time_s=%.4f mpx_s=%.1f peak_mib=%.1f vs_floor=%s vs_gs=%s "
-		"vs_gs_best=%s vs_pdftocairo=%s gs_s=%s gs_best_s=%s gs_start_s=%s "
-		"pdftocairo_s=%s parse_s=%.4f bands_s=%.4f bands_vs_floor=%s\n",
+		   "vs_gs_best=%s vs_pdftocairo=%s gs_s=%s gs_best_s=%s gs_start_s=%s "
+		   "pdftocairo_s=%s parse_s=%.4f bands_s=%.4f bands_vs_floor=%s\n",
 		c.Name().c_str(), time, job.pixels / time / 1e6, job.process.peakMiB,
 		Ratio(time, floor).c_str(), Ratio(time, gs).c_str(), Ratio(time, gsBest).c_str(),
 		Ratio(time, cairo).c_str(), Seconds(gs).c_str(), Seconds(gsBest).c_str(),
-		Seconds(gsStart).c_str(), Seconds(cairo).c_str(), job.parseSeconds,
-		job.bandSeconds, Ratio(job.bandSeconds, floor).c_str());
+		Seconds(gsStart).c_str(), Seconds(cairo).c_str(), job.parseSeconds, job.bandSeconds,
+		Ratio(job.bandSeconds, floor).c_str());
 	fflush(stdout);
 }
 
@@ -329,13 +336,12 @@ RasterBench::PrintLongCase(const BenchCase& c)
 	if (c.pages == 1)
 		fOnePagePeak = peak;
 	printf("case=%s pages=%d time_s=%.3f per_page_s=%.4f mpx_s=%.1f peak_mib=%.1f "
-		"vs_floor=%s vs_one_page_peak=%s parse_s=%.4f bands_s=%.3f bands_vs_floor=%s\n",
-		c.Name().c_str(), (int)job.pages, time, time / job.pages, job.pixels / time / 1e6,
-		peak, Ratio(time, floor).c_str(), Ratio(peak, fOnePagePeak).c_str(),
-		job.parseSeconds, job.bandSeconds, Ratio(job.bandSeconds, floor).c_str());
+		   "vs_floor=%s vs_one_page_peak=%s parse_s=%.4f bands_s=%.3f bands_vs_floor=%s\n",
+		c.Name().c_str(), (int)job.pages, time, time / job.pages, job.pixels / time / 1e6, peak,
+		Ratio(time, floor).c_str(), Ratio(peak, fOnePagePeak).c_str(), job.parseSeconds,
+		job.bandSeconds, Ratio(job.bandSeconds, floor).c_str());
 	double bands = 2.0 * job.largestBand / (1 << 20);
-	printf("#   two band bitmaps %.1f MiB; two bands + 64 MiB = %.1f MiB\n", bands,
-		bands + 64);
+	printf("#   two band bitmaps %.1f MiB; two bands + 64 MiB = %.1f MiB\n", bands, bands + 64);
 	fflush(stdout);
 }
 
@@ -353,13 +359,13 @@ RasterBench::Run()
 	printf("# ours: raster_job SPOOL (start, parse, every band of every page)\n");
 	if (fPdfs.empty())
 		printf("# no PDF of the test page could be made: peers n/a\n");
-	for (Peer peer : {Peer::kGhostscript, Peer::kGhostscriptBest, Peer::kGhostscriptStart,
-			Peer::kPdftocairo})
-		printf("# peer: %s\n", HavePeer(peer)
-			? CommandLine(PeerCommand(peer, "page.pdf", 1440, true, "out")).c_str()
-			: "not installed, n/a");
+	for (Peer peer :
+		{Peer::kGhostscript, Peer::kGhostscriptBest, Peer::kGhostscriptStart, Peer::kPdftocairo})
+		printf("# peer: %s\n",
+			HavePeer(peer) ? CommandLine(PeerCommand(peer, "page.pdf", 1440, true, "out")).c_str()
+						   : "not installed, n/a");
 	printf("# vs_floor: time over a memset of the bands' bytes (bands_vs_floor: the "
-		"band loop's own time over it); peak_mib: peak resident set of the process\n");
+		   "band loop's own time over it); peak_mib: peak resident set of the process\n");
 	fflush(stdout);
 
 	for (const BenchCase& c : PageCases())
@@ -385,7 +391,7 @@ JobProgram()
 	return path.substr(0, path.rfind('/') + 1) + "raster_job";
 }
 
-}  // namespace
+} // namespace
 
 
 int
@@ -393,8 +399,10 @@ main(int argc, char** argv)
 {
 	Options options;
 	if (!ParseOptions(argc, argv, &options)) {
-		fprintf(stderr, "usage: %s [--runs N] [--long-runs N] [--no-long] [--case NAME]\n"
-			"\t[--folder DIR] [--png FILE [--shrink K]]\n", argv[0]);
+		fprintf(stderr,
+			"usage: %s [--runs N] [--long-runs N] [--no-long] [--case NAME]\n"
+			"\t[--folder DIR] [--png FILE [--shrink K]]\n",
+			argv[0]);
 		return 2;
 	}
 	std::unique_ptr<TempFolder> temporary;

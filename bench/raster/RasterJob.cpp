@@ -54,8 +54,7 @@ DigestBand(const BBitmap* band, uint64& digest)
 	digest = (digest ^ (uint64)rows) * kPrime;
 	const uint8* bits = static_cast<const uint8*>(band->Bits());
 	for (int32 y = 0; y < rows; y++) {
-		const uint32* row = reinterpret_cast<const uint32*>(bits
-			+ (size_t)y * band->BytesPerRow());
+		const uint32* row = reinterpret_cast<const uint32*>(bits + (size_t)y * band->BytesPerRow());
 		for (int32 x = 0; x < columns; x++)
 			digest = (digest ^ row[x]) * kPrime;
 	}
@@ -95,14 +94,13 @@ RasterizeJob(SpoolFile* spool, DeviceImage* image, int32 shrink, bool digest, Jo
 				DigestBand(raster.Bitmap(), run.digest);
 			BRect frame = raster.ScaningFrame();
 			if (keep)
-				image->AddBand(raster.Bitmap(), (int32)frame.top,
-					(int32)ceilf(frame.Height()));
+				image->AddBand(raster.Bitmap(), (int32)frame.top, (int32)ceilf(frame.Height()));
 		}
 		run.pages++;
 	}
 }
 
-}  // namespace
+} // namespace
 
 
 int
@@ -144,9 +142,9 @@ main(int argc, char** argv)
 		return 1;
 	}
 	printf("pages=%d bands=%lld band_bytes=%lld largest_band=%lld parse_s=%.6f "
-		"bands_s=%.6f checksum=%u", (int)run.pages, (long long)run.bands,
-		(long long)run.bytes, (long long)run.largestBand, parsed - start, done - parsed,
-		run.checksum);
+		   "bands_s=%.6f checksum=%u",
+		(int)run.pages, (long long)run.bands, (long long)run.bytes, (long long)run.largestBand,
+		parsed - start, done - parsed, run.checksum);
 	if (digest)
 		printf(" digest=%016llx", (unsigned long long)run.digest);
 	printf("\n");

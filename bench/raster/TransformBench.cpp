@@ -25,9 +25,9 @@ struct Band {
 	BandRaster in;
 	BandRaster out;
 
-	Band(int32 cw, int32 ch, bool quarter)
-		: src((size_t)(cw + 1) * (ch + 1), 0xff336699u),
-		  dst((size_t)(cw + 1) * (ch + 1))
+	Band(int32 cw, int32 ch, bool quarter) :
+		src((size_t)(cw + 1) * (ch + 1), 0xff336699u),
+		dst((size_t)(cw + 1) * (ch + 1))
 	{
 		in.bits = reinterpret_cast<uint8*>(src.data());
 		in.bytesPerRow = (cw + 1) * 4;
@@ -109,23 +109,21 @@ BM_QuarterTurn(benchmark::State& state)
 	Band band(kBand, kWidth, true);
 	BandColor color = state.range(1) ? BandColor::kGray : BandColor::kKeep;
 	for (auto _ : state) {
-		BBitmap turned(BRect(0, 0, kWidth, kBand), B_BITMAP_UNINITIALIZED_BITS,
-			B_RGBA32);
+		BBitmap turned(BRect(0, 0, kWidth, kBand), B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
 		BandRaster out;
 		out.bits = static_cast<uint8*>(turned.Bits());
 		out.bytesPerRow = turned.BytesPerRow();
 		if (state.range(0))
-			BandTransform::QuarterClockwise(band.in, out, kBand, kWidth, color,
-				Workers(state, 2));
+			BandTransform::QuarterClockwise(band.in, out, kBand, kWidth, color, Workers(state, 2));
 		else
-			BandTransform::QuarterCounterClockwise(band.in, out, kBand, kWidth, color,
-				Workers(state, 2));
+			BandTransform::QuarterCounterClockwise(
+				band.in, out, kBand, kWidth, color, Workers(state, 2));
 		benchmark::ClobberMemory();
 	}
 	Finish(state, (int64)kWidth * kBand);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_FillRows)->Arg(0)->Arg(1);
 BENCHMARK(BM_GrayInPlace)->Arg(0)->Arg(1);

@@ -19,10 +19,10 @@ Now()
 }
 
 struct ProcessRun {
-	bool ok = false;         // started, and exited with status 0
+	bool ok = false; // started, and exited with status 0
 	double seconds = 0;
 	double peakMiB = 0;
-	std::string output;      // standard output, when it was asked for
+	std::string output; // standard output, when it was asked for
 };
 
 // Runs arguments (arguments[0] looked up in PATH). Standard error is thrown
@@ -31,8 +31,7 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments, bool keepOutput
 
 // The run of median time out of runs runs (the output of the last run);
 // not ok as soon as one run fails.
-ProcessRun MedianRun(const std::vector<std::string>& arguments, int runs,
-	bool keepOutput);
+ProcessRun MedianRun(const std::vector<std::string>& arguments, int runs, bool keepOutput);
 
 // The command line, for the report.
 std::string CommandLine(const std::vector<std::string>& arguments);

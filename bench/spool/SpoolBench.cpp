@@ -29,8 +29,7 @@ std::string sSpoolPath;
 // A page of monospaced text, as a text document's print view draws it.
 class TextPageView : public BView {
 public:
-	TextPageView(BRect frame)
-		:
+	TextPageView(BRect frame) :
 		BView(frame, "text", 0, B_WILL_DRAW)
 	{
 	}
@@ -121,7 +120,7 @@ public:
 	std::map<std::string, double> fSeconds;
 };
 
-}	// namespace
+} // namespace
 
 int
 main(int argc, char** argv)

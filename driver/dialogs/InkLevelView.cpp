@@ -15,11 +15,10 @@ const rgb_color kBackground = {216, 216, 216, 255};
 const rgb_color kDarkEdge = {128, 128, 128, 255};
 const rgb_color kLightEdge = {255, 255, 255, 255};
 
-}	// namespace
+} // namespace
 
 
-InkLevelView::InkLevelView(BRect frame, const char* name, int inks)
-	:
+InkLevelView::InkLevelView(BRect frame, const char* name, int inks) :
 	BView(frame, name, B_FOLLOW_NONE, B_WILL_DRAW),
 	InkLevelGroup(inks)
 {

@@ -34,10 +34,9 @@ namespace {
 const int32 kPageFieldBytes = 3;
 const int32 kCopiesBytes = 2;
 
-const char kNozzleCheckText[]
-	= "Use this utility if gaps or faint areas appear in your printout";
+const char kNozzleCheckText[] = "Use this utility if gaps or faint areas appear in your printout";
 const char kHeadCleanText[] = "Use this utility if your print quality declines or the "
-	"Nozzle check indicates clogged nozzles";
+							  "Nozzle check indicates clogged nozzles";
 const char kCartridgeText[] = "Use this utility when you want to change ink cartridges";
 
 // A number field that takes digits only, at most maxBytes of them.
@@ -50,15 +49,15 @@ NewNumberField(BRect frame, const char* label, const char* text, uint32 what, in
 	return field;
 }
 
-}	// namespace
+} // namespace
 
 
 void
 JobSetupWindow::BuildGUI()
 {
 	BRect bounds = Bounds();
-	BBox* background = NewBox(BRect(0, 0, bounds.Width() + 1, bounds.Height() + 1), nullptr,
-		B_NO_BORDER);
+	BBox* background =
+		NewBox(BRect(0, 0, bounds.Width() + 1, bounds.Height() + 1), nullptr, B_NO_BORDER);
 	AddChild(background);
 	BRect area = background->Bounds();
 	fTabView = new BTabView(BRect(5, 5, area.Width() - 5, area.Height() - 51), "tabview",
@@ -85,8 +84,8 @@ JobSetupWindow::BuildPrintTab(BRect frame)
 	print->AddChild(BuildCopies());
 	BBox* picture = NewBox(BRect(240, 10, frame.Width() - 8, 135), nullptr);
 	BRect inside = picture->Bounds();
-	fPrintStyleView = new PagePrintStyleView(
-		BRect(2, 2, inside.Width() - 2, inside.Height() - 2), true, true);
+	fPrintStyleView =
+		new PagePrintStyleView(BRect(2, 2, inside.Width() - 2, inside.Height() - 2), true, true);
 	picture->AddChild(fPrintStyleView);
 	print->AddChild(picture);
 	return print;
@@ -102,11 +101,11 @@ JobSetupWindow::BuildPages()
 	pages->AddChild(fAllPages);
 	fPageRange = NewRadio(BRect(10, 45, 70, 55), "Page", kPageRangeChosen);
 	pages->AddChild(fPageRange);
-	fFirstPage = NewNumberField(BRect(75, 45, 115, 55), nullptr, "", kFirstPageCommitted,
-		kPageFieldBytes);
+	fFirstPage =
+		NewNumberField(BRect(75, 45, 115, 55), nullptr, "", kFirstPageCommitted, kPageFieldBytes);
 	pages->AddChild(fFirstPage);
-	fLastPage = NewNumberField(BRect(120, 45, 180, 55), "To", "", kLastPageCommitted,
-		kPageFieldBytes);
+	fLastPage =
+		NewNumberField(BRect(120, 45, 180, 55), "To", "", kLastPageCommitted, kPageFieldBytes);
 	fLastPage->SetDivider(20);
 	fLastPage->SetAlignment(B_ALIGN_CENTER, B_ALIGN_LEFT);
 	pages->AddChild(fLastPage);
@@ -120,8 +119,8 @@ JobSetupWindow::BuildCopies()
 	BBox* copies = NewBox(BRect(10, 95, 230, 195), "Copies");
 	fPageOrderView = new PageOrderView(BRect(10, 15, 114, 65), false, false);
 	copies->AddChild(fPageOrderView);
-	fCopies = NewNumberField(BRect(124, 20, 194, 35), "Copies: ", "1", kCopiesCommitted,
-		kCopiesBytes);
+	fCopies =
+		NewNumberField(BRect(124, 20, 194, 35), "Copies: ", "1", kCopiesCommitted, kCopiesBytes);
 	fCopies->SetDivider(be_plain_font->StringWidth("Copies: "));
 	copies->AddChild(fCopies);
 	fCollate = NewCheckBox(BRect(124, 45, 214, 60), "Collate copies", kCollateChanged);
@@ -142,8 +141,8 @@ JobSetupWindow::BuildOptionsTab(BRect frame)
 	BBox* paper = NewBox(BRect(10, 10, width - 160, 80), "Paper");
 	fPaperTypeMenu = new BPopUpMenu("");
 	// Named, having no label, so that a script can choose from it.
-	BMenuField* type = new BMenuField(BRect(10, 25, paper->Bounds().Width() - 10, 50),
-		"Paper type", "", fPaperTypeMenu);
+	BMenuField* type = new BMenuField(
+		BRect(10, 25, paper->Bounds().Width() - 10, 50), "Paper type", "", fPaperTypeMenu);
 	type->SetDivider(0);
 	type->SetAlignment(B_ALIGN_LEFT);
 	paper->AddChild(type);
@@ -157,8 +156,7 @@ JobSetupWindow::BuildOptionsTab(BRect frame)
 	colour->AddChild(fModeView);
 	fColor = NewRadio(BRect(52, 15, colourWidth - 10, 40), "Color", kColorModeChosen);
 	colour->AddChild(fColor);
-	fMonochrome = NewRadio(BRect(52, 40, colourWidth - 10, 65), "Monochrome",
-		kColorModeChosen);
+	fMonochrome = NewRadio(BRect(52, 40, colourWidth - 10, 65), "Monochrome", kColorModeChosen);
 	colour->AddChild(fMonochrome);
 	options->AddChild(colour);
 
@@ -166,8 +164,7 @@ JobSetupWindow::BuildOptionsTab(BRect frame)
 	fQualityView = new PrintingQualityView(BRect(10, 25, 78, 93), 2, 0);
 	fQualityBox->AddChild(fQualityView);
 	fSliderFrame = BRect(118, 20, 238, 65);
-	fResolutionView = new ResolutionView(
-		BRect(118, 65, fQualityBox->Bounds().Width() - 10, 85));
+	fResolutionView = new ResolutionView(BRect(118, 65, fQualityBox->Bounds().Width() - 10, 85));
 	fResolutionView->SetTo(360, 360);
 	fQualityBox->AddChild(fResolutionView);
 	options->AddChild(fQualityBox);
@@ -181,8 +178,8 @@ BView*
 JobSetupWindow::BuildUtilitiesTab(BRect frame)
 {
 	BBox* utilities = NewBox(frame, nullptr, B_NO_BORDER);
-	float right = 20 + be_plain_font->StringWidth("  ")
-		+ be_plain_font->StringWidth("Change Cartridge");
+	float right =
+		20 + be_plain_font->StringWidth("  ") + be_plain_font->StringWidth("Change Cartridge");
 	struct Utility {
 		const char* label;
 		uint32 what;
@@ -190,25 +187,23 @@ JobSetupWindow::BuildUtilitiesTab(BRect frame)
 		BButton** button;
 		MultiLinesStringView** description;
 	} rows[] = {
-		{"Nozzle Check", kNozzleCheckPressed, kNozzleCheckText, &fNozzleCheck,
-			&fNozzleCheckText},
+		{"Nozzle Check", kNozzleCheckPressed, kNozzleCheckText, &fNozzleCheck, &fNozzleCheckText},
 		{"Head Clean", kHeadCleanPressed, kHeadCleanText, &fHeadClean, &fHeadCleanText},
 		{"Change Cartridge", kChangeCartridgePressed, kCartridgeText, &fChangeCartridge,
 			&fCartridgeText},
 	};
 	float top = 10;
 	for (const Utility& row : rows) {
-		*row.button = new BButton(BRect(10, top, right, top + 20), nullptr, row.label,
-			new BMessage(row.what));
+		*row.button = new BButton(
+			BRect(10, top, right, top + 20), nullptr, row.label, new BMessage(row.what));
 		utilities->AddChild(*row.button);
-		*row.description = new MultiLinesStringView(
-			BRect(right + 10, top - 3, frame.Width() - 10, top + 23), nullptr, row.text,
-			B_FOLLOW_NONE, B_WILL_DRAW);
+		*row.description =
+			new MultiLinesStringView(BRect(right + 10, top - 3, frame.Width() - 10, top + 23),
+				nullptr, row.text, B_FOLLOW_NONE, B_WILL_DRAW);
 		utilities->AddChild(*row.description);
 		top += 38;
 	}
-	utilities->AddChild(BuildInkLevel(
-		BRect(10, 121, frame.Width() - 10, frame.Height() - 18)));
+	utilities->AddChild(BuildInkLevel(BRect(10, 121, frame.Width() - 10, frame.Height() - 18)));
 	return utilities;
 }
 
@@ -221,8 +216,8 @@ JobSetupWindow::BuildInkLevel(BRect frame)
 	BBox* box = NewBox(frame, "Ink Level", B_FANCY_BORDER, "Ink Level");
 	float width = frame.Width();
 	float inks = InkLevelView::ViewWidth(fAddon->NumberOfInks());
-	fInkView = new InkLevelView(BRect(10, 15, 10 + inks, frame.Height() - 10), nullptr,
-		fAddon->NumberOfInks());
+	fInkView = new InkLevelView(
+		BRect(10, 15, 10 + inks, frame.Height() - 10), nullptr, fAddon->NumberOfInks());
 	box->AddChild(fInkView);
 	fInkStatus = new BStringView(BRect(20 + inks, 15, width - 10, 35), nullptr, "",
 		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
@@ -231,8 +226,8 @@ JobSetupWindow::BuildInkLevel(BRect frame)
 	float right = 20 + inks + be_bold_font->StringWidth(update) + 10;
 	if (right > width - 10)
 		right = width - 10;
-	fUpdateInkLevel = new BButton(BRect(20 + inks, 40, right, 60), update, update,
-		new BMessage(kUpdateInkLevelPressed));
+	fUpdateInkLevel = new BButton(
+		BRect(20 + inks, 40, right, 60), update, update, new BMessage(kUpdateInkLevelPressed));
 	box->AddChild(fUpdateInkLevel);
 	return box;
 }
@@ -244,14 +239,14 @@ JobSetupWindow::BuildButtons(BView* background)
 	BRect area = background->Bounds();
 	float top = area.Height() - 36;
 	float bottom = area.Height() - 18;
-	fDiscard = new BButton(BRect(8, top, 80, bottom), nullptr, "Discard",
-		new BMessage(kDiscardPressed));
+	fDiscard =
+		new BButton(BRect(8, top, 80, bottom), nullptr, "Discard", new BMessage(kDiscardPressed));
 	background->AddChild(fDiscard);
 	fPreview = new BButton(BRect(area.Width() - 170, top, area.Width() - 90, bottom), nullptr,
 		"Preview", new BMessage(kPreviewPressed));
 	background->AddChild(fPreview);
-	fPrint = new BButton(BRect(area.Width() - 80, top, area.Width() - 10, bottom), nullptr,
-		"Print", new BMessage(kPrintPressed));
+	fPrint = new BButton(BRect(area.Width() - 80, top, area.Width() - 10, bottom), nullptr, "Print",
+		new BMessage(kPrintPressed));
 	background->AddChild(fPrint);
 	SetDefaultButton(fPrint);
 }

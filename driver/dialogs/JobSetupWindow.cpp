@@ -53,15 +53,13 @@ FieldNumber(const BTextControl* field, int32 missing)
 	return (int32)number;
 }
 
-}	// namespace
+} // namespace
 
 
-JobSetupWindow::JobSetupWindow(const char* title, PrinterAddon* addon, PrinterInfo* printer,
-	BMessage* settings)
-	:
+JobSetupWindow::JobSetupWindow(
+	const char* title, PrinterAddon* addon, PrinterInfo* printer, BMessage* settings) :
 	SetupWindow(CenterOfScreen(376, 288), title, addon,
-		{kPaperTypeChosen, kColorModeChosen, kQualityMoved,
-			SetupWindowMessages::kStoresResolution},
+		{kPaperTypeChosen, kColorModeChosen, kQualityMoved, SetupWindowMessages::kStoresResolution},
 		"Jobsetupwindow"),
 	fPrinter(printer)
 {
@@ -159,8 +157,7 @@ JobSetupWindow::SetTo(BMessage* settings)
 	int32 orientation = SettingsKeys::Int32(*settings, kOrientation, 0);
 	if (orientation != 1)
 		orientation = 0;
-	fPrintStyleView->SetTo(orientation == 0,
-		SettingsKeys::Bool(*settings, kPrintableStyle, true));
+	fPrintStyleView->SetTo(orientation == 0, SettingsKeys::Bool(*settings, kPrintableStyle, true));
 
 	SetMediaQualityTo(settings);
 }

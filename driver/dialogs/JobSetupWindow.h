@@ -31,8 +31,8 @@ class PrinterInfo;
 class JobSetupWindow : public SetupWindow {
 public:
 	// title is the printer's name.
-	JobSetupWindow(const char* title, PrinterAddon* addon, PrinterInfo* printer,
-		BMessage* settings);
+	JobSetupWindow(
+		const char* title, PrinterAddon* addon, PrinterInfo* printer, BMessage* settings);
 
 	// Runs the dialog on the settings given to the constructor; returns
 	// once the user answered, when the window is gone.

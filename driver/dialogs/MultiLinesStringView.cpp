@@ -1,8 +1,7 @@
 #include "MultiLinesStringView.h"
 
-MultiLinesStringView::MultiLinesStringView(BRect frame, const char* name, const char* text,
-	uint32 resizingMode, uint32 flags)
-	:
+MultiLinesStringView::MultiLinesStringView(
+	BRect frame, const char* name, const char* text, uint32 resizingMode, uint32 flags) :
 	BStringView(frame, name, text, resizingMode, flags)
 {
 }

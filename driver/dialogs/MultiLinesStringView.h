@@ -8,8 +8,8 @@
 
 class MultiLinesStringView : public BStringView {
 public:
-	MultiLinesStringView(BRect frame, const char* name, const char* text,
-		uint32 resizingMode, uint32 flags);
+	MultiLinesStringView(
+		BRect frame, const char* name, const char* text, uint32 resizingMode, uint32 flags);
 	~MultiLinesStringView() override;
 
 	void Draw(BRect updateRect) override;

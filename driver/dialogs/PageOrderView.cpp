@@ -6,8 +6,7 @@
 #include "NCollateReverseBitmap.h"
 #include "PictureBitmap.h"
 
-PageOrderView::PageOrderView(BRect frame, bool collate, bool reverse)
-	:
+PageOrderView::PageOrderView(BRect frame, bool collate, bool reverse) :
 	BView(frame, nullptr, 0, B_WILL_DRAW),
 	fCollate(collate),
 	fReverse(reverse)

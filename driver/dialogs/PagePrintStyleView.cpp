@@ -6,8 +6,7 @@
 #include "PortraitCenteredBitmap.h"
 #include "PortraitStandardBitmap.h"
 
-PagePrintStyleView::PagePrintStyleView(BRect frame, bool portrait, bool standardArea)
-	:
+PagePrintStyleView::PagePrintStyleView(BRect frame, bool portrait, bool standardArea) :
 	BView(frame, nullptr, 0, B_WILL_DRAW),
 	fPortrait(portrait),
 	fStandardArea(standardArea)

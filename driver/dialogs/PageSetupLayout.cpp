@@ -32,11 +32,10 @@ void
 PageSetupWindow::BuildGUI()
 {
 	BRect bounds = Bounds();
-	BBox* background = NewBox(BRect(0, 0, bounds.Width() + 1, bounds.Height() + 1), nullptr,
-		B_NO_BORDER);
+	BBox* background =
+		NewBox(BRect(0, 0, bounds.Width() + 1, bounds.Height() + 1), nullptr, B_NO_BORDER);
 	AddChild(background);
-	fTabView = new BTabView(BRect(5, 5, 412, 328), "tabview", B_WIDTH_AS_USUAL,
-		B_FOLLOW_ALL);
+	fTabView = new BTabView(BRect(5, 5, 412, 328), "tabview", B_WIDTH_AS_USUAL, B_FOLLOW_ALL);
 	background->AddChild(fTabView);
 	BRect tab(0, 0, 405, 321 - fTabView->TabHeight());
 	const char* labels[] = {"Page Format", "Option"};
@@ -95,8 +94,8 @@ PageSetupWindow::LoadPaperSizeList()
 	bool cm = fUnit == PrinterRecordSpace::kUnitCentimetre;
 	for (int32 id = 0; id < PaperGeometrySpace::kPageInfoCount; id++) {
 		const PageInfo& info = g_support_page_info[id];
-		BMenuItem* item = new BMenuItem(cm ? info.cmName : info.inchName,
-			new BMessage(kPaperSizeChosen));
+		BMenuItem* item =
+			new BMenuItem(cm ? info.cmName : info.inchName, new BMessage(kPaperSizeChosen));
 		fPaperSizeMenu->AddItem(item);
 		if (id == PaperGeometrySpace::kUserDefinedPaper) {
 			fUserDefinedItem = item;
@@ -113,8 +112,8 @@ PageSetupWindow::BuildCopies()
 	fPageOrderView = new PageOrderView(BRect(10, 20, 107, 70), false, false);
 	copies->AddChild(fPageOrderView);
 
-	fCopies = new BTextControl(BRect(118, 17, 194, 37), nullptr, "Copies: ", "1",
-		new BMessage(kCopiesCommitted));
+	fCopies = new BTextControl(
+		BRect(118, 17, 194, 37), nullptr, "Copies: ", "1", new BMessage(kCopiesCommitted));
 	fCopies->SetDivider(be_plain_font->StringWidth("Copies: "));
 	fCopies->TextView()->SetMaxBytes(2);
 	AcceptOnly(fCopies, kDigits);
@@ -164,8 +163,7 @@ PageSetupWindow::BuildOption(BRect frame)
 	fPaperTypeMenu = new BPopUpMenu("");
 	LoadPaperType();
 	// Named, having no label, so that a script can choose from it.
-	BMenuField* type = new BMenuField(BRect(10, 25, 375, 50), "Paper type", "",
-		fPaperTypeMenu);
+	BMenuField* type = new BMenuField(BRect(10, 25, 375, 50), "Paper type", "", fPaperTypeMenu);
 	type->SetDivider(0);
 	type->SetAlignment(B_ALIGN_LEFT);
 	paper->AddChild(type);
@@ -196,10 +194,11 @@ PageSetupWindow::BuildOption(BRect frame)
 void
 PageSetupWindow::BuildButtons(BView* background)
 {
-	fDiscard = new BButton(BRect(10, 341, 100, 359), nullptr, "Discard",
-		new BMessage(kDiscardPressed));
+	fDiscard =
+		new BButton(BRect(10, 341, 100, 359), nullptr, "Discard", new BMessage(kDiscardPressed));
 	background->AddChild(fDiscard);
-	fRevert = new BButton(BRect(217, 341, 307, 359), nullptr, "Revert", new BMessage(kRevertPressed));
+	fRevert =
+		new BButton(BRect(217, 341, 307, 359), nullptr, "Revert", new BMessage(kRevertPressed));
 	fRevert->SetEnabled(false);
 	background->AddChild(fRevert);
 	fSave = new BButton(BRect(317, 341, 407, 359), nullptr, "Save", new BMessage(kSavePressed));

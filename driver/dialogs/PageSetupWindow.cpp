@@ -32,11 +32,10 @@ const int32 kA4 = 5;
 const int32 kMaxCopies = 99;
 const float kFullScale = 100;
 
-}	// namespace
+} // namespace
 
 
-PageSetupWindow::PageSetupWindow(PrinterAddon* addon, uint8 unit)
-	:
+PageSetupWindow::PageSetupWindow(PrinterAddon* addon, uint8 unit) :
 	SetupWindow(CenterOfScreen(416, 378), "Page Setup", addon,
 		{kPaperTypeChosen, kColorModeChosen, kQualityMoved, SetupWindowMessages::kNoResolution},
 		""),
@@ -132,10 +131,10 @@ PageSetupWindow::SetTo(BMessage* settings)
 	fPaperSize = SettingsKeys::Int32(*settings, kPaperSize, kA4);
 	if (fPaperSize < 0 || fPaperSize >= PaperGeometrySpace::kPageInfoCount)
 		fPaperSize = kA4;
-	fUserWidth = UserLength(*settings, kUserPaperWidth, fAddon->MinPageWidth(),
-		fAddon->MaxPageWidth());
-	fUserHeight = UserLength(*settings, kUserPaperHeight, fAddon->MinPageHeight(),
-		fAddon->MaxPageHeight());
+	fUserWidth =
+		UserLength(*settings, kUserPaperWidth, fAddon->MinPageWidth(), fAddon->MaxPageWidth());
+	fUserHeight =
+		UserLength(*settings, kUserPaperHeight, fAddon->MinPageHeight(), fAddon->MaxPageHeight());
 	LabelUserDefinedItem();
 	MarkPaperSize();
 
@@ -201,10 +200,10 @@ PageSetupWindow::Retrieve(BMessage* settings)
 	SettingsKeys::StoreBool(settings, kPrintableStyle, standard);
 	bool portrait = fPortrait->Value() == B_CONTROL_ON;
 	SettingsKeys::StoreInt32(settings, kOrientation, portrait ? 0 : 1);
-	SettingsKeys::StoreRect(settings, kPaperRect, GetPaperRect(fUnit, GetPaperSize(),
-		fUserWidth, fUserHeight, standard, portrait));
-	SettingsKeys::StoreRect(settings, kPrintableRect, GetPrintRect(fUnit, GetPaperSize(),
-		fUserWidth, fUserHeight, standard, portrait));
+	SettingsKeys::StoreRect(settings, kPaperRect,
+		GetPaperRect(fUnit, GetPaperSize(), fUserWidth, fUserHeight, standard, portrait));
+	SettingsKeys::StoreRect(settings, kPrintableRect,
+		GetPrintRect(fUnit, GetPaperSize(), fUserWidth, fUserHeight, standard, portrait));
 	SettingsKeys::StoreFloat(settings, kScaling, kFullScale);
 }
 
@@ -255,8 +254,8 @@ PageSetupWindow::ToUnit(int32 dots) const
 
 
 float
-PageSetupWindow::UserLength(const BMessage& settings, const JobSettingsKey& key,
-	int32 minDots, int32 maxDots) const
+PageSetupWindow::UserLength(
+	const BMessage& settings, const JobSettingsKey& key, int32 minDots, int32 maxDots) const
 {
 	float minimum = ToUnit(minDots);
 	float maximum = ToUnit(maxDots);

@@ -85,8 +85,8 @@ private:
 	// A length in dots as the window's unit has it.
 	float ToUnit(int32 dots) const;
 	// The stored length within the limits; the minimum when it is missing.
-	float UserLength(const BMessage& settings, const JobSettingsKey& key, int32 minDots,
-		int32 maxDots) const;
+	float UserLength(
+		const BMessage& settings, const JobSettingsKey& key, int32 minDots, int32 maxDots) const;
 	void LabelUserDefinedItem();
 	void MarkPaperSize();
 

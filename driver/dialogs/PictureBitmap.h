@@ -10,12 +10,12 @@ class BView;
 // A new bitmap holding the picture of holder Space (kWidth, kHeight,
 // kBytesPerRow, kDataBits): B_CMAP8, bounds (0, 0, width - 1, height - 1),
 // without views or contiguous memory. The caller owns it.
-template<class Space>
+template <class Space>
 BBitmap*
 NewPictureBitmap()
 {
-	BBitmap* bitmap = new BBitmap(BRect(0, 0, Space::kWidth - 1, Space::kHeight - 1),
-		B_CMAP8, false, false);
+	BBitmap* bitmap =
+		new BBitmap(BRect(0, 0, Space::kWidth - 1, Space::kHeight - 1), B_CMAP8, false, false);
 	bitmap->SetBits(Space::kDataBits, (int32)sizeof(Space::kDataBits), 0, B_CMAP8);
 	return bitmap;
 }

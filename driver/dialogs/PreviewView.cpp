@@ -20,11 +20,10 @@ Start(float viewEnd, float pageEnd)
 	return viewEnd < pageEnd ? 0 : (viewEnd - pageEnd) / 2;
 }
 
-}	// namespace
+} // namespace
 
 
-PreviewView::PreviewView(BRect frame, BBitmap* bitmap, float zoom)
-	:
+PreviewView::PreviewView(BRect frame, BBitmap* bitmap, float zoom) :
 	BView(frame, "Preview View", B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS),
 	fBitmap(bitmap),
 	fZoom(zoom)

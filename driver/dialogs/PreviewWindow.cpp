@@ -62,11 +62,10 @@ WholePercent(float zoom)
 	return (int32)(zoom * 100 + 0.001f);
 }
 
-}	// namespace
+} // namespace
 
 
-PreviewWindow::PreviewWindow(SpoolFile* spool)
-	:
+PreviewWindow::PreviewWindow(SpoolFile* spool) :
 	BWindow(BRect(0, 0, 600, 400), kWindowTitle, B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE),
 	fSpool(spool)
 {
@@ -172,9 +171,8 @@ PreviewWindow::DispatchMessage(BMessage* message, BHandler* handler)
 {
 	const char* bytes = nullptr;
 	bool zoomEnter = message != nullptr && message->what == B_KEY_DOWN
-		&& CurrentFocus() == fZoomText->TextView()
-		&& message->FindString("bytes", &bytes) == B_OK && bytes[0] == B_ENTER
-		&& bytes[1] == '\0';
+		&& CurrentFocus() == fZoomText->TextView() && message->FindString("bytes", &bytes) == B_OK
+		&& bytes[0] == B_ENTER && bytes[1] == '\0';
 	if (!zoomEnter) {
 		BWindow::DispatchMessage(message, handler);
 		return;
@@ -211,16 +209,17 @@ PreviewWindow::BuildGUI()
 		nullptr, B_FOLLOW_LEFT_RIGHT, kBoxFlags, B_FANCY_BORDER);
 	topBar->SetBorder(B_NO_BORDER);
 	AddChild(topBar);
-	BBox* controls = new BBox(BRect(8, 8, 592, 77), nullptr, kControlResizing, kBoxFlags,
-		B_FANCY_BORDER);
+	BBox* controls =
+		new BBox(BRect(8, 8, 592, 77), nullptr, kControlResizing, kBoxFlags, B_FANCY_BORDER);
 	topBar->AddChild(controls);
 	BuildButtons(controls);
 	BuildZoomControls(controls);
 
-	fPreviewView = new PreviewView(BRect(bounds.left, bounds.top + 86, bounds.right - 14,
-		bounds.bottom - 14), fPageBitmap->Bitmap(), 1);
-	AddChild(new BScrollView("ImageScroll", fPreviewView, B_FOLLOW_ALL_SIDES, B_WILL_DRAW,
-		true, true, B_FANCY_BORDER));
+	fPreviewView =
+		new PreviewView(BRect(bounds.left, bounds.top + 86, bounds.right - 14, bounds.bottom - 14),
+			fPageBitmap->Bitmap(), 1);
+	AddChild(new BScrollView(
+		"ImageScroll", fPreviewView, B_FOLLOW_ALL_SIDES, B_WILL_DRAW, true, true, B_FANCY_BORDER));
 	// Enter prints, and so does the unattended policy of a run without a
 	// person.
 	fPrintButton->MakeDefault(true);
@@ -230,14 +229,14 @@ PreviewWindow::BuildGUI()
 void
 PreviewWindow::BuildButtons(BView* box)
 {
-	fPrintButton = new BButton(BRect(8, 8, 78, 28), "Print", "Print",
-		new BMessage(kMsgPrint), kControlResizing, kControlFlags);
-	fCancelButton = new BButton(BRect(82, 8, 152, 28), "Cancel", "Cancel",
-		new BMessage(kMsgCancel), kControlResizing, kControlFlags);
-	fPrevButton = new BButton(BRect(8, 36, 78, 56), "<", "<",
-		new BMessage(kMsgPreviousPage), kControlResizing, kControlFlags);
-	fNextButton = new BButton(BRect(82, 36, 152, 56), ">", ">",
-		new BMessage(kMsgNextPage), kControlResizing, kControlFlags);
+	fPrintButton = new BButton(BRect(8, 8, 78, 28), "Print", "Print", new BMessage(kMsgPrint),
+		kControlResizing, kControlFlags);
+	fCancelButton = new BButton(BRect(82, 8, 152, 28), "Cancel", "Cancel", new BMessage(kMsgCancel),
+		kControlResizing, kControlFlags);
+	fPrevButton = new BButton(BRect(8, 36, 78, 56), "<", "<", new BMessage(kMsgPreviousPage),
+		kControlResizing, kControlFlags);
+	fNextButton = new BButton(BRect(82, 36, 152, 56), ">", ">", new BMessage(kMsgNextPage),
+		kControlResizing, kControlFlags);
 	for (BButton* button : {fPrintButton, fCancelButton, fPrevButton, fNextButton})
 		box->AddChild(button);
 }
@@ -246,9 +245,9 @@ PreviewWindow::BuildButtons(BView* box)
 void
 PreviewWindow::BuildZoomControls(BView* box)
 {
-	fZoomSlider = new BSlider(BRect(162, 8, 262, 28), "", "Scaling",
-		new BMessage(kMsgSliderZoom), kMinZoom, kMaxZoom, B_BLOCK_THUMB, kControlResizing,
-		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE);
+	fZoomSlider =
+		new BSlider(BRect(162, 8, 262, 28), "", "Scaling", new BMessage(kMsgSliderZoom), kMinZoom,
+			kMaxZoom, B_BLOCK_THUMB, kControlResizing, B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE);
 	fZoomSlider->UseFillColor(true, &kZoomFill);
 	char minLabel[16];
 	char maxLabel[16];
@@ -268,8 +267,8 @@ PreviewWindow::BuildZoomControls(BView* box)
 	box->AddChild(fZoomText);
 
 	float percentWidth = be_plain_font->StringWidth("% ");
-	box->AddChild(new BStringView(BRect(322, 13, 322 + percentWidth, 41), "%", "%",
-		kControlResizing, B_WILL_DRAW));
+	box->AddChild(new BStringView(
+		BRect(322, 13, 322 + percentWidth, 41), "%", "%", kControlResizing, B_WILL_DRAW));
 
 	fZoomMenu = new BPopUpMenu("<Zoom>", true, true, B_ITEMS_IN_COLUMN);
 	fZoomMenu->SetTriggersEnabled(false);
@@ -281,8 +280,8 @@ PreviewWindow::BuildZoomControls(BView* box)
 	fZoomMenu->InvalidateLayout();
 	float left = 327 + percentWidth;
 	float menuWidth = be_plain_font->StringWidth("<Zoom>");
-	BMenuField* field = new BMenuField(BRect(left, 23, left + menuWidth + 25, 51), nullptr,
-		"", fZoomMenu, kControlResizing, kControlFlags);
+	BMenuField* field = new BMenuField(BRect(left, 23, left + menuWidth + 25, 51), nullptr, "",
+		fZoomMenu, kControlResizing, kControlFlags);
 	field->SetDivider(0);
 	field->SetAlignment(B_ALIGN_LEFT);
 	box->AddChild(field);
@@ -294,10 +293,10 @@ void
 PreviewWindow::BuildLabels(BView* box, float left)
 {
 	float right = (int32)box->Bounds().Width() - 10;
-	fPageFormatLabel = new BStringView(BRect(left, 10, right, 28), kPageFormat, kPageFormat,
-		kControlResizing, B_WILL_DRAW);
-	fPageLabel = new BStringView(BRect(left, 35, right, 53), kPage, kPage, kControlResizing,
-		B_WILL_DRAW);
+	fPageFormatLabel = new BStringView(
+		BRect(left, 10, right, 28), kPageFormat, kPageFormat, kControlResizing, B_WILL_DRAW);
+	fPageLabel =
+		new BStringView(BRect(left, 35, right, 53), kPage, kPage, kControlResizing, B_WILL_DRAW);
 	box->AddChild(fPageFormatLabel);
 	box->AddChild(fPageLabel);
 }
@@ -358,11 +357,11 @@ PreviewWindow::UpdatePageFormat(float width, float height, bool inches)
 	uint32 dotsHigh = (uint32)height;
 	char text[96];
 	if (inches) {
-		snprintf(text, sizeof(text), "%s %0.2f x %0.2f inch", kPageFormat,
-			ScreenToInch(dotsWide), ScreenToInch(dotsHigh));
+		snprintf(text, sizeof(text), "%s %0.2f x %0.2f inch", kPageFormat, ScreenToInch(dotsWide),
+			ScreenToInch(dotsHigh));
 	} else {
-		snprintf(text, sizeof(text), "%s %0.2f x %0.2f cm", kPageFormat,
-			ScreenToCm(dotsWide), ScreenToCm(dotsHigh));
+		snprintf(text, sizeof(text), "%s %0.2f x %0.2f cm", kPageFormat, ScreenToCm(dotsWide),
+			ScreenToCm(dotsHigh));
 	}
 	fPageFormatLabel->SetText(text);
 }

@@ -32,4 +32,4 @@ enum {
 	kMsgMenuZoom = 'msg6',
 };
 
-}	// namespace PreviewWindowSpace
+} // namespace PreviewWindowSpace

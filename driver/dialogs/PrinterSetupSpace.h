@@ -28,4 +28,4 @@ inline constexpr const char* kDontSave = "Don't save";
 
 inline constexpr const char* kSemaphoreName = "printer_setup_sem";
 
-}	// namespace PrinterSetupSpace
+} // namespace PrinterSetupSpace

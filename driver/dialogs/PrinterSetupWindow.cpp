@@ -27,7 +27,7 @@ using namespace PrinterSetupSpace;
 
 namespace {
 
-const rgb_color kMemoryFill = { 0, 0, 255, 255 };
+const rgb_color kMemoryFill = {0, 0, 255, 255};
 
 // <common add-ons>/Zentrova Addon, with name appended when one is given.
 status_t
@@ -41,11 +41,10 @@ ModelFolder(BPath* path, const char* name = nullptr)
 	return status;
 }
 
-}	// namespace
+} // namespace
 
 
-PrinterSetupWindow::PrinterSetupWindow(const char* printerName)
-	:
+PrinterSetupWindow::PrinterSetupWindow(const char* printerName) :
 	BWindow(CenterOfScreen(kWidth, kHeight), printerName, B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE)
 {
@@ -64,10 +63,9 @@ PrinterSetupWindow::BuildGUI()
 	background->AddChild(BuildUnitsBox());
 	background->AddChild(BuildMemoryBox());
 
-	fDontSaveButton = new BButton(BRect(142, 215, 222, 235), kDontSave, kDontSave,
-		new BMessage(kMsgDontSave));
-	fSaveButton = new BButton(BRect(227, 215, 308, 235), kSave, kSave,
-		new BMessage(kMsgSave));
+	fDontSaveButton =
+		new BButton(BRect(142, 215, 222, 235), kDontSave, kDontSave, new BMessage(kMsgDontSave));
+	fSaveButton = new BButton(BRect(227, 215, 308, 235), kSave, kSave, new BMessage(kMsgSave));
 	background->AddChild(fDontSaveButton);
 	background->AddChild(fSaveButton);
 }
@@ -80,8 +78,8 @@ PrinterSetupWindow::BuildModelBox()
 	box->SetLabel(kModelBox);
 	fModelList = new BListView(BRect(15, 20, 263, 95), kModelList, B_SINGLE_SELECTION_LIST);
 	fModelList->SetSelectionMessage(new BMessage(kMsgModelChanged));
-	box->AddChild(new BScrollView(kScrollView, fModelList, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0,
-		false, true, B_FANCY_BORDER));
+	box->AddChild(new BScrollView(
+		kScrollView, fModelList, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, false, true, B_FANCY_BORDER));
 	return box;
 }
 
@@ -105,8 +103,8 @@ PrinterSetupWindow::BuildMemoryBox()
 {
 	BBox* box = new BBox(BRect(95, 130, 307, 205), kMemoryBox);
 	box->SetLabel(kMemoryBox);
-	fMemorySlider = new BSlider(BRect(10, 20, 202, 55), "", kMemorySlider, nullptr, 0, 100,
-		B_TRIANGLE_THUMB);
+	fMemorySlider =
+		new BSlider(BRect(10, 20, 202, 55), "", kMemorySlider, nullptr, 0, 100, B_TRIANGLE_THUMB);
 	fMemorySlider->SetHashMarks(B_HASH_MARKS_BOTTOM);
 	fMemorySlider->SetHashMarkCount(10);
 	fMemorySlider->UseFillColor(true, &kMemoryFill);
@@ -131,8 +129,7 @@ PrinterSetupWindow::FillModelList()
 		while (directory.GetNextEntry(&entry, false) == B_OK) {
 			struct stat st;
 			char name[B_FILE_NAME_LENGTH];
-			if (entry.GetStat(&st) != B_OK || !S_ISREG(st.st_mode)
-				|| entry.GetName(name) != B_OK) {
+			if (entry.GetStat(&st) != B_OK || !S_ISREG(st.st_mode) || entry.GetName(name) != B_OK) {
 				continue;
 			}
 			fModelList->AddItem(new BStringItem(name));
@@ -246,7 +243,7 @@ PrinterSetupWindow::OnOK()
 	if (ModelFolder(&path, model->Text()) == B_OK)
 		fRecord->PrinterModel(path.Path());
 	fRecord->Unit(fInchButton->Value() == B_CONTROL_ON ? PrinterRecordSpace::kUnitInch
-		: PrinterRecordSpace::kUnitCentimetre);
+													   : PrinterRecordSpace::kUnitCentimetre);
 	Finish();
 }
 

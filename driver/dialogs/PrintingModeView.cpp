@@ -4,8 +4,7 @@
 #include "PrintingModeColorBitmap.h"
 #include "PrintingModeMonoBitmap.h"
 
-PrintingModeView::PrintingModeView(BRect frame, bool colour)
-	:
+PrintingModeView::PrintingModeView(BRect frame, bool colour) :
 	BView(frame, nullptr, 0, B_WILL_DRAW),
 	fColour(colour)
 {

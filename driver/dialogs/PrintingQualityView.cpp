@@ -9,10 +9,9 @@ namespace {
 
 const int32 kBest = 2;
 
-}	// namespace
+} // namespace
 
-PrintingQualityView::PrintingQualityView(BRect frame, uint8 range, uint8 value)
-	:
+PrintingQualityView::PrintingQualityView(BRect frame, uint8 range, uint8 value) :
 	BView(frame, nullptr, 0, B_WILL_DRAW),
 	fRange(range),
 	fValue(value)

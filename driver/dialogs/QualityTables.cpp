@@ -2,8 +2,7 @@
 
 #include "PrinterAddon.h"
 
-QualityTables::QualityTables(const PrinterAddon& addon, bool colour)
-	:
+QualityTables::QualityTables(const PrinterAddon& addon, bool colour) :
 	fRows(colour ? addon.SupportQualityColor() : addon.SupportQualityMono()),
 	fIndex(colour ? addon.SupportQualityIndexColor() : addon.SupportQualityIndexMono())
 {
@@ -26,7 +25,7 @@ QualityTables::Usable(const PrinterAddon& addon)
 {
 	int32 media = CountMedia(addon);
 	return Covers(addon.SupportQualityIndexColor(), addon.CountQualityIndexColor(),
-			addon.SupportQualityColor(), addon.CountQualityColor(), media)
+			   addon.SupportQualityColor(), addon.CountQualityColor(), media)
 		&& Covers(addon.SupportQualityIndexMono(), addon.CountQualityIndexMono(),
 			addon.SupportQualityMono(), addon.CountQualityMono(), media);
 }

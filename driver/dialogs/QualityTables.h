@@ -18,7 +18,9 @@ public:
 	const ModelQualityIndexRow& IndexRow(int32 medium) const { return fIndex[medium]; }
 	// The quality row at slider position p of the medium.
 	const ModelQualityRow& Row(int32 medium, int32 position) const
-		{ return fRows[fIndex[medium].first + position]; }
+	{
+		return fRows[fIndex[medium].first + position];
+	}
 
 	// The media the dialogs offer: the rows of the add-on's media list, or
 	// one ("Plain paper") when it has none or an empty one.

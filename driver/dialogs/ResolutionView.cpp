@@ -2,8 +2,7 @@
 
 #include <stdio.h>
 
-ResolutionView::ResolutionView(BRect frame)
-	:
+ResolutionView::ResolutionView(BRect frame) :
 	BStringView(frame, nullptr, "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW)
 {
 }

@@ -7,7 +7,7 @@ namespace {
 
 // Replaces the key when it holds a value of its type, else adds it, after
 // removing a value of another type under its name.
-template<typename T>
+template <typename T>
 void
 Store(BMessage* settings, const JobSettingsKey& key, T value,
 	status_t (BMessage::*replace)(const char*, T), status_t (BMessage::*add)(const char*, T))
@@ -18,7 +18,7 @@ Store(BMessage* settings, const JobSettingsKey& key, T value,
 	(settings->*add)(key.name, value);
 }
 
-}	// namespace
+} // namespace
 
 
 bool

@@ -27,4 +27,4 @@ void StoreBool(BMessage* settings, const JobSettingsKey& key, bool value);
 void StoreFloat(BMessage* settings, const JobSettingsKey& key, float value);
 void StoreRect(BMessage* settings, const JobSettingsKey& key, BRect value);
 
-}	// namespace SettingsKeys
+} // namespace SettingsKeys

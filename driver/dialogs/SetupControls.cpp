@@ -11,7 +11,7 @@ const uint32 kBoxFlags = B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP;
 
 // The layouts' frames were drawn for a smaller mark: a label that would be
 // cut off widens its control rightwards, never narrower.
-template<class Control>
+template <class Control>
 Control*
 Widened(Control* control)
 {
@@ -23,7 +23,7 @@ Widened(Control* control)
 	return control;
 }
 
-}	// namespace
+} // namespace
 
 
 BBox*
@@ -45,6 +45,5 @@ NewRadio(BRect frame, const char* label, uint32 what)
 BCheckBox*
 NewCheckBox(BRect frame, const char* label, uint32 what)
 {
-	return Widened(new BCheckBox(frame, nullptr, label,
-		what != 0 ? new BMessage(what) : nullptr));
+	return Widened(new BCheckBox(frame, nullptr, label, what != 0 ? new BMessage(what) : nullptr));
 }

@@ -24,14 +24,12 @@ namespace {
 
 const char kPlainPaper[] = "Plain paper";
 
-}	// namespace
+} // namespace
 
 
 SetupWindow::SetupWindow(BRect frame, const char* title, PrinterAddon* addon,
-	const SetupWindowMessages& messages, const char* semaphoreName)
-	:
-	BWindow(frame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
-		B_CURRENT_WORKSPACE),
+	const SetupWindowMessages& messages, const char* semaphoreName) :
+	BWindow(frame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
 	fAddon(addon),
 	fMessages(messages),
 	fSemaphore(create_sem(0, semaphoreName))
@@ -139,8 +137,8 @@ SetupWindow::CreateSDQuality(int value, int count)
 		fQualityBox->RemoveChild(fQualitySlider);
 		delete fQualitySlider;
 	}
-	fQualitySlider = new BSlider(fSliderFrame, "", "Quality: ",
-		new BMessage(fMessages.qualitySlider), 0, count - 1, B_TRIANGLE_THUMB,
+	fQualitySlider = new BSlider(fSliderFrame, "",
+		"Quality: ", new BMessage(fMessages.qualitySlider), 0, count - 1, B_TRIANGLE_THUMB,
 		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE);
 	fQualitySlider->SetHashMarks(B_HASH_MARKS_BOTTOM);
 	fQualitySlider->SetHashMarkCount(count);
@@ -167,8 +165,7 @@ SetupWindow::SetSDQualityFromGUI()
 void
 SetupWindow::SetLBQualityFromGUI()
 {
-	const ModelQualityRow& row = Tables().Row(GetGUISelectPaperType(),
-		fQualitySlider->Value());
+	const ModelQualityRow& row = Tables().Row(GetGUISelectPaperType(), fQualitySlider->Value());
 	fResolutionView->SetTo(row.xres, row.yres);
 }
 

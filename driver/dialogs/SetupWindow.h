@@ -49,7 +49,10 @@ class ResolutionView;
 
 struct SetupWindowMessages {
 	// Whether the settings get the resolution of the chosen quality.
-	enum Resolution { kNoResolution, kStoresResolution };
+	enum Resolution {
+		kNoResolution,
+		kStoresResolution
+	};
 
 	uint32 paperType;
 	uint32 colorMode;

@@ -28,14 +28,13 @@ UnitName(uint8 unit)
 	return unit == PrinterRecordSpace::kUnitCentimetre ? "cm" : "inch";
 }
 
-}	// namespace
+} // namespace
 
 
-UserDefinePageDlg::UserDefinePageDlg(uint8 unit, float minWidth, float minHeight,
-	float maxWidth, float maxHeight, BMessage* reply, BLooper* target)
-	:
-	BWindow(CenterOfScreen(kWidth, kHeight), "", B_MODAL_WINDOW_LOOK,
-		B_MODAL_SUBSET_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
+UserDefinePageDlg::UserDefinePageDlg(uint8 unit, float minWidth, float minHeight, float maxWidth,
+	float maxHeight, BMessage* reply, BLooper* target) :
+	BWindow(CenterOfScreen(kWidth, kHeight), "", B_MODAL_WINDOW_LOOK, B_MODAL_SUBSET_WINDOW_FEEL,
+		B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
 	fMinWidth(minWidth),
 	fMinHeight(minHeight),
 	fMaxWidth(maxWidth),
@@ -59,8 +58,7 @@ UserDefinePageDlg::BuildGUI()
 {
 	BRect bounds = Bounds();
 	BBox* box = new BBox(BRect(0, 0, bounds.Width() + 1, bounds.Height() + 1), nullptr,
-		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP,
-		B_NO_BORDER);
+		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP, B_NO_BORDER);
 	AddChild(box);
 	BRect inside = box->Bounds();
 
@@ -71,8 +69,8 @@ UserDefinePageDlg::BuildGUI()
 	box->AddChild(fHeight);
 	box->AddChild(new BStringView(BRect(130, 51, 170, 66), nullptr, UnitName(fUnit)));
 
-	BRect discard(inside.Width() - 157, inside.Height() - 30, inside.Width() - 87,
-		inside.Height() - 10);
+	BRect discard(
+		inside.Width() - 157, inside.Height() - 30, inside.Width() - 87, inside.Height() - 10);
 	fDiscard = new BButton(discard, nullptr, "Discard", new BMessage(kDiscard));
 	box->AddChild(fDiscard);
 	BRect save(discard.right + 5, discard.top, inside.Width() - 7, discard.bottom);
@@ -173,10 +171,10 @@ UserDefinePageDlg::InRange(float value, float minimum, float maximum, const char
 	if (value >= minimum && value <= maximum)
 		return true;
 	BString text;
-	text.SetToFormat("page %s must be between %0.2f and %0.2f %s", dimension, minimum,
-		maximum, UnitName(fUnit));
-	BAlert* alert = new BAlert(text.String(), text.String(), "ok", nullptr, nullptr,
-		B_WIDTH_AS_USUAL, B_INFO_ALERT);
+	text.SetToFormat(
+		"page %s must be between %0.2f and %0.2f %s", dimension, minimum, maximum, UnitName(fUnit));
+	BAlert* alert = new BAlert(
+		text.String(), text.String(), "ok", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT);
 	alert->Go();
 	return false;
 }

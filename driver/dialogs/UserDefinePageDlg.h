@@ -20,8 +20,8 @@ class BTextControl;
 class UserDefinePageDlg : public BWindow {
 public:
 	// Limits in the unit (0 inches, 1 centimetres); takes reply over.
-	UserDefinePageDlg(uint8 unit, float minWidth, float minHeight, float maxWidth,
-		float maxHeight, BMessage* reply, BLooper* target);
+	UserDefinePageDlg(uint8 unit, float minWidth, float minHeight, float maxWidth, float maxHeight,
+		BMessage* reply, BLooper* target);
 	~UserDefinePageDlg() override;
 
 	// Shows both values with two decimals.

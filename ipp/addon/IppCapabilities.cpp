@@ -39,23 +39,26 @@ IPP_DATA const ModelListRow support_paper_media[] = {
 
 // The resolutions PWG Raster printers commonly take; both colour modes
 // offer the same two.
-#define IPP_QUALITIES \
-	{"Normal", 300, 300, 0, 0}, \
-	{"High", 600, 600, 0, 0}
+#define IPP_QUALITIES                                                                              \
+	{"Normal", 300, 300, 0, 0},                                                                    \
+	{                                                                                              \
+		"High", 600, 600, 0, 0                                                                     \
+	}
 
 IPP_DATA const ModelQualityRow support_quality_color[] = {IPP_QUALITIES};
 IPP_DATA const ModelQualityRow support_quality_mono[] = {IPP_QUALITIES};
 
 // One row per medium: both qualities, plain paper at 300 dpi and photo
 // paper at 600 dpi by default.
-#define IPP_QUALITY_INDEX \
-	{0, 2, 0}, \
-	{0, 2, 1}
+#define IPP_QUALITY_INDEX                                                                          \
+	{0, 2, 0},                                                                                     \
+	{                                                                                              \
+		0, 2, 1                                                                                    \
+	}
 
 IPP_DATA const ModelQualityIndexRow support_quality_index_color[] = {IPP_QUALITY_INDEX};
 IPP_DATA const ModelQualityIndexRow support_quality_index_mono[] = {IPP_QUALITY_INDEX};
 
 static constexpr size_t kMediaCount = sizeof(support_paper_media) / sizeof(ModelListRow) - 1;
 static_assert(sizeof(support_quality_index_color) == kMediaCount * sizeof(ModelQualityIndexRow));
-static_assert(sizeof(IppSpace::kMediaTypes) / sizeof(IppSpace::kMediaTypes[0])
-	== kMediaCount);
+static_assert(sizeof(IppSpace::kMediaTypes) / sizeof(IppSpace::kMediaTypes[0]) == kMediaCount);

@@ -8,10 +8,8 @@
 #include "PartialPreviewSpace.h"
 
 
-PartialPreviewView::PartialPreviewView(BRect frame, BBitmap* bitmap)
-	:
-	BView(frame, PartialPreviewSpace::kViewName, B_FOLLOW_ALL_SIDES,
-		B_WILL_DRAW | B_FRAME_EVENTS),
+PartialPreviewView::PartialPreviewView(BRect frame, BBitmap* bitmap) :
+	BView(frame, PartialPreviewSpace::kViewName, B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS),
 	fBitmap(bitmap)
 {
 }

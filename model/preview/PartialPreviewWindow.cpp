@@ -6,10 +6,8 @@
 #include "PartialPreviewView.h"
 
 
-PartialPreviewWindow::PartialPreviewWindow(BRect frame, BBitmap* bitmap)
-	:
-	BWindow(frame, PartialPreviewSpace::kWindowTitle, B_DOCUMENT_WINDOW, 0,
-		B_CURRENT_WORKSPACE)
+PartialPreviewWindow::PartialPreviewWindow(BRect frame, BBitmap* bitmap) :
+	BWindow(frame, PartialPreviewSpace::kWindowTitle, B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE)
 {
 	fSemaphore = create_sem(0, PartialPreviewSpace::kWindowTitle);
 

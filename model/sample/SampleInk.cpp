@@ -14,7 +14,7 @@ const rgb_color kInkColors[] = {
 	{0, 0, 0, 255},
 };
 
-}	// namespace
+} // namespace
 
 extern "C" _EXPORT bool
 inkinfo(PrinterInfo*, InkLevelGroup* group)

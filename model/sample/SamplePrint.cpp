@@ -32,8 +32,8 @@ ScanPage(RasterSpool& raster, int32 page)
 	raster.SetToPage(page);
 	ShowPageAlert(SampleSpace::kScanPage, page);
 	while (raster.ScanNext()) {
-		PartialPreviewWindow* window = new PartialPreviewWindow(SampleSpace::kBandWindowFrame,
-			raster.Bitmap());
+		PartialPreviewWindow* window =
+			new PartialPreviewWindow(SampleSpace::kBandWindowFrame, raster.Bitmap());
 		window->Go();
 	}
 	if (raster.BandFailed())
@@ -42,7 +42,7 @@ ScanPage(RasterSpool& raster, int32 page)
 	return true;
 }
 
-}	// namespace
+} // namespace
 
 
 // A page whose bands could not all be made ends the job, which then did

@@ -9,8 +9,7 @@
 
 #include "LooperList.h"
 
-BHandler::BHandler(const char* name)
-	:
+BHandler::BHandler(const char* name) :
 	fName(name != nullptr ? strdup(name) : nullptr),
 	fToken(LooperList::NewToken())
 {

@@ -11,8 +11,7 @@
 
 
 
-BLooper::BLooper(const char* name, int32 priority, int32 portCapacity)
-	:
+BLooper::BLooper(const char* name, int32 priority, int32 portCapacity) :
 	BHandler(name),
 	fCapacity(portCapacity > 0 ? portCapacity : B_LOOPER_PORT_DEFAULT_CAPACITY),
 	fPriority(priority)
@@ -45,8 +44,8 @@ BLooper::Run()
 {
 	if (fThread.load() >= 0)
 		return B_BAD_VALUE;
-	thread_id thread = spawn_thread(&BLooper::_Task,
-		Name() != nullptr ? Name() : "looper", fPriority, this);
+	thread_id thread =
+		spawn_thread(&BLooper::_Task, Name() != nullptr ? Name() : "looper", fPriority, this);
 	if (thread < 0)
 		return thread;
 	fThread.store(thread);
@@ -122,8 +121,7 @@ BLooper::_Loop()
 		BMessage* message = fQueue.NextMessage();
 		if (message == nullptr) {
 			std::unique_lock<std::mutex> guard(fPortMutex);
-			fPortCond.wait(guard,
-				[this] { return fQuitting.load() || fPostCount != fSeenCount; });
+			fPortCond.wait(guard, [this] { return fQuitting.load() || fPostCount != fSeenCount; });
 			fSeenCount = fPostCount;
 			continue;
 		}

@@ -47,10 +47,9 @@ public:
 	// handler means the preferred handler (the looper itself if none).
 	// Fails with B_MISMATCHED_VALUES if the handler belongs elsewhere,
 	// B_WOULD_BLOCK when the queue is full, B_BAD_PORT_ID after Quit.
-	status_t PostMessage(uint32 command, BHandler* handler = nullptr,
-		BHandler* replyTo = nullptr);
-	status_t PostMessage(BMessage* message, BHandler* handler = nullptr,
-		BHandler* replyTo = nullptr);
+	status_t PostMessage(uint32 command, BHandler* handler = nullptr, BHandler* replyTo = nullptr);
+	status_t PostMessage(
+		BMessage* message, BHandler* handler = nullptr, BHandler* replyTo = nullptr);
 
 	virtual void DispatchMessage(BMessage* message, BHandler* handler);
 	void MessageReceived(BMessage* message) override;
@@ -92,11 +91,14 @@ private:
 	void _DispatchOne(BMessage* message);
 	void _Terminate();
 	void _QuitFromOtherThread();
-	status_t _Post(const BMessage& message, int32 handlerToken,
-		int32 replyLooperToken, int32 replyHandlerToken);
+	status_t _Post(const BMessage& message, int32 handlerToken, int32 replyLooperToken,
+		int32 replyHandlerToken);
 	BHandler* _HandlerForToken(int32 token) const;
 	// Only the looper's own thread locks it once it is quitting, to end.
-	enum QuitPolicy { kFailWhenQuitting, kEvenWhenQuitting };
+	enum QuitPolicy {
+		kFailWhenQuitting,
+		kEvenWhenQuitting
+	};
 	status_t _LockFor(thread_id thread, bigtime_t timeout, QuitPolicy policy);
 	void _ReleaseAll();
 

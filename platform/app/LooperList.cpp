@@ -22,7 +22,7 @@ TheRegistry()
 	return *registry;
 }
 
-}	// namespace
+} // namespace
 
 
 BLooper*
@@ -114,8 +114,7 @@ LooperList::Lock(int32 looperToken, bigtime_t timeout)
 		looper->fPendingLockers++;
 	}
 	guard.unlock();
-	status_t status = looper->_LockFor(find_thread(nullptr), timeout,
-		BLooper::kFailWhenQuitting);
+	status_t status = looper->_LockFor(find_thread(nullptr), timeout, BLooper::kFailWhenQuitting);
 	// Without the lock the looper may be deleted as soon as the count
 	// drops, so it is not touched after the mutex is released.
 	std::lock_guard<std::mutex> lockGuard(looper->fLockMutex);

@@ -16,7 +16,7 @@ namespace {
 // the conversion to a duration from overflowing.
 const bigtime_t kLongestTimedWait = (bigtime_t)1000000 * 3600 * 24 * 365;
 
-}	// namespace
+} // namespace
 
 
 status_t
@@ -49,8 +49,8 @@ BLooper::PostMessage(BMessage* message, BHandler* handler, BHandler* replyTo)
 
 
 status_t
-BLooper::_Post(const BMessage& message, int32 handlerToken,
-	int32 replyLooperToken, int32 replyHandlerToken)
+BLooper::_Post(
+	const BMessage& message, int32 handlerToken, int32 replyLooperToken, int32 replyHandlerToken)
 {
 	if (fQuitting.load())
 		return B_BAD_PORT_ID;
@@ -94,8 +94,7 @@ BLooper::RemoveHandler(BHandler* handler)
 	if (handler == nullptr || handler == this || handler->Looper() != this)
 		return false;
 	std::lock_guard<std::mutex> guard(fHandlersMutex);
-	fHandlers.erase(std::remove(fHandlers.begin(), fHandlers.end(), handler),
-		fHandlers.end());
+	fHandlers.erase(std::remove(fHandlers.begin(), fHandlers.end(), handler), fHandlers.end());
 	handler->_SetLooper(nullptr);
 	if (handler->NextHandler() == this)
 		handler->SetNextHandler(nullptr);
@@ -219,17 +218,15 @@ BLooper::_LockFor(thread_id thread, bigtime_t timeout, QuitPolicy policy)
 		fLockCount++;
 		return B_OK;
 	}
-	auto ready = [&] {
-		return fOwner < 0 || (policy == kFailWhenQuitting && fQuitting.load());
-	};
+	auto ready = [&] { return fOwner < 0 || (policy == kFailWhenQuitting && fQuitting.load()); };
 	// Counted while waiting, so that deletion waits until this thread left.
 	fPendingLockers++;
 	bool acquired = true;
 	if (timeout >= kLongestTimedWait)
 		fLockCond.wait(guard, ready);
 	else {
-		acquired = fLockCond.wait_for(guard,
-			std::chrono::microseconds(max_c<bigtime_t>(timeout, 0)), ready);
+		acquired = fLockCond.wait_for(
+			guard, std::chrono::microseconds(max_c<bigtime_t>(timeout, 0)), ready);
 	}
 	if (--fPendingLockers == 0)
 		fLockCond.notify_all();

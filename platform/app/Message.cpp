@@ -13,8 +13,7 @@
 BMessage::BMessage() = default;
 
 
-BMessage::BMessage(uint32 command)
-	:
+BMessage::BMessage(uint32 command) :
 	what(command)
 {
 }
@@ -43,8 +42,8 @@ BMessage::operator=(const BMessage& other)
 
 
 status_t
-BMessage::GetInfo(type_code typeRequested, int32 index, char** nameFound,
-	type_code* typeFound, int32* countFound) const
+BMessage::GetInfo(type_code typeRequested, int32 index, char** nameFound, type_code* typeFound,
+	int32* countFound) const
 {
 	if (index < 0)
 		return B_BAD_INDEX;
@@ -68,8 +67,7 @@ BMessage::GetInfo(type_code typeRequested, int32 index, char** nameFound,
 
 
 status_t
-BMessage::GetInfo(const char* name, type_code* typeFound, int32* countFound,
-	bool* fixedSize) const
+BMessage::GetInfo(const char* name, type_code* typeFound, int32* countFound, bool* fixedSize) const
 {
 	if (name == nullptr)
 		return B_BAD_VALUE;
@@ -206,7 +204,8 @@ BMessage::Unflatten(const char* buffer, ssize_t size)
 {
 	// Read into a fresh message first: the buffer may belong to this one.
 	BMessage parsed;
-	status_t status = size < 0 ? B_BAD_VALUE
+	status_t status = size < 0
+		? B_BAD_VALUE
 		: MessageFormat::Read((const uint8*)buffer, (size_t)size, 0, &parsed);
 	what = status == B_OK ? parsed.what : 0;
 	fFields.swap(parsed.fFields);
@@ -222,8 +221,8 @@ BMessage::Unflatten(const char* buffer)
 	// The header says how long the buffer is; only its first bytes are read
 	// before that size has been checked.
 	size_t total = 0;
-	status_t status = buffer == nullptr ? B_BAD_VALUE
-		: MessageFormat::ReadPrefix((const uint8*)buffer, &total);
+	status_t status =
+		buffer == nullptr ? B_BAD_VALUE : MessageFormat::ReadPrefix((const uint8*)buffer, &total);
 	if (status != B_OK) {
 		what = 0;
 		fFields.clear();
@@ -237,8 +236,7 @@ status_t
 BMessage::Unflatten(BDataIO* stream)
 {
 	std::vector<uint8> bytes;
-	status_t status = stream == nullptr ? B_BAD_VALUE
-		: MessageFormat::ReadStream(stream, &bytes);
+	status_t status = stream == nullptr ? B_BAD_VALUE : MessageFormat::ReadStream(stream, &bytes);
 	if (status != B_OK) {
 		what = 0;
 		fFields.clear();
@@ -290,14 +288,13 @@ BMessage::_Find(const char* name) const
 MessageField*
 BMessage::_Find(const char* name)
 {
-	return const_cast<MessageField*>(
-		static_cast<const BMessage*>(this)->_Find(name));
+	return const_cast<MessageField*>(static_cast<const BMessage*>(this)->_Find(name));
 }
 
 
 status_t
-BMessage::_FindValue(const char* name, type_code type, int32 index,
-	const void** data, ssize_t* size) const
+BMessage::_FindValue(
+	const char* name, type_code type, int32 index, const void** data, ssize_t* size) const
 {
 	if (name == nullptr)
 		return B_BAD_VALUE;
@@ -322,8 +319,7 @@ namespace {
 status_t
 CheckValue(type_code type, const void* data, ssize_t size)
 {
-	if (size < 0 || (size > 0 && data == nullptr)
-		|| (size_t)size > MessageFormat::kMaxSize)
+	if (size < 0 || (size > 0 && data == nullptr) || (size_t)size > MessageFormat::kMaxSize)
 		return B_BAD_VALUE;
 	if (!MessageField::IsValidValue(type, data, (size_t)size))
 		return B_BAD_VALUE;
@@ -336,15 +332,14 @@ CheckValue(type_code type, const void* data, ssize_t size)
 	return B_OK;
 }
 
-}	// namespace
+} // namespace
 
 
 status_t
-BMessage::_Add(const char* name, type_code type, const void* data,
-	ssize_t size, bool fixedSize)
+BMessage::_Add(const char* name, type_code type, const void* data, ssize_t size, bool fixedSize)
 {
-	if (name == nullptr || name[0] == '\0'
-		|| strlen(name) > MessageFormat::kMaxNameLength || type == B_ANY_TYPE)
+	if (name == nullptr || name[0] == '\0' || strlen(name) > MessageFormat::kMaxNameLength
+		|| type == B_ANY_TYPE)
 		return B_BAD_VALUE;
 	status_t status = CheckValue(type, data, size);
 	if (status != B_OK)
@@ -366,8 +361,7 @@ BMessage::_Add(const char* name, type_code type, const void* data,
 
 
 status_t
-BMessage::_Replace(const char* name, type_code type, int32 index,
-	const void* data, ssize_t size)
+BMessage::_Replace(const char* name, type_code type, int32 index, const void* data, ssize_t size)
 {
 	status_t status = _FindValue(name, type, index, nullptr, nullptr);
 	if (status != B_OK)

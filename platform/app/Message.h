@@ -36,10 +36,10 @@ public:
 
 	// Field inspection. nameFound points into the message and stays valid
 	// until the message changes.
-	status_t GetInfo(type_code typeRequested, int32 index, char** nameFound,
-		type_code* typeFound, int32* countFound = nullptr) const;
-	status_t GetInfo(const char* name, type_code* typeFound,
-		int32* countFound = nullptr, bool* fixedSize = nullptr) const;
+	status_t GetInfo(type_code typeRequested, int32 index, char** nameFound, type_code* typeFound,
+		int32* countFound = nullptr) const;
+	status_t GetInfo(const char* name, type_code* typeFound, int32* countFound = nullptr,
+		bool* fixedSize = nullptr) const;
 	int32 CountNames(type_code type = B_ANY_TYPE) const;
 	bool IsEmpty() const;
 	status_t MakeEmpty();
@@ -73,16 +73,14 @@ public:
 
 	// Raw data. A fixed-size field requires every value to have the size
 	// of the first one.
-	status_t AddData(const char* name, type_code type, const void* data,
-		ssize_t numBytes, bool isFixedSize = true, int32 count = 1);
-	status_t FindData(const char* name, type_code type, const void** data,
-		ssize_t* numBytes) const;
-	status_t FindData(const char* name, type_code type, int32 index,
-		const void** data, ssize_t* numBytes) const;
-	status_t ReplaceData(const char* name, type_code type, const void* data,
-		ssize_t numBytes);
-	status_t ReplaceData(const char* name, type_code type, int32 index,
-		const void* data, ssize_t numBytes);
+	status_t AddData(const char* name, type_code type, const void* data, ssize_t numBytes,
+		bool isFixedSize = true, int32 count = 1);
+	status_t FindData(const char* name, type_code type, const void** data, ssize_t* numBytes) const;
+	status_t FindData(
+		const char* name, type_code type, int32 index, const void** data, ssize_t* numBytes) const;
+	status_t ReplaceData(const char* name, type_code type, const void* data, ssize_t numBytes);
+	status_t ReplaceData(
+		const char* name, type_code type, int32 index, const void* data, ssize_t numBytes);
 	bool HasData(const char* name, type_code type, int32 index = 0) const;
 
 	status_t AddBool(const char* name, bool value);
@@ -241,12 +239,11 @@ private:
 
 	const MessageField* _Find(const char* name) const;
 	MessageField* _Find(const char* name);
-	status_t _FindValue(const char* name, type_code type, int32 index,
-		const void** data, ssize_t* size) const;
-	status_t _Add(const char* name, type_code type, const void* data,
-		ssize_t size, bool fixedSize);
-	status_t _Replace(const char* name, type_code type, int32 index,
-		const void* data, ssize_t size);
+	status_t _FindValue(
+		const char* name, type_code type, int32 index, const void** data, ssize_t* size) const;
+	status_t _Add(const char* name, type_code type, const void* data, ssize_t size, bool fixedSize);
+	status_t _Replace(
+		const char* name, type_code type, int32 index, const void* data, ssize_t size);
 	template <typename T>
 	status_t _FindFixed(const char* name, type_code type, int32 index, T* value) const;
 	template <typename T>

@@ -39,19 +39,31 @@ BMessage::_GetFixed(const char* name, type_code type, int32 index, T defaultValu
 
 // Every fixed-size type has the same family of calls; the values are kept
 // as their in-memory bytes.
-#define FIXED_SIZE_ACCESSORS(Name, T, typeCode) \
-	status_t BMessage::Add##Name(const char* name, T value) \
-	{ return _Add(name, typeCode, &value, sizeof(T), true); } \
-	status_t BMessage::Find##Name(const char* name, T* value) const \
-	{ return _FindFixed(name, typeCode, 0, value); } \
-	status_t BMessage::Find##Name(const char* name, int32 index, T* value) const \
-	{ return _FindFixed(name, typeCode, index, value); } \
-	status_t BMessage::Replace##Name(const char* name, T value) \
-	{ return _Replace(name, typeCode, 0, &value, sizeof(T)); } \
-	status_t BMessage::Replace##Name(const char* name, int32 index, T value) \
-	{ return _Replace(name, typeCode, index, &value, sizeof(T)); } \
-	bool BMessage::Has##Name(const char* name, int32 index) const \
-	{ return HasData(name, typeCode, index); }
+#define FIXED_SIZE_ACCESSORS(Name, T, typeCode)                                                    \
+	status_t BMessage::Add##Name(const char* name, T value)                                        \
+	{                                                                                              \
+		return _Add(name, typeCode, &value, sizeof(T), true);                                      \
+	}                                                                                              \
+	status_t BMessage::Find##Name(const char* name, T* value) const                                \
+	{                                                                                              \
+		return _FindFixed(name, typeCode, 0, value);                                               \
+	}                                                                                              \
+	status_t BMessage::Find##Name(const char* name, int32 index, T* value) const                   \
+	{                                                                                              \
+		return _FindFixed(name, typeCode, index, value);                                           \
+	}                                                                                              \
+	status_t BMessage::Replace##Name(const char* name, T value)                                    \
+	{                                                                                              \
+		return _Replace(name, typeCode, 0, &value, sizeof(T));                                     \
+	}                                                                                              \
+	status_t BMessage::Replace##Name(const char* name, int32 index, T value)                       \
+	{                                                                                              \
+		return _Replace(name, typeCode, index, &value, sizeof(T));                                 \
+	}                                                                                              \
+	bool BMessage::Has##Name(const char* name, int32 index) const                                  \
+	{                                                                                              \
+		return HasData(name, typeCode, index);                                                     \
+	}
 
 FIXED_SIZE_ACCESSORS(Int8, int8, B_INT8_TYPE)
 FIXED_SIZE_ACCESSORS(Int16, int16, B_INT16_TYPE)
@@ -68,11 +80,15 @@ FIXED_SIZE_ACCESSORS(Point, BPoint, B_POINT_TYPE)
 
 #undef FIXED_SIZE_ACCESSORS
 
-#define GET_ACCESSORS(Name, T, typeCode) \
-	T BMessage::Get##Name(const char* name, T defaultValue) const \
-	{ return _GetFixed(name, typeCode, 0, defaultValue); } \
-	T BMessage::Get##Name(const char* name, int32 index, T defaultValue) const \
-	{ return _GetFixed(name, typeCode, index, defaultValue); }
+#define GET_ACCESSORS(Name, T, typeCode)                                                           \
+	T BMessage::Get##Name(const char* name, T defaultValue) const                                  \
+	{                                                                                              \
+		return _GetFixed(name, typeCode, 0, defaultValue);                                         \
+	}                                                                                              \
+	T BMessage::Get##Name(const char* name, int32 index, T defaultValue) const                     \
+	{                                                                                              \
+		return _GetFixed(name, typeCode, index, defaultValue);                                     \
+	}
 
 GET_ACCESSORS(Int8, int8, B_INT8_TYPE)
 GET_ACCESSORS(Int16, int16, B_INT16_TYPE)
@@ -470,24 +486,23 @@ BMessage::HasMessenger(const char* name, int32 index) const
 
 
 status_t
-BMessage::AddData(const char* name, type_code type, const void* data,
-	ssize_t numBytes, bool isFixedSize, int32 /*count*/)
+BMessage::AddData(const char* name, type_code type, const void* data, ssize_t numBytes,
+	bool isFixedSize, int32 /*count*/)
 {
 	return _Add(name, type, data, numBytes, isFixedSize);
 }
 
 
 status_t
-BMessage::FindData(const char* name, type_code type, const void** data,
-	ssize_t* numBytes) const
+BMessage::FindData(const char* name, type_code type, const void** data, ssize_t* numBytes) const
 {
 	return FindData(name, type, 0, data, numBytes);
 }
 
 
 status_t
-BMessage::FindData(const char* name, type_code type, int32 index,
-	const void** data, ssize_t* numBytes) const
+BMessage::FindData(
+	const char* name, type_code type, int32 index, const void** data, ssize_t* numBytes) const
 {
 	if (data == nullptr)
 		return B_BAD_VALUE;
@@ -496,16 +511,15 @@ BMessage::FindData(const char* name, type_code type, int32 index,
 
 
 status_t
-BMessage::ReplaceData(const char* name, type_code type, const void* data,
-	ssize_t numBytes)
+BMessage::ReplaceData(const char* name, type_code type, const void* data, ssize_t numBytes)
 {
 	return _Replace(name, type, 0, data, numBytes);
 }
 
 
 status_t
-BMessage::ReplaceData(const char* name, type_code type, int32 index,
-	const void* data, ssize_t numBytes)
+BMessage::ReplaceData(
+	const char* name, type_code type, int32 index, const void* data, ssize_t numBytes)
 {
 	return _Replace(name, type, index, data, numBytes);
 }
@@ -533,7 +547,7 @@ FlattenObject(const BFlattenable* object, std::vector<uint8>* bytes)
 	return object->Flatten(bytes->data(), size);
 }
 
-}	// namespace
+} // namespace
 
 
 status_t

@@ -64,13 +64,11 @@ ReadValues(LittleEndianReader& in, MessageField& field, uint32 count, int32 dept
 typedef std::unordered_set<std::string_view> NameIndex;
 
 status_t
-ReadField(LittleEndianReader& in, int32 depth, NameIndex& names,
-	std::vector<MessageField>& fields)
+ReadField(LittleEndianReader& in, int32 depth, NameIndex& names, std::vector<MessageField>& fields)
 {
 	uint32 nameSize, type, flags, count;
 	const uint8* name;
-	if (!in.ReadUInt32(nameSize) || !in.ReadSpan(nameSize, &name)
-		|| !IsValidName(name, nameSize))
+	if (!in.ReadUInt32(nameSize) || !in.ReadSpan(nameSize, &name) || !IsValidName(name, nameSize))
 		return B_BAD_DATA;
 	if (!in.ReadUInt32(type) || !in.ReadUInt32(flags) || !in.ReadUInt32(count))
 		return B_BAD_DATA;
@@ -86,7 +84,7 @@ ReadField(LittleEndianReader& in, int32 depth, NameIndex& names,
 	return ReadValues(in, fields.back(), count, depth);
 }
 
-}	// namespace
+} // namespace
 
 
 size_t
@@ -144,8 +142,7 @@ MessageFormat::ReadPrefix(const uint8* data, size_t* totalSize)
 
 
 status_t
-MessageFormat::Read(const uint8* data, size_t size, int32 depth,
-	BMessage* message)
+MessageFormat::Read(const uint8* data, size_t size, int32 depth, BMessage* message)
 {
 	if (depth > kMaxDepth)
 		return B_BAD_DATA;
@@ -196,7 +193,7 @@ ReadFully(BDataIO* stream, uint8* buffer, size_t size)
 	return B_OK;
 }
 
-}	// namespace
+} // namespace
 
 
 status_t

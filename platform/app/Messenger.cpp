@@ -9,8 +9,7 @@
 BMessenger::BMessenger() = default;
 
 
-BMessenger::BMessenger(const BHandler* handler, const BLooper* looper,
-	status_t* result)
+BMessenger::BMessenger(const BHandler* handler, const BLooper* looper, status_t* result)
 {
 	status_t status = B_OK;
 	if (handler != nullptr) {
@@ -96,14 +95,13 @@ BMessenger::SendMessage(BMessage* message, const BMessenger& replyTo) const
 		return B_BAD_VALUE;
 	if (fLooperToken < 0)
 		return B_BAD_PORT_ID;
-	return LooperList::Post(fLooperToken, fHandlerToken, *message,
-		replyTo.fLooperToken, replyTo.fHandlerToken);
+	return LooperList::Post(
+		fLooperToken, fHandlerToken, *message, replyTo.fLooperToken, replyTo.fHandlerToken);
 }
 
 
 bool
 BMessenger::operator==(const BMessenger& other) const
 {
-	return fLooperToken == other.fLooperToken
-		&& fHandlerToken == other.fHandlerToken;
+	return fLooperToken == other.fLooperToken && fHandlerToken == other.fHandlerToken;
 }

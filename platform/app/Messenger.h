@@ -18,8 +18,8 @@ public:
 	// With a handler, the handler (which must belong to a looper, and to
 	// the given looper if one is given); with a looper only, its preferred
 	// handler. result is B_BAD_HANDLER or B_MISMATCHED_VALUES on failure.
-	BMessenger(const BHandler* handler, const BLooper* looper = nullptr,
-		status_t* result = nullptr);
+	BMessenger(
+		const BHandler* handler, const BLooper* looper = nullptr, status_t* result = nullptr);
 	BMessenger(const BMessenger& other) = default;
 	BMessenger& operator=(const BMessenger& other) = default;
 	~BMessenger();
@@ -43,8 +43,11 @@ public:
 private:
 	friend class BMessage;
 
-	BMessenger(int32 looperToken, int32 handlerToken)
-		: fLooperToken(looperToken), fHandlerToken(handlerToken) {}
+	BMessenger(int32 looperToken, int32 handlerToken) :
+		fLooperToken(looperToken),
+		fHandlerToken(handlerToken)
+	{
+	}
 
 	int32 fLooperToken = -1;
 	// The handler's token, or -2 for the looper's preferred handler.

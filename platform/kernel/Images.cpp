@@ -27,28 +27,34 @@ struct ImageTable {
 	image_id nextId = 1;
 };
 
-ImageTable& Table()
+ImageTable&
+Table()
 {
 	static ImageTable* table = new ImageTable;
 	return *table;
 }
 
-bool SymbolMatches(const ElfW(Sym)* symbol, int32 symbolType)
+bool
+SymbolMatches(const ElfW(Sym) * symbol, int32 symbolType)
 {
 	// The type bits are laid out alike in 32- and 64-bit objects.
 	unsigned char type = ELF64_ST_TYPE(symbol->st_info);
 	bool isData = type == STT_OBJECT || type == STT_COMMON;
 	bool isText = type == STT_FUNC || type == STT_GNU_IFUNC;
 	switch (symbolType) {
-		case B_SYMBOL_TYPE_DATA: return isData;
-		case B_SYMBOL_TYPE_TEXT: return isText;
-		default: return isData || isText;
+		case B_SYMBOL_TYPE_DATA:
+			return isData;
+		case B_SYMBOL_TYPE_TEXT:
+			return isText;
+		default:
+			return isData || isText;
 	}
 }
 
 // Whether the address belongs to the image's own object, not to one of
 // its libraries.
-bool OwnedByImage(const Image& image, void* address)
+bool
+OwnedByImage(const Image& image, void* address)
 {
 	Dl_info info;
 	struct link_map* owner = nullptr;
@@ -58,13 +64,14 @@ bool OwnedByImage(const Image& image, void* address)
 
 // The tables of an image's dynamic section that a lookup by name needs.
 struct DynamicTables {
-	const ElfW(Sym)* symbols = nullptr;
+	const ElfW(Sym) * symbols = nullptr;
 	const char* strings = nullptr;
 	const uint32_t* gnuHash = nullptr;
 	const uint32_t* sysvHash = nullptr;
 };
 
-DynamicTables TablesOf(const struct link_map* map)
+DynamicTables
+TablesOf(const struct link_map* map)
 {
 	DynamicTables tables;
 	// The loader relocates these addresses in place where the dynamic
@@ -91,7 +98,8 @@ DynamicTables TablesOf(const struct link_map* map)
 	return tables;
 }
 
-bool IsDefinition(const DynamicTables& tables, uint32_t index, const char* name)
+bool
+IsDefinition(const DynamicTables& tables, uint32_t index, const char* name)
 {
 	const ElfW(Sym)& symbol = tables.symbols[index];
 	return symbol.st_shndx != SHN_UNDEF && strcmp(tables.strings + symbol.st_name, name) == 0;
@@ -99,7 +107,7 @@ bool IsDefinition(const DynamicTables& tables, uint32_t index, const char* name)
 
 // The symbol called name that the image itself defines, found through its
 // hash table, or null.
-const ElfW(Sym)* OwnSymbol(const struct link_map* map, const char* name)
+const ElfW(Sym) * OwnSymbol(const struct link_map* map, const char* name)
 {
 	DynamicTables tables = TablesOf(map);
 	if (tables.symbols == nullptr || tables.strings == nullptr)
@@ -110,8 +118,7 @@ const ElfW(Sym)* OwnSymbol(const struct link_map* map, const char* name)
 			hash = hash * 33 + *c;
 		const uint32_t* header = tables.gnuHash;
 		uint32_t buckets = header[0], offset = header[1], bloomWords = header[2];
-		const uint32_t* bucket = (const uint32_t*)((const ElfW(Addr)*)(header + 4)
-			+ bloomWords);
+		const uint32_t* bucket = (const uint32_t*)((const ElfW(Addr)*)(header + 4) + bloomWords);
 		const uint32_t* chain = bucket + buckets;
 		if (buckets == 0)
 			return nullptr;
@@ -146,7 +153,8 @@ const ElfW(Sym)* OwnSymbol(const struct link_map* map, const char* name)
 
 // dlopen reads a bare name as a library to search for; an add-on path
 // without a folder means the current folder, as on the platform.
-std::string LoaderPath(const char* path)
+std::string
+LoaderPath(const char* path)
 {
 	std::string result(path);
 	if (result.find('/') == std::string::npos)
@@ -156,7 +164,8 @@ std::string LoaderPath(const char* path)
 
 } // namespace
 
-image_id load_add_on(const char* path)
+image_id
+load_add_on(const char* path)
 {
 	if (path == nullptr || path[0] == '\0')
 		return B_BAD_VALUE;
@@ -171,8 +180,7 @@ image_id load_add_on(const char* path)
 	image.handle = dlopen(loaderPath.c_str(), RTLD_NOW | RTLD_LOCAL);
 	if (image.handle == nullptr)
 		return B_NOT_AN_EXECUTABLE;
-	if (dlinfo(image.handle, RTLD_DI_LINKMAP, &image.linkMap) != 0
-		|| image.linkMap == nullptr) {
+	if (dlinfo(image.handle, RTLD_DI_LINKMAP, &image.linkMap) != 0 || image.linkMap == nullptr) {
 		dlclose(image.handle);
 		return B_NOT_AN_EXECUTABLE;
 	}
@@ -186,7 +194,8 @@ image_id load_add_on(const char* path)
 	return id;
 }
 
-status_t unload_add_on(image_id id)
+status_t
+unload_add_on(image_id id)
 {
 	Image image;
 	{
@@ -202,13 +211,14 @@ status_t unload_add_on(image_id id)
 	return dlclose(image.handle) == 0 ? B_OK : B_ERROR;
 }
 
-status_t get_image_symbol(image_id id, const char* name, int32 symbolType, void** location)
+status_t
+get_image_symbol(image_id id, const char* name, int32 symbolType, void** location)
 {
 	return get_image_symbol_etc(id, name, symbolType, location, nullptr);
 }
 
-status_t get_image_symbol_etc(image_id id, const char* name, int32 symbolType,
-	void** location, size_t* size)
+status_t
+get_image_symbol_etc(image_id id, const char* name, int32 symbolType, void** location, size_t* size)
 {
 	if (name == nullptr || location == nullptr)
 		return B_BAD_VALUE;

@@ -34,14 +34,16 @@ struct SemaphoreTable {
 	sem_id nextId = 1;
 };
 
-SemaphoreTable& Table()
+SemaphoreTable&
+Table()
 {
 	// Never destroyed, so threads still running at exit find it intact.
 	static SemaphoreTable* table = new SemaphoreTable;
 	return *table;
 }
 
-std::shared_ptr<Semaphore> FindLocked(SemaphoreTable& table, sem_id id)
+std::shared_ptr<Semaphore>
+FindLocked(SemaphoreTable& table, sem_id id)
 {
 	auto found = table.semaphores.find(id);
 	if (found == table.semaphores.end())
@@ -51,7 +53,8 @@ std::shared_ptr<Semaphore> FindLocked(SemaphoreTable& table, sem_id id)
 
 // Hands the available count to queued waiters in order. Called with the
 // table locked.
-void GrantLocked(Semaphore& sem)
+void
+GrantLocked(Semaphore& sem)
 {
 	bool any = false;
 	while (!sem.queue.empty() && sem.queue.front()->count <= sem.available) {
@@ -65,7 +68,8 @@ void GrantLocked(Semaphore& sem)
 		sem.changed.notify_all();
 }
 
-void RemoveWaiterLocked(Semaphore& sem, Waiter* waiter)
+void
+RemoveWaiterLocked(Semaphore& sem, Waiter* waiter)
 {
 	for (auto it = sem.queue.begin(); it != sem.queue.end(); ++it) {
 		if (*it == waiter) {
@@ -75,14 +79,16 @@ void RemoveWaiterLocked(Semaphore& sem, Waiter* waiter)
 	}
 }
 
-std::chrono::steady_clock::time_point ToTimePoint(bigtime_t time)
+std::chrono::steady_clock::time_point
+ToTimePoint(bigtime_t time)
 {
 	return std::chrono::steady_clock::time_point(std::chrono::microseconds(time));
 }
 
 // The absolute deadline, B_INFINITE_TIMEOUT for none, or a value not later
 // than now for a poll.
-bigtime_t Deadline(uint32 flags, bigtime_t timeout)
+bigtime_t
+Deadline(uint32 flags, bigtime_t timeout)
 {
 	if ((flags & B_ABSOLUTE_TIMEOUT) != 0)
 		return timeout;
@@ -96,14 +102,14 @@ bigtime_t Deadline(uint32 flags, bigtime_t timeout)
 	return now + timeout;
 }
 
-status_t WaitLocked(std::unique_lock<std::mutex>& guard, Semaphore& sem,
-	Waiter& waiter, bigtime_t deadline)
+status_t
+WaitLocked(std::unique_lock<std::mutex>& guard, Semaphore& sem, Waiter& waiter, bigtime_t deadline)
 {
 	while (!waiter.granted && !sem.deleted) {
 		if (deadline == B_INFINITE_TIMEOUT) {
 			sem.changed.wait(guard);
 		} else if (sem.changed.wait_until(guard, ToTimePoint(deadline))
-				== std::cv_status::timeout) {
+			== std::cv_status::timeout) {
 			break;
 		}
 	}
@@ -119,7 +125,8 @@ status_t WaitLocked(std::unique_lock<std::mutex>& guard, Semaphore& sem,
 
 } // namespace
 
-sem_id create_sem(int32 count, const char* name)
+sem_id
+create_sem(int32 count, const char* name)
 {
 	if (count < 0)
 		return B_BAD_VALUE;
@@ -143,7 +150,8 @@ sem_id create_sem(int32 count, const char* name)
 	return B_NO_MORE_SEMS;
 }
 
-status_t delete_sem(sem_id id)
+status_t
+delete_sem(sem_id id)
 {
 	SemaphoreTable& table = Table();
 	std::lock_guard<std::mutex> guard(table.lock);
@@ -157,12 +165,14 @@ status_t delete_sem(sem_id id)
 	return B_OK;
 }
 
-status_t acquire_sem(sem_id id)
+status_t
+acquire_sem(sem_id id)
 {
 	return acquire_sem_etc(id, 1, 0, 0);
 }
 
-status_t acquire_sem_etc(sem_id id, int32 count, uint32 flags, bigtime_t timeout)
+status_t
+acquire_sem_etc(sem_id id, int32 count, uint32 flags, bigtime_t timeout)
 {
 	if (count <= 0)
 		return B_BAD_VALUE;
@@ -185,12 +195,14 @@ status_t acquire_sem_etc(sem_id id, int32 count, uint32 flags, bigtime_t timeout
 	return WaitLocked(guard, *sem, waiter, deadline);
 }
 
-status_t release_sem(sem_id id)
+status_t
+release_sem(sem_id id)
 {
 	return release_sem_etc(id, 1, 0);
 }
 
-status_t release_sem_etc(sem_id id, int32 count, uint32 /*flags*/)
+status_t
+release_sem_etc(sem_id id, int32 count, uint32 /*flags*/)
 {
 	if (count <= 0)
 		return B_BAD_VALUE;
@@ -206,7 +218,8 @@ status_t release_sem_etc(sem_id id, int32 count, uint32 /*flags*/)
 	return B_OK;
 }
 
-status_t get_sem_count(sem_id id, int32* threadCount)
+status_t
+get_sem_count(sem_id id, int32* threadCount)
 {
 	if (threadCount == nullptr)
 		return B_BAD_VALUE;

@@ -16,7 +16,11 @@
 
 namespace {
 
-enum class ThreadState { kSuspended, kRunning, kEnded };
+enum class ThreadState {
+	kSuspended,
+	kRunning,
+	kEnded
+};
 
 struct ThreadEntry {
 	thread_id id = -1;
@@ -39,7 +43,8 @@ struct ThreadTable {
 	std::atomic<thread_id> nextId{1};
 };
 
-ThreadTable& Table()
+ThreadTable&
+Table()
 {
 	// Never destroyed: threads may still end while the process exits.
 	static ThreadTable* table = new ThreadTable;
@@ -49,20 +54,23 @@ ThreadTable& Table()
 thread_local thread_id tCurrentId = -1;
 thread_local status_t tExitValue = B_OK;
 
-thread_id NewId()
+thread_id
+NewId()
 {
 	thread_id id = Table().nextId.fetch_add(1);
 	// FIXME: ids are not recycled; after 2^31 threads they would wrap.
 	return id;
 }
 
-std::shared_ptr<ThreadEntry> FindLocked(ThreadTable& table, thread_id id)
+std::shared_ptr<ThreadEntry>
+FindLocked(ThreadTable& table, thread_id id)
 {
 	auto found = table.threads.find(id);
 	return found == table.threads.end() ? nullptr : found->second;
 }
 
-void SetName(ThreadEntry& entry, const char* name)
+void
+SetName(ThreadEntry& entry, const char* name)
 {
 	if (name == nullptr)
 		name = "unnamed thread";
@@ -90,7 +98,8 @@ struct EndGuard {
 	}
 };
 
-void* StartRoutine(void* argument)
+void*
+StartRoutine(void* argument)
 {
 	// Takes over the reference handed in by StartLocked.
 	auto* handed = static_cast<std::shared_ptr<ThreadEntry>*>(argument);
@@ -101,7 +110,8 @@ void* StartRoutine(void* argument)
 	return nullptr;
 }
 
-status_t StartLocked(const std::shared_ptr<ThreadEntry>& entry)
+status_t
+StartLocked(const std::shared_ptr<ThreadEntry>& entry)
 {
 	if (entry->state != ThreadState::kSuspended)
 		return B_BAD_THREAD_STATE;
@@ -120,7 +130,8 @@ status_t StartLocked(const std::shared_ptr<ThreadEntry>& entry)
 	return B_OK;
 }
 
-void ForgetEndedLocked(ThreadTable& table, thread_id id)
+void
+ForgetEndedLocked(ThreadTable& table, thread_id id)
 {
 	table.threads.erase(id);
 	for (auto it = table.endedOrder.begin(); it != table.endedOrder.end(); ++it) {
@@ -133,7 +144,8 @@ void ForgetEndedLocked(ThreadTable& table, thread_id id)
 
 } // namespace
 
-thread_id spawn_thread(thread_func function, const char* name, int32 priority, void* data)
+thread_id
+spawn_thread(thread_func function, const char* name, int32 priority, void* data)
 {
 	if (function == nullptr)
 		return B_BAD_VALUE;
@@ -150,7 +162,8 @@ thread_id spawn_thread(thread_func function, const char* name, int32 priority, v
 	return entry->id;
 }
 
-status_t resume_thread(thread_id thread)
+status_t
+resume_thread(thread_id thread)
 {
 	ThreadTable& table = Table();
 	std::lock_guard<std::mutex> guard(table.lock);
@@ -160,7 +173,8 @@ status_t resume_thread(thread_id thread)
 	return StartLocked(entry);
 }
 
-status_t wait_for_thread(thread_id thread, status_t* returnValue)
+status_t
+wait_for_thread(thread_id thread, status_t* returnValue)
 {
 	if (thread == find_thread(nullptr))
 		return B_DONT_DO_THAT;
@@ -181,7 +195,8 @@ status_t wait_for_thread(thread_id thread, status_t* returnValue)
 	return B_OK;
 }
 
-thread_id find_thread(const char* name)
+thread_id
+find_thread(const char* name)
 {
 	if (name == nullptr) {
 		// Threads not made by spawn_thread (the main thread, threads of
@@ -199,13 +214,15 @@ thread_id find_thread(const char* name)
 	return B_NAME_NOT_FOUND;
 }
 
-void exit_thread(status_t returnValue)
+void
+exit_thread(status_t returnValue)
 {
 	tExitValue = returnValue;
 	pthread_exit(nullptr);
 }
 
-status_t rename_thread(thread_id thread, const char* newName)
+status_t
+rename_thread(thread_id thread, const char* newName)
 {
 	if (newName == nullptr)
 		return B_BAD_VALUE;
@@ -218,7 +235,8 @@ status_t rename_thread(thread_id thread, const char* newName)
 	return B_OK;
 }
 
-status_t set_thread_priority(thread_id thread, int32 newPriority)
+status_t
+set_thread_priority(thread_id thread, int32 newPriority)
 {
 	ThreadTable& table = Table();
 	std::lock_guard<std::mutex> guard(table.lock);

@@ -7,13 +7,15 @@
 #include <errno.h>
 #include <time.h>
 
-bigtime_t system_time()
+bigtime_t
+system_time()
 {
 	using namespace std::chrono;
 	return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-status_t snooze(bigtime_t microseconds)
+status_t
+snooze(bigtime_t microseconds)
 {
 	if (microseconds <= 0)
 		return B_OK;

@@ -10,8 +10,7 @@
 #include "X11Display.h"
 
 DisplayBackend*
-CreateDisplayBackend(const char* name, int32 screenWidth, int32 screenHeight,
-	BString* error)
+CreateDisplayBackend(const char* name, int32 screenWidth, int32 screenHeight, BString* error)
 {
 	if (name == nullptr) {
 		BString unreachable;

@@ -33,8 +33,8 @@ WindowList::_Backend()
 	std::lock_guard<std::mutex> guard(fBackendLock);
 	if (fBackend == nullptr) {
 		BString error;
-		fBackend = CreateDisplayBackend(fDisplay.IsEmpty() ? nullptr : fDisplay.String(),
-			fScreenWidth, fScreenHeight, &error);
+		fBackend = CreateDisplayBackend(
+			fDisplay.IsEmpty() ? nullptr : fDisplay.String(), fScreenWidth, fScreenHeight, &error);
 		// The default back-end always exists.
 		if (fBackend == nullptr)
 			fBackend = CreateDisplayBackend(nullptr, fScreenWidth, fScreenHeight, &error);
@@ -145,7 +145,7 @@ WindowList::_SetShown(BWindow* window, bool shown)
 		entry->shown = shown;
 		if (shown) {
 			entry->serial = fNextSerial++;
-			fAppearances.push_back({ entry->serial, entry->messenger, entry->title });
+			fAppearances.push_back({entry->serial, entry->messenger, entry->title});
 			if (fAppearances.size() > (size_t)BWindowServer::kAppearancesKept)
 				fAppearances.pop_front();
 			previous = fActive;
@@ -292,11 +292,12 @@ WindowList::LastSerial() const
 
 
 status_t
-WindowList::WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
-	bigtime_t timeout) const
+WindowList::WaitFor(
+	const std::function<bool(const std::vector<Entry>&)>& ready, bigtime_t timeout) const
 {
 	std::unique_lock<std::mutex> guard(fLock);
-	return _WaitLocked(guard, [&] { return ready(_SortedLocked(false)); }, timeout);
+	return _WaitLocked(
+		guard, [&] { return ready(_SortedLocked(false)); }, timeout);
 }
 
 
@@ -304,21 +305,24 @@ status_t
 WindowList::WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const
 {
 	std::unique_lock<std::mutex> guard(fLock);
-	return _WaitLocked(guard, [&] {
-		for (const Appearance& shown : fAppearances) {
-			if (shown.serial > after) {
-				*appearance = shown;
-				return true;
+	return _WaitLocked(
+		guard,
+		[&] {
+			for (const Appearance& shown : fAppearances) {
+				if (shown.serial > after) {
+					*appearance = shown;
+					return true;
+				}
 			}
-		}
-		return false;
-	}, timeout);
+			return false;
+		},
+		timeout);
 }
 
 
 status_t
-WindowList::_WaitLocked(std::unique_lock<std::mutex>& guard, const std::function<bool()>& test,
-	bigtime_t timeout) const
+WindowList::_WaitLocked(
+	std::unique_lock<std::mutex>& guard, const std::function<bool()>& test, bigtime_t timeout) const
 {
 	if (timeout == B_INFINITE_TIMEOUT) {
 		fChanged.wait(guard, test);

@@ -19,7 +19,7 @@ typedef std::vector<WindowList::Entry> Entries;
 const bigtime_t kIdleSlice = 20000;
 const bigtime_t kFullQueueRetry = 1000;
 
-}	// namespace
+} // namespace
 
 
 status_t
@@ -48,15 +48,17 @@ status_t
 BWindowServer::WaitForWindow(const char* title, bigtime_t timeout, BMessenger* window)
 {
 	BMessenger found;
-	status_t status = WindowList::Get().WaitFor([&](const Entries& windows) {
-		for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-			if (it->shown && (title == nullptr || it->title == title)) {
-				found = it->messenger;
-				return true;
+	status_t status = WindowList::Get().WaitFor(
+		[&](const Entries& windows) {
+			for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+				if (it->shown && (title == nullptr || it->title == title)) {
+					found = it->messenger;
+					return true;
+				}
 			}
-		}
-		return false;
-	}, timeout);
+			return false;
+		},
+		timeout);
 	if (status == B_OK && window != nullptr)
 		*window = found;
 	return status;
@@ -68,15 +70,17 @@ BWindowServer::WaitForNextWindow(int64* serial, bigtime_t timeout, BMessenger* w
 {
 	int64 after = serial != nullptr ? *serial : 0;
 	WindowList::Entry found;
-	status_t status = WindowList::Get().WaitFor([&](const Entries& windows) {
-		for (const WindowList::Entry& entry : windows) {
-			if (entry.shown && entry.serial > after) {
-				found = entry;
-				return true;
+	status_t status = WindowList::Get().WaitFor(
+		[&](const Entries& windows) {
+			for (const WindowList::Entry& entry : windows) {
+				if (entry.shown && entry.serial > after) {
+					found = entry;
+					return true;
+				}
 			}
-		}
-		return false;
-	}, timeout);
+			return false;
+		},
+		timeout);
 	if (status != B_OK)
 		return status;
 	if (serial != nullptr)
@@ -88,12 +92,12 @@ BWindowServer::WaitForNextWindow(int64* serial, bigtime_t timeout, BMessenger* w
 
 
 status_t
-BWindowServer::WaitForAppearance(int64* serial, bigtime_t timeout, BMessenger* window,
-	BString* title)
+BWindowServer::WaitForAppearance(
+	int64* serial, bigtime_t timeout, BMessenger* window, BString* title)
 {
 	WindowList::Appearance appearance;
-	status_t status = WindowList::Get().WaitForAppearance(serial != nullptr ? *serial : 0,
-		timeout, &appearance);
+	status_t status =
+		WindowList::Get().WaitForAppearance(serial != nullptr ? *serial : 0, timeout, &appearance);
 	if (status != B_OK)
 		return status;
 	if (serial != nullptr)
@@ -117,7 +121,8 @@ BWindowServer::WaitUntilIdle(const BMessenger& window, bigtime_t timeout)
 	BMessage probe(kWindowIdleProbeMessage);
 	probe.AddInt32("sem", sem);
 	bigtime_t deadline = timeout == B_INFINITE_TIMEOUT
-		? B_INFINITE_TIMEOUT : system_time() + std::max<bigtime_t>(timeout, 0);
+		? B_INFINITE_TIMEOUT
+		: system_time() + std::max<bigtime_t>(timeout, 0);
 	status_t status = window.SendMessage(&probe);
 	// A full queue takes the probe once the window has worked some off.
 	while (status == B_WOULD_BLOCK && system_time() < deadline) {
@@ -143,13 +148,15 @@ BWindowServer::WaitUntilIdle(const BMessenger& window, bigtime_t timeout)
 status_t
 BWindowServer::WaitUntilGone(const BMessenger& window, bigtime_t timeout)
 {
-	return WindowList::Get().WaitFor([&](const Entries& windows) {
-		for (const WindowList::Entry& entry : windows) {
-			if (entry.messenger == window)
-				return false;
-		}
-		return true;
-	}, timeout);
+	return WindowList::Get().WaitFor(
+		[&](const Entries& windows) {
+			for (const WindowList::Entry& entry : windows) {
+				if (entry.messenger == window)
+					return false;
+			}
+			return true;
+		},
+		timeout);
 }
 
 

@@ -23,21 +23,19 @@ public:
 
 	// Waits until a window titled title (any window for null) is shown;
 	// with several, the one shown last. B_OK, or B_TIMED_OUT.
-	static status_t WaitForWindow(const char* title, bigtime_t timeout,
-		BMessenger* window);
+	static status_t WaitForWindow(const char* title, bigtime_t timeout, BMessenger* window);
 	// Waits until a window appears on the screen after the appearance
 	// numbered *serial (0 for any), and gives the oldest such and its
 	// number; each appearance has a greater number than the last.
-	static status_t WaitForNextWindow(int64* serial, bigtime_t timeout,
-		BMessenger* window);
+	static status_t WaitForNextWindow(int64* serial, bigtime_t timeout, BMessenger* window);
 	// The same for a caller that must learn of every appearance, also of a
 	// window gone again before the caller looked: the next appearance after
 	// *serial, with the title the window had then. The last
 	// kAppearancesKept appearances are kept; a caller further behind gets
 	// the oldest kept.
 	static constexpr int32 kAppearancesKept = 1024;
-	static status_t WaitForAppearance(int64* serial, bigtime_t timeout,
-		BMessenger* window, BString* title);
+	static status_t WaitForAppearance(
+		int64* serial, bigtime_t timeout, BMessenger* window, BString* title);
 	// Waits until the window handled every message queued before and after
 	// the call and drew every pending update. B_BAD_PORT_ID when the window
 	// is gone (or goes meanwhile), B_TIMED_OUT.

@@ -26,8 +26,8 @@ const char* kMiniIconName = "BEOS:M:STD_ICON";
 
 // One version_info as stored: five uint32, then the two texts.
 const size_t kNumbersSize = 5 * 4;
-const size_t kVersionSize = kNumbersSize + sizeof(version_info::short_info)
-	+ sizeof(version_info::long_info);
+const size_t kVersionSize =
+	kNumbersSize + sizeof(version_info::short_info) + sizeof(version_info::long_info);
 
 bool
 IsIconSize(icon_size which)
@@ -46,11 +46,11 @@ CopyText(char* field, size_t fieldSize, const uint8* stored)
 void
 ReadVersion(const uint8* at, version_info* info)
 {
-	uint32* numbers[] = { &info->major, &info->middle, &info->minor, &info->variety,
-		&info->internal };
+	uint32* numbers[] = {
+		&info->major, &info->middle, &info->minor, &info->variety, &info->internal};
 	for (int i = 0; i < 5; i++, at += 4)
-		*numbers[i] = (uint32)at[0] | (uint32)at[1] << 8 | (uint32)at[2] << 16
-			| (uint32)at[3] << 24;
+		*numbers[i] =
+			(uint32)at[0] | (uint32)at[1] << 8 | (uint32)at[2] << 16 | (uint32)at[3] << 24;
 	CopyText(info->short_info, sizeof(info->short_info), at);
 	CopyText(info->long_info, sizeof(info->long_info), at + sizeof(info->short_info));
 }
@@ -58,8 +58,8 @@ ReadVersion(const uint8* at, version_info* info)
 void
 WriteVersion(const version_info* info, uint8* at)
 {
-	const uint32 numbers[] = { info->major, info->middle, info->minor, info->variety,
-		info->internal };
+	const uint32 numbers[] = {
+		info->major, info->middle, info->minor, info->variety, info->internal};
 	for (uint32 value : numbers) {
 		for (int i = 0; i < 4; i++)
 			*at++ = (uint8)(value >> (8 * i));
@@ -71,7 +71,7 @@ WriteVersion(const version_info* info, uint8* at)
 	at[kVersionSize - kNumbersSize - 1] = '\0';
 }
 
-}	// namespace
+} // namespace
 
 
 BAppFileInfo::BAppFileInfo(BResources* resources)
@@ -183,8 +183,7 @@ BAppFileInfo::GetVersionInfo(version_info* info, version_kind kind) const
 		|| (kind != B_APP_VERSION_KIND && kind != B_SYSTEM_VERSION_KIND))
 		return B_BAD_VALUE;
 	size_t length;
-	const uint8* stored = (const uint8*)fResources->LoadResource(kVersionType, kVersionId,
-		&length);
+	const uint8* stored = (const uint8*)fResources->LoadResource(kVersionType, kVersionId, &length);
 	if (stored == nullptr)
 		return B_ENTRY_NOT_FOUND;
 	if (length < kVersionSize * (kind + 1))
@@ -204,13 +203,12 @@ BAppFileInfo::SetVersionInfo(const version_info* info, version_kind kind)
 	// Both records, keeping the other kind's as it is.
 	std::vector<uint8> both(2 * kVersionSize, 0);
 	size_t length;
-	const uint8* stored = (const uint8*)fResources->LoadResource(kVersionType, kVersionId,
-		&length);
+	const uint8* stored = (const uint8*)fResources->LoadResource(kVersionType, kVersionId, &length);
 	if (stored != nullptr)
 		memcpy(both.data(), stored, std::min(length, both.size()));
 	WriteVersion(info, both.data() + kVersionSize * kind);
-	return fResources->AddResource(kVersionType, kVersionId, both.data(), both.size(),
-		kVersionName);
+	return fResources->AddResource(
+		kVersionType, kVersionId, both.data(), both.size(), kVersionName);
 }
 
 

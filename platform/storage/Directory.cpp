@@ -13,12 +13,14 @@
 
 namespace {
 
-bool IsDotOrDotDot(const char* name)
+bool
+IsDotOrDotDot(const char* name)
 {
 	return strcmp(name, ".") == 0 || strcmp(name, "..") == 0;
 }
 
-bool MatchesFlavor(mode_t mode, int32 nodeFlags)
+bool
+MatchesFlavor(mode_t mode, int32 nodeFlags)
 {
 	if (S_ISLNK(mode))
 		return (nodeFlags & B_SYMLINK_NODE) != 0;
@@ -53,7 +55,8 @@ BDirectory::~BDirectory()
 	Unset();
 }
 
-status_t BDirectory::SetTo(const char* path)
+status_t
+BDirectory::SetTo(const char* path)
 {
 	// A BEntry gives the folder's absolute path with its links resolved,
 	// which the entries found in it are built from.
@@ -61,7 +64,8 @@ status_t BDirectory::SetTo(const char* path)
 	return SetTo(&entry);
 }
 
-status_t BDirectory::SetTo(const BEntry* entry)
+status_t
+BDirectory::SetTo(const BEntry* entry)
 {
 	Unset();
 	if (entry == nullptr || entry->InitCheck() != B_OK) {
@@ -74,7 +78,8 @@ status_t BDirectory::SetTo(const BEntry* entry)
 	return status;
 }
 
-status_t BDirectory::SetTo(const BDirectory* dir, const char* path)
+status_t
+BDirectory::SetTo(const BDirectory* dir, const char* path)
 {
 	if (dir == nullptr || path == nullptr) {
 		Unset();
@@ -85,7 +90,8 @@ status_t BDirectory::SetTo(const BDirectory* dir, const char* path)
 	return SetTo(&entry);
 }
 
-void BDirectory::Unset()
+void
+BDirectory::Unset()
 {
 	if (fDir != nullptr)
 		closedir(fDir);
@@ -94,19 +100,22 @@ void BDirectory::Unset()
 	BNode::Unset();
 }
 
-const char* BDirectory::Path() const
+const char*
+BDirectory::Path() const
 {
 	return InitCheck() == B_OK ? fPath.c_str() : nullptr;
 }
 
-std::string BDirectory::_Resolve(const char* path) const
+std::string
+BDirectory::_Resolve(const char* path) const
 {
 	if (path[0] == '/')
 		return path;
 	return StorageUtils::JoinPath(fPath, path);
 }
 
-status_t BDirectory::GetEntry(BEntry* entry) const
+status_t
+BDirectory::GetEntry(BEntry* entry) const
 {
 	if (entry == nullptr)
 		return B_BAD_VALUE;
@@ -117,7 +126,8 @@ status_t BDirectory::GetEntry(BEntry* entry) const
 	return entry->SetTo(fPath.c_str());
 }
 
-status_t BDirectory::FindEntry(const char* path, BEntry* entry, bool traverse) const
+status_t
+BDirectory::FindEntry(const char* path, BEntry* entry, bool traverse) const
 {
 	if (entry == nullptr)
 		return B_BAD_VALUE;
@@ -135,7 +145,8 @@ status_t BDirectory::FindEntry(const char* path, BEntry* entry, bool traverse) c
 	return B_OK;
 }
 
-bool BDirectory::Contains(const char* path, int32 nodeFlags) const
+bool
+BDirectory::Contains(const char* path, int32 nodeFlags) const
 {
 	if (InitCheck() != B_OK || path == nullptr || path[0] == '\0')
 		return false;
@@ -143,7 +154,8 @@ bool BDirectory::Contains(const char* path, int32 nodeFlags) const
 	return Contains(&entry, nodeFlags);
 }
 
-bool BDirectory::Contains(const BEntry* entry, int32 nodeFlags) const
+bool
+BDirectory::Contains(const BEntry* entry, int32 nodeFlags) const
 {
 	if (InitCheck() != B_OK || entry == nullptr || entry->InitCheck() != B_OK)
 		return false;
@@ -155,7 +167,8 @@ bool BDirectory::Contains(const BEntry* entry, int32 nodeFlags) const
 	return entry->GetStat(&st) == B_OK && MatchesFlavor(st.st_mode, nodeFlags);
 }
 
-status_t BDirectory::GetNextEntry(BEntry* entry, bool traverse)
+status_t
+BDirectory::GetNextEntry(BEntry* entry, bool traverse)
 {
 	if (entry == nullptr)
 		return B_BAD_VALUE;
@@ -187,7 +200,8 @@ status_t BDirectory::GetNextEntry(BEntry* entry, bool traverse)
 	}
 }
 
-status_t BDirectory::Rewind()
+status_t
+BDirectory::Rewind()
 {
 	if (InitCheck() != B_OK)
 		return B_FILE_ERROR;
@@ -196,7 +210,8 @@ status_t BDirectory::Rewind()
 	return B_OK;
 }
 
-int32 BDirectory::CountEntries() const
+int32
+BDirectory::CountEntries() const
 {
 	if (InitCheck() != B_OK)
 		return B_FILE_ERROR;
@@ -218,7 +233,8 @@ int32 BDirectory::CountEntries() const
 	return count;
 }
 
-status_t BDirectory::CreateDirectory(const char* path, BDirectory* dir)
+status_t
+BDirectory::CreateDirectory(const char* path, BDirectory* dir)
 {
 	if (InitCheck() != B_OK)
 		return B_FILE_ERROR;
@@ -230,21 +246,23 @@ status_t BDirectory::CreateDirectory(const char* path, BDirectory* dir)
 	return dir != nullptr ? dir->SetTo(target.c_str()) : B_OK;
 }
 
-status_t BDirectory::CreateFile(const char* path, BFile* file, bool failIfExists)
+status_t
+BDirectory::CreateFile(const char* path, BFile* file, bool failIfExists)
 {
 	if (InitCheck() != B_OK)
 		return B_FILE_ERROR;
 	if (path == nullptr || path[0] == '\0')
 		return B_BAD_VALUE;
 	std::string target = _Resolve(path);
-	uint32 mode = B_READ_WRITE | B_CREATE_FILE | B_ERASE_FILE
-		| (failIfExists ? B_FAIL_IF_EXISTS : 0);
+	uint32 mode =
+		B_READ_WRITE | B_CREATE_FILE | B_ERASE_FILE | (failIfExists ? B_FAIL_IF_EXISTS : 0);
 	BFile created;
 	BFile* into = file != nullptr ? file : &created;
 	return into->SetTo(target.c_str(), mode);
 }
 
-status_t create_directory(const char* path, mode_t mode)
+status_t
+create_directory(const char* path, mode_t mode)
 {
 	if (path == nullptr || path[0] == '\0')
 		return B_BAD_VALUE;

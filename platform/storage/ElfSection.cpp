@@ -19,10 +19,9 @@ InFile(uint64 offset, uint64 size, off_t fileSize)
 }
 
 // Both classes of ELF file, through their own header types.
-template<typename Header, typename Section>
+template <typename Header, typename Section>
 status_t
-FindSection(BPositionIO* file, off_t fileSize, const char* name, off_t* offset,
-	uint64* size)
+FindSection(BPositionIO* file, off_t fileSize, const char* name, off_t* offset, uint64* size)
 {
 	Header header;
 	if (!InFile(0, sizeof(header), fileSize))
@@ -40,8 +39,8 @@ FindSection(BPositionIO* file, off_t fileSize, const char* name, off_t* offset,
 		return B_BAD_DATA;
 
 	Section names;
-	status = read_exactly(file, header.e_shoff + (off_t)header.e_shstrndx * sizeof(Section),
-		&names, sizeof(names));
+	status = read_exactly(
+		file, header.e_shoff + (off_t)header.e_shstrndx * sizeof(Section), &names, sizeof(names));
 	if (status != B_OK)
 		return status;
 	if (names.sh_type != SHT_STRTAB || !InFile(names.sh_offset, names.sh_size, fileSize))
@@ -54,8 +53,8 @@ FindSection(BPositionIO* file, off_t fileSize, const char* name, off_t* offset,
 		return B_BAD_VALUE;
 	for (uint32 i = 0; i < header.e_shnum; i++) {
 		Section section;
-		status = read_exactly(file, header.e_shoff + (off_t)i * sizeof(Section), &section,
-			sizeof(section));
+		status = read_exactly(
+			file, header.e_shoff + (off_t)i * sizeof(Section), &section, sizeof(section));
 		if (status != B_OK)
 			return status;
 		if (section.sh_name >= names.sh_size || names.sh_size - section.sh_name < wanted)
@@ -74,7 +73,7 @@ FindSection(BPositionIO* file, off_t fileSize, const char* name, off_t* offset,
 	return B_NAME_NOT_FOUND;
 }
 
-}	// namespace
+} // namespace
 
 
 status_t
@@ -96,8 +95,7 @@ read_exactly(BPositionIO* file, off_t position, void* buffer, size_t size)
 
 
 status_t
-find_elf_section(BPositionIO* file, off_t fileSize, const char* name, off_t* offset,
-	uint64* size)
+find_elf_section(BPositionIO* file, off_t fileSize, const char* name, off_t* offset, uint64* size)
 {
 	unsigned char ident[EI_NIDENT];
 	if (fileSize < EI_NIDENT)

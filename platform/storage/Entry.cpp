@@ -17,7 +17,8 @@ namespace {
 // The entry an absolute path names: its folder with links resolved, and its
 // leaf as it is. "." and ".." at the end name folders, not entries in them,
 // so the whole path is resolved then.
-status_t ResolveEntry(const std::string& absolute, std::string& resolved)
+status_t
+ResolveEntry(const std::string& absolute, std::string& resolved)
 {
 	std::string parent;
 	std::string leaf;
@@ -33,7 +34,8 @@ status_t ResolveEntry(const std::string& absolute, std::string& resolved)
 
 // Follows the symbolic links at the end of path until it names something
 // that is not a link (or does not exist); the target's folder must exist.
-status_t FollowLinks(std::string& path)
+status_t
+FollowLinks(std::string& path)
 {
 	for (int hops = 0; hops < 32; hops++) {
 		struct stat st;
@@ -47,8 +49,8 @@ status_t FollowLinks(std::string& path)
 		std::string parent;
 		std::string leaf;
 		StorageUtils::SplitPath(path, parent, leaf);
-		std::string next = target[0] == '/' ? std::string(target)
-			: StorageUtils::JoinPath(parent, target);
+		std::string next =
+			target[0] == '/' ? std::string(target) : StorageUtils::JoinPath(parent, target);
 		status_t status = ResolveEntry(next, path);
 		if (status != B_OK)
 			return status;
@@ -72,19 +74,22 @@ BEntry::BEntry(const BDirectory* dir, const char* path, bool traverse)
 	SetTo(dir, path, traverse);
 }
 
-bool BEntry::operator==(const BEntry& other) const
+bool
+BEntry::operator==(const BEntry& other) const
 {
 	if (fInitStatus != B_OK || other.fInitStatus != B_OK)
 		return fInitStatus != B_OK && other.fInitStatus != B_OK;
 	return fPath == other.fPath;
 }
 
-bool BEntry::operator!=(const BEntry& other) const
+bool
+BEntry::operator!=(const BEntry& other) const
 {
 	return !(*this == other);
 }
 
-status_t BEntry::SetTo(const char* path, bool traverse)
+status_t
+BEntry::SetTo(const char* path, bool traverse)
 {
 	Unset();
 	if (path == nullptr || path[0] == '\0') {
@@ -112,7 +117,8 @@ status_t BEntry::SetTo(const char* path, bool traverse)
 	return fInitStatus;
 }
 
-status_t BEntry::SetTo(const BDirectory* dir, const char* path, bool traverse)
+status_t
+BEntry::SetTo(const BDirectory* dir, const char* path, bool traverse)
 {
 	if (dir == nullptr || path == nullptr) {
 		Unset();
@@ -130,34 +136,40 @@ status_t BEntry::SetTo(const BDirectory* dir, const char* path, bool traverse)
 	return SetTo(joined.c_str(), traverse);
 }
 
-void BEntry::Unset()
+void
+BEntry::Unset()
 {
 	fPath.clear();
 	fInitStatus = B_NO_INIT;
 }
 
-status_t BEntry::InitCheck() const
+status_t
+BEntry::InitCheck() const
 {
 	return fInitStatus;
 }
 
-const char* BEntry::Path() const
+const char*
+BEntry::Path() const
 {
 	return fInitStatus == B_OK ? fPath.c_str() : nullptr;
 }
 
-bool BEntry::_Lstat(struct stat* st) const
+bool
+BEntry::_Lstat(struct stat* st) const
 {
 	return fInitStatus == B_OK && lstat(fPath.c_str(), st) == 0;
 }
 
-bool BEntry::Exists() const
+bool
+BEntry::Exists() const
 {
 	struct stat st;
 	return _Lstat(&st);
 }
 
-status_t BEntry::GetName(char* buffer) const
+status_t
+BEntry::GetName(char* buffer) const
 {
 	if (fInitStatus != B_OK)
 		return B_NO_INIT;
@@ -174,7 +186,8 @@ status_t BEntry::GetName(char* buffer) const
 	return B_OK;
 }
 
-status_t BEntry::GetPath(BPath* path) const
+status_t
+BEntry::GetPath(BPath* path) const
 {
 	if (path == nullptr)
 		return B_BAD_VALUE;
@@ -185,7 +198,8 @@ status_t BEntry::GetPath(BPath* path) const
 	return path->SetTo(fPath.c_str());
 }
 
-status_t BEntry::GetParent(BEntry* entry) const
+status_t
+BEntry::GetParent(BEntry* entry) const
 {
 	if (entry == nullptr)
 		return B_BAD_VALUE;
@@ -199,7 +213,8 @@ status_t BEntry::GetParent(BEntry* entry) const
 	return entry->SetTo(parent.c_str());
 }
 
-status_t BEntry::GetParent(BDirectory* dir) const
+status_t
+BEntry::GetParent(BDirectory* dir) const
 {
 	if (dir == nullptr)
 		return B_BAD_VALUE;
@@ -210,7 +225,8 @@ status_t BEntry::GetParent(BDirectory* dir) const
 	return dir->SetTo(&parent);
 }
 
-status_t BEntry::GetStat(struct stat* st) const
+status_t
+BEntry::GetStat(struct stat* st) const
 {
 	if (fInitStatus != B_OK)
 		return B_NO_INIT;
@@ -219,25 +235,29 @@ status_t BEntry::GetStat(struct stat* st) const
 	return lstat(fPath.c_str(), st) == 0 ? B_OK : StorageUtils::ErrnoStatus();
 }
 
-bool BEntry::IsFile() const
+bool
+BEntry::IsFile() const
 {
 	struct stat st;
 	return _Lstat(&st) && S_ISREG(st.st_mode);
 }
 
-bool BEntry::IsDirectory() const
+bool
+BEntry::IsDirectory() const
 {
 	struct stat st;
 	return _Lstat(&st) && S_ISDIR(st.st_mode);
 }
 
-bool BEntry::IsSymLink() const
+bool
+BEntry::IsSymLink() const
 {
 	struct stat st;
 	return _Lstat(&st) && S_ISLNK(st.st_mode);
 }
 
-status_t BEntry::Remove()
+status_t
+BEntry::Remove()
 {
 	if (fInitStatus != B_OK)
 		return B_NO_INIT;
@@ -245,7 +265,8 @@ status_t BEntry::Remove()
 	return result == 0 ? B_OK : StorageUtils::ErrnoStatus();
 }
 
-status_t BEntry::Rename(const char* path, bool clobber)
+status_t
+BEntry::Rename(const char* path, bool clobber)
 {
 	if (fInitStatus != B_OK)
 		return B_NO_INIT;
@@ -254,8 +275,8 @@ status_t BEntry::Rename(const char* path, bool clobber)
 	std::string parent;
 	std::string leaf;
 	StorageUtils::SplitPath(fPath, parent, leaf);
-	std::string targetPath = path[0] == '/' ? std::string(path)
-		: StorageUtils::JoinPath(parent, path);
+	std::string targetPath =
+		path[0] == '/' ? std::string(path) : StorageUtils::JoinPath(parent, path);
 	BEntry target(targetPath.c_str());
 	if (target.InitCheck() != B_OK)
 		return target.InitCheck();

@@ -32,7 +32,8 @@ BFile::~BFile()
 {
 }
 
-status_t BFile::SetTo(const char* path, uint32 openMode)
+status_t
+BFile::SetTo(const char* path, uint32 openMode)
 {
 	Unset();
 	if (path == nullptr || path[0] == '\0') {
@@ -60,7 +61,8 @@ status_t BFile::SetTo(const char* path, uint32 openMode)
 	return InitCheck();
 }
 
-status_t BFile::SetTo(const BEntry* entry, uint32 openMode)
+status_t
+BFile::SetTo(const BEntry* entry, uint32 openMode)
 {
 	if (entry == nullptr || entry->InitCheck() != B_OK) {
 		Unset();
@@ -70,7 +72,8 @@ status_t BFile::SetTo(const BEntry* entry, uint32 openMode)
 	return SetTo(entry->Path(), openMode);
 }
 
-status_t BFile::SetTo(const BDirectory* dir, const char* path, uint32 openMode)
+status_t
+BFile::SetTo(const BDirectory* dir, const char* path, uint32 openMode)
 {
 	if (dir == nullptr || dir->InitCheck() != B_OK || path == nullptr) {
 		Unset();
@@ -81,12 +84,14 @@ status_t BFile::SetTo(const BDirectory* dir, const char* path, uint32 openMode)
 	return SetTo(&entry, openMode);
 }
 
-void BFile::Unset()
+void
+BFile::Unset()
 {
 	BNode::Unset();
 }
 
-int BFile::_AccessMode() const
+int
+BFile::_AccessMode() const
 {
 	if (_Fd() < 0)
 		return -1;
@@ -94,19 +99,22 @@ int BFile::_AccessMode() const
 	return flags < 0 ? -1 : (flags & O_ACCMODE);
 }
 
-bool BFile::IsReadable() const
+bool
+BFile::IsReadable() const
 {
 	int mode = _AccessMode();
 	return mode == O_RDONLY || mode == O_RDWR;
 }
 
-bool BFile::IsWritable() const
+bool
+BFile::IsWritable() const
 {
 	int mode = _AccessMode();
 	return mode == O_WRONLY || mode == O_RDWR;
 }
 
-ssize_t BFile::Read(void* buffer, size_t size)
+ssize_t
+BFile::Read(void* buffer, size_t size)
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;
@@ -116,7 +124,8 @@ ssize_t BFile::Read(void* buffer, size_t size)
 	return result < 0 ? StorageUtils::ErrnoStatus() : result;
 }
 
-ssize_t BFile::Write(const void* buffer, size_t size)
+ssize_t
+BFile::Write(const void* buffer, size_t size)
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;
@@ -126,7 +135,8 @@ ssize_t BFile::Write(const void* buffer, size_t size)
 	return result < 0 ? StorageUtils::ErrnoStatus() : result;
 }
 
-ssize_t BFile::ReadAt(off_t position, void* buffer, size_t size)
+ssize_t
+BFile::ReadAt(off_t position, void* buffer, size_t size)
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;
@@ -136,7 +146,8 @@ ssize_t BFile::ReadAt(off_t position, void* buffer, size_t size)
 	return result < 0 ? StorageUtils::ErrnoStatus() : result;
 }
 
-ssize_t BFile::WriteAt(off_t position, const void* buffer, size_t size)
+ssize_t
+BFile::WriteAt(off_t position, const void* buffer, size_t size)
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;
@@ -146,7 +157,8 @@ ssize_t BFile::WriteAt(off_t position, const void* buffer, size_t size)
 	return result < 0 ? StorageUtils::ErrnoStatus() : result;
 }
 
-off_t BFile::Seek(off_t position, uint32 seekMode)
+off_t
+BFile::Seek(off_t position, uint32 seekMode)
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;
@@ -156,7 +168,8 @@ off_t BFile::Seek(off_t position, uint32 seekMode)
 	return result < 0 ? (off_t)StorageUtils::ErrnoStatus() : result;
 }
 
-off_t BFile::Position() const
+off_t
+BFile::Position() const
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;
@@ -164,7 +177,8 @@ off_t BFile::Position() const
 	return result < 0 ? (off_t)StorageUtils::ErrnoStatus() : result;
 }
 
-status_t BFile::SetSize(off_t size)
+status_t
+BFile::SetSize(off_t size)
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;
@@ -173,7 +187,8 @@ status_t BFile::SetSize(off_t size)
 	return ftruncate(_Fd(), size) == 0 ? B_OK : StorageUtils::ErrnoStatus();
 }
 
-status_t BFile::GetSize(off_t* size) const
+status_t
+BFile::GetSize(off_t* size) const
 {
 	if (_Fd() < 0)
 		return B_FILE_ERROR;

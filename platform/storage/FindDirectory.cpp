@@ -19,7 +19,8 @@ std::string sRoot;
 
 // The user's home folder: $HOME when it is absolute, else the password
 // database.
-std::string HomeFolder()
+std::string
+HomeFolder()
 {
 	const char* home = getenv("HOME");
 	if (home != nullptr && home[0] == '/')
@@ -34,7 +35,8 @@ std::string HomeFolder()
 }
 
 // The root as the host set it, else from the environment, else the default.
-std::string PlatformRoot()
+std::string
+PlatformRoot()
 {
 	{
 		std::lock_guard<std::mutex> guard(sRootLock);
@@ -58,7 +60,8 @@ std::string PlatformRoot()
 	return StorageUtils::FoldPath(StorageUtils::JoinPath(dataHome, "zentrova-root"));
 }
 
-status_t DirectoryPath(directory_which which, std::string& path)
+status_t
+DirectoryPath(directory_which which, std::string& path)
 {
 	const char* sub = nullptr;
 	switch (which) {
@@ -85,7 +88,8 @@ status_t DirectoryPath(directory_which which, std::string& path)
 	return B_OK;
 }
 
-status_t FindPath(directory_which which, bool create, std::string& path)
+status_t
+FindPath(directory_which which, bool create, std::string& path)
 {
 	status_t status = DirectoryPath(which, path);
 	if (status != B_OK)
@@ -97,7 +101,8 @@ status_t FindPath(directory_which which, bool create, std::string& path)
 
 }
 
-status_t find_directory(directory_which which, BPath* path, bool create, BVolume* /*volume*/)
+status_t
+find_directory(directory_which which, BPath* path, bool create, BVolume* /*volume*/)
 {
 	if (path == nullptr)
 		return B_BAD_VALUE;
@@ -110,8 +115,9 @@ status_t find_directory(directory_which which, BPath* path, bool create, BVolume
 	return path->SetTo(found.c_str());
 }
 
-status_t find_directory(directory_which which, dev_t /*volume*/, bool create, char* returnedPath,
-	int32 pathLength)
+status_t
+find_directory(
+	directory_which which, dev_t /*volume*/, bool create, char* returnedPath, int32 pathLength)
 {
 	if (returnedPath == nullptr || pathLength <= 0)
 		return B_BAD_VALUE;
@@ -125,7 +131,8 @@ status_t find_directory(directory_which which, dev_t /*volume*/, bool create, ch
 	return B_OK;
 }
 
-void set_platform_root(const char* path)
+void
+set_platform_root(const char* path)
 {
 	std::string root;
 	if (path != nullptr && path[0] != '\0')

@@ -24,19 +24,18 @@ enum directory_which : int32 {
 
 // With create, the folder is made (with its parents) when missing. The volume
 // is ignored: there is one root.
-_EXPORT status_t find_directory(directory_which which, BPath* path, bool create = false,
-	BVolume* volume = nullptr);
+_EXPORT status_t find_directory(
+	directory_which which, BPath* path, bool create = false, BVolume* volume = nullptr);
 
 extern "C" {
 
 // Writes the folder's path into returnedPath (pathLength bytes including the
 // terminating zero); B_NAME_TOO_LONG when it does not fit.
-_EXPORT status_t find_directory(directory_which which, dev_t volume, bool create,
-	char* returnedPath, int32 pathLength);
+_EXPORT status_t find_directory(
+	directory_which which, dev_t volume, bool create, char* returnedPath, int32 pathLength);
 
 // Sets the platform root for the whole process; null or "" returns to the
 // environment or the default. A relative path is taken from the current
 // folder.
 _EXPORT void set_platform_root(const char* path);
-
 }

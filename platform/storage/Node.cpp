@@ -22,7 +22,8 @@ const size_t kTypeSize = 4;
 const size_t kXattrNameMax = 255;
 
 // The extended attribute's name, or an error for a name we cannot store.
-status_t XattrName(const char* name, std::string& xattrName)
+status_t
+XattrName(const char* name, std::string& xattrName)
 {
 	if (name == nullptr || name[0] == '\0')
 		return B_BAD_VALUE;
@@ -33,14 +34,16 @@ status_t XattrName(const char* name, std::string& xattrName)
 	return B_OK;
 }
 
-uint32 DecodeType(const uint8* bytes)
+uint32
+DecodeType(const uint8* bytes)
 {
 	uint32 type = 0;
 	LittleEndianReader(bytes, kTypeSize).ReadUInt32(type);
 	return type;
 }
 
-void EncodeType(uint32 type, uint8* bytes)
+void
+EncodeType(uint32 type, uint8* bytes)
 {
 	LittleEndianWriter(bytes, kTypeSize).WriteUInt32(type);
 }
@@ -66,14 +69,16 @@ BNode::~BNode()
 	Unset();
 }
 
-status_t BNode::SetTo(const char* path)
+status_t
+BNode::SetTo(const char* path)
 {
 	// O_NONBLOCK keeps a FIFO from blocking the open; it changes nothing for
 	// files and folders. xattr calls need a real descriptor, not O_PATH.
 	return _Open(path, O_RDONLY | O_NONBLOCK);
 }
 
-status_t BNode::SetTo(const BEntry* entry)
+status_t
+BNode::SetTo(const BEntry* entry)
 {
 	if (entry == nullptr || entry->InitCheck() != B_OK) {
 		Unset();
@@ -83,7 +88,8 @@ status_t BNode::SetTo(const BEntry* entry)
 	return SetTo(entry->Path());
 }
 
-void BNode::Unset()
+void
+BNode::Unset()
 {
 	if (fFd >= 0)
 		close(fFd);
@@ -95,12 +101,14 @@ void BNode::Unset()
 	fAttrsListed = false;
 }
 
-status_t BNode::InitCheck() const
+status_t
+BNode::InitCheck() const
 {
 	return fInitStatus;
 }
 
-status_t BNode::GetStat(struct stat* st) const
+status_t
+BNode::GetStat(struct stat* st) const
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -109,7 +117,8 @@ status_t BNode::GetStat(struct stat* st) const
 	return fstat(fFd, st) == 0 ? B_OK : StorageUtils::ErrnoStatus();
 }
 
-status_t BNode::_Open(const char* path, int flags, mode_t mode)
+status_t
+BNode::_Open(const char* path, int flags, mode_t mode)
 {
 	Unset();
 	if (path == nullptr || path[0] == '\0') {
@@ -121,7 +130,8 @@ status_t BNode::_Open(const char* path, int flags, mode_t mode)
 	return fInitStatus;
 }
 
-void BNode::_Adopt(int fd, status_t initError)
+void
+BNode::_Adopt(int fd, status_t initError)
 {
 	Unset();
 	if (initError != B_OK) {
@@ -134,7 +144,8 @@ void BNode::_Adopt(int fd, status_t initError)
 	fInitStatus = B_OK;
 }
 
-status_t BNode::_ReadValue(const char* name, std::vector<uint8>& value) const
+status_t
+BNode::_ReadValue(const char* name, std::vector<uint8>& value) const
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -162,8 +173,8 @@ status_t BNode::_ReadValue(const char* name, std::vector<uint8>& value) const
 	return B_BUSY;
 }
 
-ssize_t BNode::ReadAttr(const char* name, type_code /*type*/, off_t offset, void* buffer,
-	size_t size) const
+ssize_t
+BNode::ReadAttr(const char* name, type_code /*type*/, off_t offset, void* buffer, size_t size) const
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -182,8 +193,8 @@ ssize_t BNode::ReadAttr(const char* name, type_code /*type*/, off_t offset, void
 	return (ssize_t)count;
 }
 
-ssize_t BNode::WriteAttr(const char* name, type_code type, off_t offset, const void* buffer,
-	size_t size)
+ssize_t
+BNode::WriteAttr(const char* name, type_code type, off_t offset, const void* buffer, size_t size)
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -216,7 +227,8 @@ ssize_t BNode::WriteAttr(const char* name, type_code type, off_t offset, const v
 	return (ssize_t)size;
 }
 
-status_t BNode::RemoveAttr(const char* name)
+status_t
+BNode::RemoveAttr(const char* name)
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -229,7 +241,8 @@ status_t BNode::RemoveAttr(const char* name)
 	return B_OK;
 }
 
-status_t BNode::GetAttrInfo(const char* name, attr_info* info) const
+status_t
+BNode::GetAttrInfo(const char* name, attr_info* info) const
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -244,7 +257,8 @@ status_t BNode::GetAttrInfo(const char* name, attr_info* info) const
 	return B_OK;
 }
 
-status_t BNode::_ListAttrNames()
+status_t
+BNode::_ListAttrNames()
 {
 	std::vector<char> list;
 	for (int attempt = 0; attempt < 8; attempt++) {
@@ -276,7 +290,8 @@ status_t BNode::_ListAttrNames()
 	return B_BUSY;
 }
 
-status_t BNode::GetNextAttrName(char* buffer)
+status_t
+BNode::GetNextAttrName(char* buffer)
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -296,7 +311,8 @@ status_t BNode::GetNextAttrName(char* buffer)
 	return B_OK;
 }
 
-status_t BNode::RewindAttrs()
+status_t
+BNode::RewindAttrs()
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -306,7 +322,8 @@ status_t BNode::RewindAttrs()
 	return B_OK;
 }
 
-status_t BNode::Lock()
+status_t
+BNode::Lock()
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -318,7 +335,8 @@ status_t BNode::Lock()
 	return B_OK;
 }
 
-status_t BNode::Unlock()
+status_t
+BNode::Unlock()
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;
@@ -330,7 +348,8 @@ status_t BNode::Unlock()
 	return B_OK;
 }
 
-status_t BNode::Sync()
+status_t
+BNode::Sync()
 {
 	if (fFd < 0)
 		return B_FILE_ERROR;

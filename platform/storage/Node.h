@@ -39,10 +39,10 @@ public:
 	// stored type: the caller checks it with GetAttrInfo if it cares.
 	// A write at offset 0 replaces the whole value; a write further on keeps
 	// the bytes around the written range.
-	ssize_t ReadAttr(const char* name, type_code type, off_t offset, void* buffer,
-		size_t size) const;
-	ssize_t WriteAttr(const char* name, type_code type, off_t offset, const void* buffer,
-		size_t size);
+	ssize_t ReadAttr(
+		const char* name, type_code type, off_t offset, void* buffer, size_t size) const;
+	ssize_t WriteAttr(
+		const char* name, type_code type, off_t offset, const void* buffer, size_t size);
 	status_t RemoveAttr(const char* name);
 	status_t GetAttrInfo(const char* name, attr_info* info) const;
 

@@ -25,7 +25,8 @@ BPath::BPath(const BEntry* entry)
 	SetTo(entry);
 }
 
-BPath& BPath::operator=(const char* path)
+BPath&
+BPath::operator=(const char* path)
 {
 	if (path == nullptr)
 		Unset();
@@ -34,29 +35,34 @@ BPath& BPath::operator=(const char* path)
 	return *this;
 }
 
-bool BPath::operator==(const BPath& other) const
+bool
+BPath::operator==(const BPath& other) const
 {
 	return *this == other.Path();
 }
 
-bool BPath::operator==(const char* path) const
+bool
+BPath::operator==(const char* path) const
 {
 	if (Path() == nullptr || path == nullptr)
 		return Path() == path;
 	return fPath == path;
 }
 
-bool BPath::operator!=(const BPath& other) const
+bool
+BPath::operator!=(const BPath& other) const
 {
 	return !(*this == other);
 }
 
-bool BPath::operator!=(const char* path) const
+bool
+BPath::operator!=(const char* path) const
 {
 	return !(*this == path);
 }
 
-status_t BPath::SetTo(const char* dir, const char* leaf, bool normalize)
+status_t
+BPath::SetTo(const char* dir, const char* leaf, bool normalize)
 {
 	if (dir == nullptr || dir[0] == '\0' || (leaf != nullptr && leaf[0] == '/')) {
 		Unset();
@@ -89,7 +95,8 @@ status_t BPath::SetTo(const char* dir, const char* leaf, bool normalize)
 	return fInitStatus;
 }
 
-status_t BPath::SetTo(const BDirectory* dir, const char* leaf, bool normalize)
+status_t
+BPath::SetTo(const BDirectory* dir, const char* leaf, bool normalize)
 {
 	if (dir == nullptr || dir->Path() == nullptr) {
 		Unset();
@@ -99,7 +106,8 @@ status_t BPath::SetTo(const BDirectory* dir, const char* leaf, bool normalize)
 	return SetTo(dir->Path(), leaf, normalize);
 }
 
-status_t BPath::SetTo(const BEntry* entry)
+status_t
+BPath::SetTo(const BEntry* entry)
 {
 	if (entry == nullptr || entry->Path() == nullptr) {
 		Unset();
@@ -109,7 +117,8 @@ status_t BPath::SetTo(const BEntry* entry)
 	return SetTo(entry->Path());
 }
 
-status_t BPath::Append(const char* path, bool normalize)
+status_t
+BPath::Append(const char* path, bool normalize)
 {
 	if (fInitStatus != B_OK)
 		return B_NO_INIT;
@@ -123,30 +132,35 @@ status_t BPath::Append(const char* path, bool normalize)
 	return B_OK;
 }
 
-void BPath::Unset()
+void
+BPath::Unset()
 {
 	fPath.clear();
 	fInitStatus = B_NO_INIT;
 }
 
-status_t BPath::InitCheck() const
+status_t
+BPath::InitCheck() const
 {
 	return fInitStatus;
 }
 
-const char* BPath::Path() const
+const char*
+BPath::Path() const
 {
 	return fInitStatus == B_OK ? fPath.c_str() : nullptr;
 }
 
-const char* BPath::Leaf() const
+const char*
+BPath::Leaf() const
 {
 	if (fInitStatus != B_OK)
 		return nullptr;
 	return fPath.c_str() + fPath.rfind('/') + 1;
 }
 
-status_t BPath::GetParent(BPath* path) const
+status_t
+BPath::GetParent(BPath* path) const
 {
 	if (path == nullptr)
 		return B_BAD_VALUE;

@@ -56,8 +56,8 @@ BResources::_Read(BPositionIO* file)
 
 
 bool
-BResources::GetResourceInfo(int32 index, type_code* type, int32* id, const char** name,
-	size_t* length) const
+BResources::GetResourceInfo(
+	int32 index, type_code* type, int32* id, const char** name, size_t* length) const
 {
 	if (index < 0 || index >= CountResources())
 		return false;
@@ -120,16 +120,15 @@ BResources::LoadResource(type_code type, const char* name, size_t* length) const
 
 
 status_t
-BResources::AddResource(type_code type, int32 id, const void* data, size_t length,
-	const char* name)
+BResources::AddResource(type_code type, int32 id, const void* data, size_t length, const char* name)
 {
 	size_t nameLength = name != nullptr ? strlen(name) : 0;
 	if (nameLength > kMaxNameLength || (data == nullptr && length > 0))
 		return B_BAD_VALUE;
 	// What the resources would take with this item in place of any old one.
 	const Item* old = _Find(type, id);
-	size_t total = kHeaderSize + kItemSize * (fItems.size() + (old == nullptr ? 1 : 0))
-		+ nameLength + length;
+	size_t total =
+		kHeaderSize + kItemSize * (fItems.size() + (old == nullptr ? 1 : 0)) + nameLength + length;
 	for (const Item& item : fItems) {
 		if (&item != old)
 			total += item.name.size() + item.data.size();

@@ -57,8 +57,8 @@ public:
 	// The item at index in the order read or added; false past the end.
 	// Any of the pointers may be null; the name is "" for an unnamed item
 	// and stays valid until the resources change.
-	bool GetResourceInfo(int32 index, type_code* type, int32* id, const char** name,
-		size_t* length) const;
+	bool GetResourceInfo(
+		int32 index, type_code* type, int32* id, const char** name, size_t* length) const;
 	bool HasResource(type_code type, int32 id) const;
 	// The data of an item and its length, valid until the resources
 	// change; null when there is no such item.
@@ -67,8 +67,8 @@ public:
 
 	// Adds an item or replaces the one of that type and id. B_BAD_VALUE for
 	// a name that is too long, or when the resources would pass the limits.
-	status_t AddResource(type_code type, int32 id, const void* data, size_t length,
-		const char* name = nullptr);
+	status_t AddResource(
+		type_code type, int32 id, const void* data, size_t length, const char* name = nullptr);
 	// B_ENTRY_NOT_FOUND when there is no such item.
 	status_t RemoveResource(type_code type, int32 id);
 

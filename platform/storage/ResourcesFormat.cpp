@@ -28,7 +28,7 @@ IsInside(uint32 offset, uint32 size, size_t tableEnd, size_t total)
 	return offset >= tableEnd && offset <= total && size <= total - offset;
 }
 
-}	// namespace
+} // namespace
 
 
 bool

@@ -10,12 +10,14 @@
 
 namespace StorageUtils {
 
-status_t ErrnoStatus()
+status_t
+ErrnoStatus()
 {
 	return status_from_errno(errno);
 }
 
-std::string MakeAbsolute(const char* path)
+std::string
+MakeAbsolute(const char* path)
 {
 	if (path[0] == '/')
 		return path;
@@ -25,7 +27,8 @@ std::string MakeAbsolute(const char* path)
 	return JoinPath(cwd, path);
 }
 
-std::string FoldPath(const std::string& absolutePath)
+std::string
+FoldPath(const std::string& absolutePath)
 {
 	std::vector<std::string> parts;
 	size_t start = 0;
@@ -50,7 +53,8 @@ std::string FoldPath(const std::string& absolutePath)
 	return folded;
 }
 
-void SplitPath(const std::string& path, std::string& parent, std::string& leaf)
+void
+SplitPath(const std::string& path, std::string& parent, std::string& leaf)
 {
 	size_t slash = path.rfind('/');
 	if (slash == std::string::npos || path == "/") {
@@ -62,14 +66,16 @@ void SplitPath(const std::string& path, std::string& parent, std::string& leaf)
 	leaf = path.substr(slash + 1);
 }
 
-std::string JoinPath(const std::string& dir, const std::string& relative)
+std::string
+JoinPath(const std::string& dir, const std::string& relative)
 {
 	if (dir.empty() || dir.back() == '/')
 		return dir + relative;
 	return dir + "/" + relative;
 }
 
-status_t ResolveParent(const std::string& path, std::string& resolved)
+status_t
+ResolveParent(const std::string& path, std::string& resolved)
 {
 	std::string parent;
 	std::string leaf;

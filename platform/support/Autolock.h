@@ -8,37 +8,17 @@
 
 class _EXPORT BAutolock {
 public:
-	BAutolock(BLocker* locker)
-	{
-		_Attach(locker);
-	}
+	BAutolock(BLocker* locker) { _Attach(locker); }
 
-	BAutolock(BLocker& locker)
-	{
-		_Attach(&locker);
-	}
+	BAutolock(BLocker& locker) { _Attach(&locker); }
 
-	template <typename Lockable>
-	BAutolock(Lockable* object)
-	{
-		_Attach(object);
-	}
+	template <typename Lockable> BAutolock(Lockable* object) { _Attach(object); }
 
-	template <typename Lockable>
-	BAutolock(Lockable& object)
-	{
-		_Attach(&object);
-	}
+	template <typename Lockable> BAutolock(Lockable& object) { _Attach(&object); }
 
-	~BAutolock()
-	{
-		Unlock();
-	}
+	~BAutolock() { Unlock(); }
 
-	bool IsLocked() const
-	{
-		return fLocked;
-	}
+	bool IsLocked() const { return fLocked; }
 
 	void Unlock()
 	{
@@ -51,8 +31,7 @@ private:
 	BAutolock(const BAutolock&) = delete;
 	BAutolock& operator=(const BAutolock&) = delete;
 
-	template <typename Lockable>
-	void _Attach(Lockable* object)
+	template <typename Lockable> void _Attach(Lockable* object)
 	{
 		if (object == nullptr)
 			return;

@@ -34,8 +34,8 @@ public:
 protected:
 	// The position a seek of a memory stream lands on, or B_BAD_VALUE for a
 	// bad mode or a position below 0 or above limit.
-	static off_t _SeekTarget(off_t position, uint32 seekMode, off_t current,
-		off_t end, off_t limit);
+	static off_t _SeekTarget(
+		off_t position, uint32 seekMode, off_t current, off_t end, off_t limit);
 };
 
 class _EXPORT BMallocIO : public BPositionIO {

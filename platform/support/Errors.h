@@ -7,12 +7,12 @@
 #include <limits.h>
 #include <stdint.h>
 
-#define B_GENERAL_ERROR_BASE   ((int32_t)INT32_MIN)
-#define B_OS_ERROR_BASE        (B_GENERAL_ERROR_BASE + 0x1000)
-#define B_APP_ERROR_BASE       (B_GENERAL_ERROR_BASE + 0x2000)
+#define B_GENERAL_ERROR_BASE ((int32_t)INT32_MIN)
+#define B_OS_ERROR_BASE (B_GENERAL_ERROR_BASE + 0x1000)
+#define B_APP_ERROR_BASE (B_GENERAL_ERROR_BASE + 0x2000)
 #define B_INTERFACE_ERROR_BASE (B_GENERAL_ERROR_BASE + 0x3000)
-#define B_STORAGE_ERROR_BASE   (B_GENERAL_ERROR_BASE + 0x6000)
-#define B_POSIX_ERROR_BASE     (B_GENERAL_ERROR_BASE + 0x7000)
+#define B_STORAGE_ERROR_BASE (B_GENERAL_ERROR_BASE + 0x6000)
+#define B_POSIX_ERROR_BASE (B_GENERAL_ERROR_BASE + 0x7000)
 
 enum {
 	B_OK = 0,
@@ -85,34 +85,63 @@ enum {
 
 // Maps a POSIX errno value to the platform's status code. Unknown values
 // keep their identity inside the POSIX range so that they stay negative.
-static inline int32_t status_from_errno(int err)
+static inline int32_t
+status_from_errno(int err)
 {
 	switch (err) {
-		case 0: return B_OK;
-		case ENOMEM: return B_NO_MEMORY;
-		case EIO: return B_IO_ERROR;
-		case EACCES: case EPERM: return B_PERMISSION_DENIED;
-		case EINVAL: return B_BAD_VALUE;
-		case ETIMEDOUT: return B_TIMED_OUT;
-		case EINTR: return B_INTERRUPTED;
-		case EAGAIN: return B_WOULD_BLOCK;
-		case EBUSY: return B_BUSY;
-		case ENOENT: return B_ENTRY_NOT_FOUND;
-		case EEXIST: return B_FILE_EXISTS;
-		case ENAMETOOLONG: return B_NAME_TOO_LONG;
-		case ENOTDIR: return B_NOT_A_DIRECTORY;
-		case ENOTEMPTY: return B_DIRECTORY_NOT_EMPTY;
-		case ENOSPC: return B_DEVICE_FULL;
-		case EROFS: return B_READ_ONLY_DEVICE;
-		case EISDIR: return B_IS_A_DIRECTORY;
-		case EMFILE: case ENFILE: return B_NO_MORE_FDS;
-		case EXDEV: return B_CROSS_DEVICE_LINK;
-		case ELOOP: return B_LINK_LIMIT;
-		case EPIPE: return B_BUSTED_PIPE;
-		case EBADF: return B_FILE_ERROR;
-		case ENODATA: return B_ENTRY_NOT_FOUND;
-		case ENOTSUP: return B_UNSUPPORTED_ATTRIBUTES;
-		case ERANGE: return B_BAD_VALUE;
-		default: return B_POSIX_ERROR_BASE + (err & 0xfff);
+		case 0:
+			return B_OK;
+		case ENOMEM:
+			return B_NO_MEMORY;
+		case EIO:
+			return B_IO_ERROR;
+		case EACCES:
+		case EPERM:
+			return B_PERMISSION_DENIED;
+		case EINVAL:
+			return B_BAD_VALUE;
+		case ETIMEDOUT:
+			return B_TIMED_OUT;
+		case EINTR:
+			return B_INTERRUPTED;
+		case EAGAIN:
+			return B_WOULD_BLOCK;
+		case EBUSY:
+			return B_BUSY;
+		case ENOENT:
+			return B_ENTRY_NOT_FOUND;
+		case EEXIST:
+			return B_FILE_EXISTS;
+		case ENAMETOOLONG:
+			return B_NAME_TOO_LONG;
+		case ENOTDIR:
+			return B_NOT_A_DIRECTORY;
+		case ENOTEMPTY:
+			return B_DIRECTORY_NOT_EMPTY;
+		case ENOSPC:
+			return B_DEVICE_FULL;
+		case EROFS:
+			return B_READ_ONLY_DEVICE;
+		case EISDIR:
+			return B_IS_A_DIRECTORY;
+		case EMFILE:
+		case ENFILE:
+			return B_NO_MORE_FDS;
+		case EXDEV:
+			return B_CROSS_DEVICE_LINK;
+		case ELOOP:
+			return B_LINK_LIMIT;
+		case EPIPE:
+			return B_BUSTED_PIPE;
+		case EBADF:
+			return B_FILE_ERROR;
+		case ENODATA:
+			return B_ENTRY_NOT_FOUND;
+		case ENOTSUP:
+			return B_UNSUPPORTED_ATTRIBUTES;
+		case ERANGE:
+			return B_BAD_VALUE;
+		default:
+			return B_POSIX_ERROR_BASE + (err & 0xfff);
 	}
 }

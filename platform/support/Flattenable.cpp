@@ -2,7 +2,8 @@
 
 BFlattenable::~BFlattenable() = default;
 
-bool BFlattenable::AllowsTypeCode(type_code code) const
+bool
+BFlattenable::AllowsTypeCode(type_code code) const
 {
 	return code == TypeCode();
 }

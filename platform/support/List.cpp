@@ -3,14 +3,12 @@
 #include <stdlib.h>
 #include <string.h>
 
-BList::BList(int32 blockSize)
-	:
+BList::BList(int32 blockSize) :
 	fBlockSize(blockSize > 0 ? blockSize : 1)
 {
 }
 
-BList::BList(const BList& other)
-	:
+BList::BList(const BList& other) :
 	fBlockSize(other.fBlockSize)
 {
 	AddList(&other);
@@ -21,7 +19,8 @@ BList::~BList()
 	free(fItems);
 }
 
-BList& BList::operator=(const BList& other)
+BList&
+BList::operator=(const BList& other)
 {
 	if (this != &other) {
 		MakeEmpty();
@@ -31,19 +30,22 @@ BList& BList::operator=(const BList& other)
 	return *this;
 }
 
-bool BList::operator==(const BList& other) const
+bool
+BList::operator==(const BList& other) const
 {
 	return fCount == other.fCount
 		&& (fCount == 0 || memcmp(fItems, other.fItems, fCount * sizeof(void*)) == 0);
 }
 
-bool BList::operator!=(const BList& other) const
+bool
+BList::operator!=(const BList& other) const
 {
 	return !(*this == other);
 }
 
 // Grows the array in whole blocks so that appending stays cheap.
-bool BList::_Reserve(int32 count)
+bool
+BList::_Reserve(int32 count)
 {
 	if (count <= fCapacity)
 		return true;
@@ -60,7 +62,8 @@ bool BList::_Reserve(int32 count)
 }
 
 // Gives memory back once the list uses less than half its blocks.
-void BList::_ShrinkIfSparse()
+void
+BList::_ShrinkIfSparse()
 {
 	if (fCapacity <= fBlockSize || fCount * 2 > fCapacity)
 		return;
@@ -78,12 +81,14 @@ void BList::_ShrinkIfSparse()
 	}
 }
 
-bool BList::AddItem(void* item)
+bool
+BList::AddItem(void* item)
 {
 	return AddItem(item, fCount);
 }
 
-bool BList::AddItem(void* item, int32 index)
+bool
+BList::AddItem(void* item, int32 index)
 {
 	if (index < 0 || index > fCount || fCount == INT32_MAX || !_Reserve(fCount + 1))
 		return false;
@@ -93,12 +98,14 @@ bool BList::AddItem(void* item, int32 index)
 	return true;
 }
 
-bool BList::AddList(const BList* list)
+bool
+BList::AddList(const BList* list)
 {
 	return list != nullptr && AddList(list, fCount);
 }
 
-bool BList::AddList(const BList* list, int32 index)
+bool
+BList::AddList(const BList* list, int32 index)
 {
 	if (list == nullptr || index < 0 || index > fCount)
 		return false;
@@ -118,7 +125,8 @@ bool BList::AddList(const BList* list, int32 index)
 	return true;
 }
 
-bool BList::RemoveItem(void* item)
+bool
+BList::RemoveItem(void* item)
 {
 	int32 index = IndexOf(item);
 	if (index < 0)
@@ -127,7 +135,8 @@ bool BList::RemoveItem(void* item)
 	return true;
 }
 
-void* BList::RemoveItem(int32 index)
+void*
+BList::RemoveItem(int32 index)
 {
 	if (index < 0 || index >= fCount)
 		return nullptr;
@@ -136,20 +145,21 @@ void* BList::RemoveItem(int32 index)
 	return item;
 }
 
-bool BList::RemoveItems(int32 index, int32 count)
+bool
+BList::RemoveItems(int32 index, int32 count)
 {
 	if (index < 0 || index >= fCount || count <= 0)
 		return false;
 	if (count > fCount - index)
 		count = fCount - index;
-	memmove(fItems + index, fItems + index + count,
-		(fCount - index - count) * sizeof(void*));
+	memmove(fItems + index, fItems + index + count, (fCount - index - count) * sizeof(void*));
 	fCount -= count;
 	_ShrinkIfSparse();
 	return true;
 }
 
-bool BList::ReplaceItem(int32 index, void* item)
+bool
+BList::ReplaceItem(int32 index, void* item)
 {
 	if (index < 0 || index >= fCount)
 		return false;
@@ -157,7 +167,8 @@ bool BList::ReplaceItem(int32 index, void* item)
 	return true;
 }
 
-bool BList::SwapItems(int32 indexA, int32 indexB)
+bool
+BList::SwapItems(int32 indexA, int32 indexB)
 {
 	if (indexA < 0 || indexA >= fCount || indexB < 0 || indexB >= fCount)
 		return false;
@@ -167,23 +178,23 @@ bool BList::SwapItems(int32 indexA, int32 indexB)
 	return true;
 }
 
-bool BList::MoveItem(int32 fromIndex, int32 toIndex)
+bool
+BList::MoveItem(int32 fromIndex, int32 toIndex)
 {
 	if (fromIndex < 0 || fromIndex >= fCount || toIndex < 0 || toIndex >= fCount)
 		return false;
 	void* item = fItems[fromIndex];
 	if (fromIndex < toIndex) {
-		memmove(fItems + fromIndex, fItems + fromIndex + 1,
-			(toIndex - fromIndex) * sizeof(void*));
+		memmove(fItems + fromIndex, fItems + fromIndex + 1, (toIndex - fromIndex) * sizeof(void*));
 	} else {
-		memmove(fItems + toIndex + 1, fItems + toIndex,
-			(fromIndex - toIndex) * sizeof(void*));
+		memmove(fItems + toIndex + 1, fItems + toIndex, (fromIndex - toIndex) * sizeof(void*));
 	}
 	fItems[toIndex] = item;
 	return true;
 }
 
-void BList::MakeEmpty()
+void
+BList::MakeEmpty()
 {
 	free(fItems);
 	fItems = nullptr;
@@ -191,40 +202,47 @@ void BList::MakeEmpty()
 	fCapacity = 0;
 }
 
-void BList::SortItems(int (*compare)(const void*, const void*))
+void
+BList::SortItems(int (*compare)(const void*, const void*))
 {
 	if (compare != nullptr && fCount > 1)
 		qsort(fItems, fCount, sizeof(void*), compare);
 }
 
-void* BList::ItemAt(int32 index) const
+void*
+BList::ItemAt(int32 index) const
 {
 	if (index < 0 || index >= fCount)
 		return nullptr;
 	return fItems[index];
 }
 
-void* BList::FirstItem() const
+void*
+BList::FirstItem() const
 {
 	return ItemAt(0);
 }
 
-void* BList::LastItem() const
+void*
+BList::LastItem() const
 {
 	return ItemAt(fCount - 1);
 }
 
-void** BList::Items() const
+void**
+BList::Items() const
 {
 	return fItems;
 }
 
-bool BList::HasItem(const void* item) const
+bool
+BList::HasItem(const void* item) const
 {
 	return IndexOf(item) >= 0;
 }
 
-int32 BList::IndexOf(const void* item) const
+int32
+BList::IndexOf(const void* item) const
 {
 	for (int32 i = 0; i < fCount; i++) {
 		if (fItems[i] == item)
@@ -233,17 +251,20 @@ int32 BList::IndexOf(const void* item) const
 	return -1;
 }
 
-int32 BList::CountItems() const
+int32
+BList::CountItems() const
 {
 	return fCount;
 }
 
-bool BList::IsEmpty() const
+bool
+BList::IsEmpty() const
 {
 	return fCount == 0;
 }
 
-void BList::DoForEach(bool (*function)(void* item))
+void
+BList::DoForEach(bool (*function)(void* item))
 {
 	if (function == nullptr)
 		return;
@@ -253,7 +274,8 @@ void BList::DoForEach(bool (*function)(void* item))
 	}
 }
 
-void BList::DoForEach(bool (*function)(void* item, void* argument), void* argument)
+void
+BList::DoForEach(bool (*function)(void* item, void* argument), void* argument)
 {
 	if (function == nullptr)
 		return;

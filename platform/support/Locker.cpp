@@ -25,7 +25,8 @@ BLocker::BLocker(const char* name, bool /*benaphoreStyle*/)
 
 BLocker::~BLocker() = default;
 
-void BLocker::_SetName(const char* name)
+void
+BLocker::_SetName(const char* name)
 {
 	if (name == nullptr)
 		return;
@@ -33,17 +34,20 @@ void BLocker::_SetName(const char* name)
 	fName[sizeof(fName) - 1] = '\0';
 }
 
-status_t BLocker::InitCheck() const
+status_t
+BLocker::InitCheck() const
 {
 	return B_OK;
 }
 
-bool BLocker::Lock()
+bool
+BLocker::Lock()
 {
 	return LockWithTimeout(B_INFINITE_TIMEOUT) == B_OK;
 }
 
-status_t BLocker::LockWithTimeout(bigtime_t timeout)
+status_t
+BLocker::LockWithTimeout(bigtime_t timeout)
 {
 	thread_id caller = find_thread(nullptr);
 	std::unique_lock<std::mutex> guard(fMutex);
@@ -65,7 +69,8 @@ status_t BLocker::LockWithTimeout(bigtime_t timeout)
 	return B_OK;
 }
 
-void BLocker::Unlock()
+void
+BLocker::Unlock()
 {
 	thread_id caller = find_thread(nullptr);
 	std::lock_guard<std::mutex> guard(fMutex);
@@ -79,26 +84,30 @@ void BLocker::Unlock()
 	fReleased.notify_one();
 }
 
-thread_id BLocker::LockingThread() const
+thread_id
+BLocker::LockingThread() const
 {
 	std::lock_guard<std::mutex> guard(fMutex);
 	return fOwner;
 }
 
-bool BLocker::IsLocked() const
+bool
+BLocker::IsLocked() const
 {
 	thread_id caller = find_thread(nullptr);
 	std::lock_guard<std::mutex> guard(fMutex);
 	return fOwner == caller;
 }
 
-int32 BLocker::CountLocks() const
+int32
+BLocker::CountLocks() const
 {
 	std::lock_guard<std::mutex> guard(fMutex);
 	return fCount;
 }
 
-const char* BLocker::Name() const
+const char*
+BLocker::Name() const
 {
 	return fName;
 }

@@ -16,7 +16,8 @@ BMallocIO::~BMallocIO()
 	free(fData);
 }
 
-ssize_t BMallocIO::ReadAt(off_t position, void* buffer, size_t size)
+ssize_t
+BMallocIO::ReadAt(off_t position, void* buffer, size_t size)
 {
 	if (buffer == nullptr || position < 0)
 		return B_BAD_VALUE;
@@ -29,7 +30,8 @@ ssize_t BMallocIO::ReadAt(off_t position, void* buffer, size_t size)
 	return (ssize_t)size;
 }
 
-ssize_t BMallocIO::WriteAt(off_t position, const void* buffer, size_t size)
+ssize_t
+BMallocIO::WriteAt(off_t position, const void* buffer, size_t size)
 {
 	if (buffer == nullptr || position < 0 || size > (size_t)SSIZE_MAX
 		|| (off_t)size > kMaxMallocLength - position) {
@@ -47,7 +49,8 @@ ssize_t BMallocIO::WriteAt(off_t position, const void* buffer, size_t size)
 	return (ssize_t)size;
 }
 
-off_t BMallocIO::Seek(off_t position, uint32 seekMode)
+off_t
+BMallocIO::Seek(off_t position, uint32 seekMode)
 {
 	off_t target = _SeekTarget(position, seekMode, fPosition, (off_t)fLength, kMaxMallocLength);
 	if (target >= 0)
@@ -55,13 +58,15 @@ off_t BMallocIO::Seek(off_t position, uint32 seekMode)
 	return target;
 }
 
-off_t BMallocIO::Position() const
+off_t
+BMallocIO::Position() const
 {
 	return fPosition;
 }
 
 // Grows in whole blocks; bytes between the old and the new length are zero.
-status_t BMallocIO::SetSize(off_t size)
+status_t
+BMallocIO::SetSize(off_t size)
 {
 	if (size < 0 || size > kMaxMallocLength)
 		return B_BAD_VALUE;
@@ -88,17 +93,20 @@ status_t BMallocIO::SetSize(off_t size)
 	return B_OK;
 }
 
-void BMallocIO::SetBlockSize(size_t blockSize)
+void
+BMallocIO::SetBlockSize(size_t blockSize)
 {
 	fBlockSize = blockSize > 0 ? blockSize : 1;
 }
 
-const void* BMallocIO::Buffer() const
+const void*
+BMallocIO::Buffer() const
 {
 	return fData;
 }
 
-size_t BMallocIO::BufferLength() const
+size_t
+BMallocIO::BufferLength() const
 {
 	return fLength;
 }

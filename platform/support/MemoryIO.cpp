@@ -3,8 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
-BMemoryIO::BMemoryIO(void* data, size_t length)
-	:
+BMemoryIO::BMemoryIO(void* data, size_t length) :
 	fBuffer(static_cast<char*>(data)),
 	fLength(data != nullptr ? length : 0),
 	fBufferSize(data != nullptr ? length : 0)
@@ -12,8 +11,7 @@ BMemoryIO::BMemoryIO(void* data, size_t length)
 }
 
 // Writing through a read-only wrapper is refused, not performed.
-BMemoryIO::BMemoryIO(const void* data, size_t length)
-	:
+BMemoryIO::BMemoryIO(const void* data, size_t length) :
 	fReadOnly(true),
 	fBuffer(const_cast<char*>(static_cast<const char*>(data))),
 	fLength(data != nullptr ? length : 0),
@@ -23,7 +21,8 @@ BMemoryIO::BMemoryIO(const void* data, size_t length)
 
 BMemoryIO::~BMemoryIO() = default;
 
-ssize_t BMemoryIO::ReadAt(off_t position, void* buffer, size_t size)
+ssize_t
+BMemoryIO::ReadAt(off_t position, void* buffer, size_t size)
 {
 	if (buffer == nullptr || position < 0)
 		return B_BAD_VALUE;
@@ -37,7 +36,8 @@ ssize_t BMemoryIO::ReadAt(off_t position, void* buffer, size_t size)
 }
 
 // Writes as much as the fixed buffer holds; past its end nothing.
-ssize_t BMemoryIO::WriteAt(off_t position, const void* buffer, size_t size)
+ssize_t
+BMemoryIO::WriteAt(off_t position, const void* buffer, size_t size)
 {
 	if (fReadOnly)
 		return B_NOT_ALLOWED;
@@ -54,7 +54,8 @@ ssize_t BMemoryIO::WriteAt(off_t position, const void* buffer, size_t size)
 	return (ssize_t)size;
 }
 
-off_t BMemoryIO::Seek(off_t position, uint32 seekMode)
+off_t
+BMemoryIO::Seek(off_t position, uint32 seekMode)
 {
 	off_t target = _SeekTarget(position, seekMode, fPosition, (off_t)fLength, INT64_MAX);
 	if (target >= 0)
@@ -62,13 +63,15 @@ off_t BMemoryIO::Seek(off_t position, uint32 seekMode)
 	return target;
 }
 
-off_t BMemoryIO::Position() const
+off_t
+BMemoryIO::Position() const
 {
 	return fPosition;
 }
 
 // The length may move within the fixed buffer; new bytes are zero.
-status_t BMemoryIO::SetSize(off_t size)
+status_t
+BMemoryIO::SetSize(off_t size)
 {
 	if (fReadOnly)
 		return B_NOT_ALLOWED;

@@ -4,7 +4,8 @@
 
 BPositionIO::~BPositionIO() = default;
 
-ssize_t BPositionIO::Read(void* buffer, size_t size)
+ssize_t
+BPositionIO::Read(void* buffer, size_t size)
 {
 	off_t position = Position();
 	ssize_t read = ReadAt(position, buffer, size);
@@ -13,7 +14,8 @@ ssize_t BPositionIO::Read(void* buffer, size_t size)
 	return read;
 }
 
-ssize_t BPositionIO::Write(const void* buffer, size_t size)
+ssize_t
+BPositionIO::Write(const void* buffer, size_t size)
 {
 	off_t position = Position();
 	ssize_t written = WriteAt(position, buffer, size);
@@ -22,13 +24,15 @@ ssize_t BPositionIO::Write(const void* buffer, size_t size)
 	return written;
 }
 
-status_t BPositionIO::SetSize(off_t /*size*/)
+status_t
+BPositionIO::SetSize(off_t /*size*/)
 {
 	return B_ERROR;
 }
 
 // Seeks to the end and back; streams that know their size override this.
-status_t BPositionIO::GetSize(off_t* size) const
+status_t
+BPositionIO::GetSize(off_t* size) const
 {
 	if (size == nullptr)
 		return B_BAD_VALUE;
@@ -45,15 +49,21 @@ status_t BPositionIO::GetSize(off_t* size) const
 }
 
 off_t
-BPositionIO::_SeekTarget(off_t position, uint32 seekMode, off_t current, off_t end,
-	off_t limit)
+BPositionIO::_SeekTarget(off_t position, uint32 seekMode, off_t current, off_t end, off_t limit)
 {
 	off_t base;
 	switch (seekMode) {
-		case SEEK_SET: base = 0; break;
-		case SEEK_CUR: base = current; break;
-		case SEEK_END: base = end; break;
-		default: return B_BAD_VALUE;
+		case SEEK_SET:
+			base = 0;
+			break;
+		case SEEK_CUR:
+			base = current;
+			break;
+		case SEEK_END:
+			base = end;
+			break;
+		default:
+			return B_BAD_VALUE;
 	}
 	if ((position > 0 && position > limit - base) || base + position < 0)
 		return B_BAD_VALUE;

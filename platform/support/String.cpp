@@ -8,14 +8,16 @@
 #include <string.h>
 #include <strings.h>
 
-static int32 BoundedLength(const char* string, int32 maxLength)
+static int32
+BoundedLength(const char* string, int32 maxLength)
 {
 	if (string == nullptr || maxLength <= 0)
 		return 0;
 	return (int32)strnlen(string, (size_t)maxLength);
 }
 
-static int32 SafeLength(const char* string)
+static int32
+SafeLength(const char* string)
 {
 	return BoundedLength(string, INT32_MAX);
 }
@@ -39,8 +41,7 @@ BString::BString(const BString& other)
 	SetTo(other);
 }
 
-BString::BString(BString&& other) noexcept
-	:
+BString::BString(BString&& other) noexcept :
 	fData(other.fData),
 	fLength(other.fLength)
 {
@@ -53,12 +54,14 @@ BString::~BString()
 	free(fData);
 }
 
-BString& BString::operator=(const BString& other)
+BString&
+BString::operator=(const BString& other)
 {
 	return SetTo(other);
 }
 
-BString& BString::operator=(BString&& other) noexcept
+BString&
+BString::operator=(BString&& other) noexcept
 {
 	if (this != &other) {
 		free(fData);
@@ -70,19 +73,22 @@ BString& BString::operator=(BString&& other) noexcept
 	return *this;
 }
 
-BString& BString::operator=(const char* string)
+BString&
+BString::operator=(const char* string)
 {
 	return SetTo(string);
 }
 
-BString& BString::operator=(char c)
+BString&
+BString::operator=(char c)
 {
 	return SetTo(c, 1);
 }
 
 // Sets the length, keeping the leading bytes; the buffer always ends in a
 // terminator. Fails (leaving the string alone) when memory runs out.
-bool BString::_Resize(int32 length)
+bool
+BString::_Resize(int32 length)
 {
 	if (length < 0)
 		return false;
@@ -107,10 +113,11 @@ bool BString::_Resize(int32 length)
 
 // Replaces `length` bytes at `from` by the given bytes, which may lie in
 // this string's own buffer.
-bool BString::_Replace(int32 from, int32 length, const char* string, int32 stringLength)
+bool
+BString::_Replace(int32 from, int32 length, const char* string, int32 stringLength)
 {
-	if (from < 0 || length < 0 || from > fLength || length > fLength - from
-		|| stringLength < 0 || (int64)fLength - length + stringLength > INT32_MAX) {
+	if (from < 0 || length < 0 || from > fLength || length > fLength - from || stringLength < 0
+		|| (int64)fLength - length + stringLength > INT32_MAX) {
 		return false;
 	}
 	char* copy = nullptr;
@@ -139,25 +146,29 @@ bool BString::_Replace(int32 from, int32 length, const char* string, int32 strin
 	return ok;
 }
 
-BString& BString::SetTo(const char* string)
+BString&
+BString::SetTo(const char* string)
 {
 	return SetTo(string, INT32_MAX);
 }
 
-BString& BString::SetTo(const char* string, int32 maxLength)
+BString&
+BString::SetTo(const char* string, int32 maxLength)
 {
 	_Replace(0, fLength, string, BoundedLength(string, maxLength));
 	return *this;
 }
 
-BString& BString::SetTo(const BString& other)
+BString&
+BString::SetTo(const BString& other)
 {
 	if (this != &other)
 		_Replace(0, fLength, other.fData, other.fLength);
 	return *this;
 }
 
-BString& BString::SetTo(const BString& other, int32 maxLength)
+BString&
+BString::SetTo(const BString& other, int32 maxLength)
 {
 	if (maxLength < 0)
 		maxLength = 0;
@@ -167,7 +178,8 @@ BString& BString::SetTo(const BString& other, int32 maxLength)
 	return *this;
 }
 
-BString& BString::SetTo(char c, int32 count)
+BString&
+BString::SetTo(char c, int32 count)
 {
 	if (count < 0)
 		count = 0;
@@ -176,7 +188,8 @@ BString& BString::SetTo(char c, int32 count)
 	return *this;
 }
 
-BString& BString::SetToFormat(const char* format, ...)
+BString&
+BString::SetToFormat(const char* format, ...)
 {
 	if (format == nullptr)
 		return SetTo("");
@@ -201,56 +214,66 @@ BString& BString::SetToFormat(const char* format, ...)
 	return *this;
 }
 
-const char* BString::String() const
+const char*
+BString::String() const
 {
 	return fData != nullptr ? fData : "";
 }
 
-int32 BString::Length() const
+int32
+BString::Length() const
 {
 	return fLength;
 }
 
-bool BString::IsEmpty() const
+bool
+BString::IsEmpty() const
 {
 	return fLength == 0;
 }
 
-char BString::ByteAt(int32 index) const
+char
+BString::ByteAt(int32 index) const
 {
 	if (index < 0 || index >= fLength)
 		return '\0';
 	return fData[index];
 }
 
-char BString::operator[](int32 index) const
+char
+BString::operator[](int32 index) const
 {
 	return ByteAt(index);
 }
 
-BString& BString::Append(const BString& other)
+BString&
+BString::Append(const BString& other)
 {
 	return Append(other, other.fLength);
 }
 
-BString& BString::Append(const BString& other, int32 length)
+BString&
+BString::Append(const BString& other, int32 length)
 {
 	_Replace(fLength, 0, other.fData, max_c((int32)0, min_c(other.fLength, length)));
 	return *this;
 }
 
-BString& BString::Append(const char* string)
+BString&
+BString::Append(const char* string)
 {
 	return Append(string, INT32_MAX);
 }
 
-BString& BString::Append(const char* string, int32 length)
+BString&
+BString::Append(const char* string, int32 length)
 {
 	_Replace(fLength, 0, string, BoundedLength(string, length));
 	return *this;
 }
 
-BString& BString::Append(char c, int32 count)
+BString&
+BString::Append(char c, int32 count)
 {
 	if (count <= 0 || count > INT32_MAX - fLength)
 		return *this;
@@ -260,88 +283,103 @@ BString& BString::Append(char c, int32 count)
 	return *this;
 }
 
-BString& BString::Prepend(const char* string)
+BString&
+BString::Prepend(const char* string)
 {
 	_Replace(0, 0, string, SafeLength(string));
 	return *this;
 }
 
-BString& BString::Prepend(const BString& other)
+BString&
+BString::Prepend(const BString& other)
 {
 	_Replace(0, 0, other.fData, other.fLength);
 	return *this;
 }
 
-BString& BString::Insert(const char* string, int32 position)
+BString&
+BString::Insert(const char* string, int32 position)
 {
 	_Replace(position, 0, string, SafeLength(string));
 	return *this;
 }
 
-BString& BString::operator+=(const BString& other)
+BString&
+BString::operator+=(const BString& other)
 {
 	return Append(other);
 }
 
-BString& BString::operator+=(const char* string)
+BString&
+BString::operator+=(const char* string)
 {
 	return Append(string);
 }
 
-BString& BString::operator+=(char c)
+BString&
+BString::operator+=(char c)
 {
 	return Append(c, 1);
 }
 
-BString& BString::operator<<(const char* string)
+BString&
+BString::operator<<(const char* string)
 {
 	return Append(string);
 }
 
-BString& BString::operator<<(const BString& other)
+BString&
+BString::operator<<(const BString& other)
 {
 	return Append(other);
 }
 
-BString& BString::operator<<(char c)
+BString&
+BString::operator<<(char c)
 {
 	return Append(c, 1);
 }
 
-BString& BString::operator<<(int32 value)
+BString&
+BString::operator<<(int32 value)
 {
 	char number[16];
 	snprintf(number, sizeof(number), "%" PRId32, value);
 	return Append(number);
 }
 
-BString& BString::operator<<(uint32 value)
+BString&
+BString::operator<<(uint32 value)
 {
 	char number[16];
 	snprintf(number, sizeof(number), "%" PRIu32, value);
 	return Append(number);
 }
 
-BString& BString::operator<<(int64 value)
+BString&
+BString::operator<<(int64 value)
 {
 	char number[24];
 	snprintf(number, sizeof(number), "%" PRId64, value);
 	return Append(number);
 }
 
-BString& BString::operator<<(uint64 value)
+BString&
+BString::operator<<(uint64 value)
 {
 	char number[24];
 	snprintf(number, sizeof(number), "%" PRIu64, value);
 	return Append(number);
 }
 
-BString& BString::operator<<(float value)
+BString&
+BString::operator<<(float value)
 {
 	return *this << (double)value;
 }
 
-BString& BString::operator<<(double value)
+BString&
+BString::operator<<(double value)
 {
 	// Large values need more than a fixed buffer.
 	BString number;
@@ -349,7 +387,8 @@ BString& BString::operator<<(double value)
 	return Append(number);
 }
 
-BString& BString::Truncate(int32 newLength, bool /*lazy*/)
+BString&
+BString::Truncate(int32 newLength, bool /*lazy*/)
 {
 	if (newLength < 0)
 		newLength = 0;
@@ -358,7 +397,8 @@ BString& BString::Truncate(int32 newLength, bool /*lazy*/)
 	return *this;
 }
 
-BString& BString::Remove(int32 from, int32 length)
+BString&
+BString::Remove(int32 from, int32 length)
 {
 	if (from < 0) {
 		length += from;
@@ -369,17 +409,20 @@ BString& BString::Remove(int32 from, int32 length)
 	return *this;
 }
 
-BString& BString::RemoveFirst(const char* string)
+BString&
+BString::RemoveFirst(const char* string)
 {
 	return ReplaceFirst(string, "");
 }
 
-BString& BString::RemoveAll(const char* string)
+BString&
+BString::RemoveAll(const char* string)
 {
 	return ReplaceAll(string, "");
 }
 
-BString& BString::ReplaceFirst(const char* pattern, const char* replacement)
+BString&
+BString::ReplaceFirst(const char* pattern, const char* replacement)
 {
 	int32 patternLength = SafeLength(pattern);
 	int32 found = _Find(pattern, patternLength, 0);
@@ -388,7 +431,8 @@ BString& BString::ReplaceFirst(const char* pattern, const char* replacement)
 	return *this;
 }
 
-BString& BString::ReplaceAll(const char* pattern, const char* replacement)
+BString&
+BString::ReplaceAll(const char* pattern, const char* replacement)
 {
 	int32 patternLength = SafeLength(pattern);
 	int32 replacementLength = SafeLength(replacement);
@@ -403,7 +447,8 @@ BString& BString::ReplaceAll(const char* pattern, const char* replacement)
 	return *this;
 }
 
-BString& BString::ReplaceAll(char pattern, char replacement)
+BString&
+BString::ReplaceAll(char pattern, char replacement)
 {
 	for (int32 i = 0; i < fLength; i++) {
 		if (fData[i] == pattern)
@@ -412,21 +457,24 @@ BString& BString::ReplaceAll(char pattern, char replacement)
 	return *this;
 }
 
-BString& BString::ToLower()
+BString&
+BString::ToLower()
 {
 	for (int32 i = 0; i < fLength; i++)
 		fData[i] = (char)tolower((unsigned char)fData[i]);
 	return *this;
 }
 
-BString& BString::ToUpper()
+BString&
+BString::ToUpper()
 {
 	for (int32 i = 0; i < fLength; i++)
 		fData[i] = (char)toupper((unsigned char)fData[i]);
 	return *this;
 }
 
-BString& BString::CopyInto(BString& into, int32 from, int32 length) const
+BString&
+BString::CopyInto(BString& into, int32 from, int32 length) const
 {
 	if (from < 0 || from > fLength || length < 0)
 		return into;
@@ -441,7 +489,8 @@ BString& BString::CopyInto(BString& into, int32 from, int32 length) const
 }
 
 // An empty pattern is not found: nothing useful would be replaced by it.
-int32 BString::_Find(const char* string, int32 length, int32 fromOffset) const
+int32
+BString::_Find(const char* string, int32 length, int32 fromOffset) const
 {
 	if (string == nullptr || length <= 0 || fromOffset < 0 || fromOffset > fLength - length)
 		return B_ERROR;
@@ -452,22 +501,26 @@ int32 BString::_Find(const char* string, int32 length, int32 fromOffset) const
 	return B_ERROR;
 }
 
-int32 BString::FindFirst(const char* string, int32 fromOffset) const
+int32
+BString::FindFirst(const char* string, int32 fromOffset) const
 {
 	return _Find(string, SafeLength(string), fromOffset);
 }
 
-int32 BString::FindFirst(const BString& string, int32 fromOffset) const
+int32
+BString::FindFirst(const BString& string, int32 fromOffset) const
 {
 	return _Find(string.fData, string.fLength, fromOffset);
 }
 
-int32 BString::FindFirst(char c, int32 fromOffset) const
+int32
+BString::FindFirst(char c, int32 fromOffset) const
 {
 	return _Find(&c, 1, fromOffset);
 }
 
-int32 BString::FindLast(const char* string) const
+int32
+BString::FindLast(const char* string) const
 {
 	int32 length = SafeLength(string);
 	if (string == nullptr || length == 0)
@@ -479,79 +532,135 @@ int32 BString::FindLast(const char* string) const
 	return B_ERROR;
 }
 
-int32 BString::FindLast(const BString& string) const
+int32
+BString::FindLast(const BString& string) const
 {
 	return FindLast(string.String());
 }
 
-int32 BString::FindLast(char c) const
+int32
+BString::FindLast(char c) const
 {
 	char pattern[2] = {c, '\0'};
 	return c == '\0' ? B_ERROR : FindLast(pattern);
 }
 
-bool BString::StartsWith(const char* prefix) const
+bool
+BString::StartsWith(const char* prefix) const
 {
 	int32 length = SafeLength(prefix);
 	return length <= fLength && (length == 0 || memcmp(fData, prefix, (size_t)length) == 0);
 }
 
-bool BString::EndsWith(const char* suffix) const
+bool
+BString::EndsWith(const char* suffix) const
 {
 	int32 length = SafeLength(suffix);
 	return length <= fLength
 		&& (length == 0 || memcmp(fData + fLength - length, suffix, (size_t)length) == 0);
 }
 
-int BString::Compare(const BString& other) const
+int
+BString::Compare(const BString& other) const
 {
 	return strcmp(String(), other.String());
 }
 
 // A null C string compares as the empty string.
-int BString::Compare(const char* string) const
+int
+BString::Compare(const char* string) const
 {
 	return strcmp(String(), string != nullptr ? string : "");
 }
 
-int BString::Compare(const BString& other, int32 length) const
+int
+BString::Compare(const BString& other, int32 length) const
 {
 	return length <= 0 ? 0 : strncmp(String(), other.String(), (size_t)length);
 }
 
-int BString::Compare(const char* string, int32 length) const
+int
+BString::Compare(const char* string, int32 length) const
 {
 	return length <= 0 ? 0 : strncmp(String(), string != nullptr ? string : "", (size_t)length);
 }
 
-int BString::ICompare(const BString& other) const
+int
+BString::ICompare(const BString& other) const
 {
 	return strcasecmp(String(), other.String());
 }
 
-int BString::ICompare(const char* string) const
+int
+BString::ICompare(const char* string) const
 {
 	return strcasecmp(String(), string != nullptr ? string : "");
 }
 
-bool BString::operator==(const BString& other) const
+bool
+BString::operator==(const BString& other) const
 {
 	return fLength == other.fLength && Compare(other) == 0;
 }
 
-bool BString::operator!=(const BString& other) const { return !(*this == other); }
-bool BString::operator<(const BString& other) const { return Compare(other) < 0; }
-bool BString::operator<=(const BString& other) const { return Compare(other) <= 0; }
-bool BString::operator>(const BString& other) const { return Compare(other) > 0; }
-bool BString::operator>=(const BString& other) const { return Compare(other) >= 0; }
-bool BString::operator==(const char* string) const { return Compare(string) == 0; }
-bool BString::operator!=(const char* string) const { return Compare(string) != 0; }
-bool BString::operator<(const char* string) const { return Compare(string) < 0; }
-bool BString::operator<=(const char* string) const { return Compare(string) <= 0; }
-bool BString::operator>(const char* string) const { return Compare(string) > 0; }
-bool BString::operator>=(const char* string) const { return Compare(string) >= 0; }
+bool
+BString::operator!=(const BString& other) const
+{
+	return !(*this == other);
+}
+bool
+BString::operator<(const BString& other) const
+{
+	return Compare(other) < 0;
+}
+bool
+BString::operator<=(const BString& other) const
+{
+	return Compare(other) <= 0;
+}
+bool
+BString::operator>(const BString& other) const
+{
+	return Compare(other) > 0;
+}
+bool
+BString::operator>=(const BString& other) const
+{
+	return Compare(other) >= 0;
+}
+bool
+BString::operator==(const char* string) const
+{
+	return Compare(string) == 0;
+}
+bool
+BString::operator!=(const char* string) const
+{
+	return Compare(string) != 0;
+}
+bool
+BString::operator<(const char* string) const
+{
+	return Compare(string) < 0;
+}
+bool
+BString::operator<=(const char* string) const
+{
+	return Compare(string) <= 0;
+}
+bool
+BString::operator>(const char* string) const
+{
+	return Compare(string) > 0;
+}
+bool
+BString::operator>=(const char* string) const
+{
+	return Compare(string) >= 0;
+}
 
-char* BString::LockBuffer(int32 maxLength)
+char*
+BString::LockBuffer(int32 maxLength)
 {
 	if (fBufferLocked)
 		return nullptr;
@@ -575,7 +684,8 @@ char* BString::LockBuffer(int32 maxLength)
 	return fData;
 }
 
-BString& BString::UnlockBuffer(int32 length)
+BString&
+BString::UnlockBuffer(int32 length)
 {
 	if (!fBufferLocked)
 		return *this;
@@ -586,19 +696,45 @@ BString& BString::UnlockBuffer(int32 length)
 	return *this;
 }
 
-bool operator==(const char* string, const BString& other) { return other == string; }
-bool operator!=(const char* string, const BString& other) { return other != string; }
-bool operator<(const char* string, const BString& other) { return other > string; }
-bool operator<=(const char* string, const BString& other) { return other >= string; }
-bool operator>(const char* string, const BString& other) { return other < string; }
-bool operator>=(const char* string, const BString& other) { return other <= string; }
+bool
+operator==(const char* string, const BString& other)
+{
+	return other == string;
+}
+bool
+operator!=(const char* string, const BString& other)
+{
+	return other != string;
+}
+bool
+operator<(const char* string, const BString& other)
+{
+	return other > string;
+}
+bool
+operator<=(const char* string, const BString& other)
+{
+	return other >= string;
+}
+bool
+operator>(const char* string, const BString& other)
+{
+	return other < string;
+}
+bool
+operator>=(const char* string, const BString& other)
+{
+	return other <= string;
+}
 
-int Compare(const BString& a, const BString& b)
+int
+Compare(const BString& a, const BString& b)
 {
 	return a.Compare(b);
 }
 
-int ICompare(const BString& a, const BString& b)
+int
+ICompare(const BString& a, const BString& b)
 {
 	return a.ICompare(b);
 }

@@ -26,8 +26,7 @@ public:
 	BString& SetTo(const BString& other, int32 maxLength);
 	BString& SetTo(char c, int32 count);
 	// printf-style; the result is formatted in full, never cut short.
-	BString& SetToFormat(const char* format, ...)
-		__attribute__((format(printf, 2, 3)));
+	BString& SetToFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 	const char* String() const;
 	int32 Length() const;

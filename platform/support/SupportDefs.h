@@ -25,9 +25,17 @@ typedef uint32 perform_code;
 #define B_INFINITE_TIMEOUT ((bigtime_t)INT64_MAX)
 
 template <typename T>
-inline T min_c(T a, T b) { return a < b ? a : b; }
+inline T
+min_c(T a, T b)
+{
+	return a < b ? a : b;
+}
 template <typename T>
-inline T max_c(T a, T b) { return a > b ? a : b; }
+inline T
+max_c(T a, T b)
+{
+	return a > b ? a : b;
+}
 
 // Symbols the platform library exports; everything else stays hidden.
 #define _EXPORT __attribute__((visibility("default")))

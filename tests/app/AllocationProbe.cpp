@@ -23,7 +23,7 @@ Allocate(size_t size)
 	return block;
 }
 
-}	// namespace
+} // namespace
 
 
 AllocationProbe::AllocationProbe()
@@ -46,9 +46,18 @@ AllocationProbe::Largest() const
 }
 
 
-void* operator new(size_t size) { return Allocate(size); }
-void* operator new[](size_t size) { return Allocate(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept
+void*
+operator new(size_t size)
+{
+	return Allocate(size);
+}
+void*
+operator new[](size_t size)
+{
+	return Allocate(size);
+}
+void*
+operator new(size_t size, const std::nothrow_t&) noexcept
 {
 	try {
 		return Allocate(size);
@@ -56,7 +65,23 @@ void* operator new(size_t size, const std::nothrow_t&) noexcept
 		return nullptr;
 	}
 }
-void operator delete(void* block) noexcept { free(block); }
-void operator delete[](void* block) noexcept { free(block); }
-void operator delete(void* block, size_t) noexcept { free(block); }
-void operator delete[](void* block, size_t) noexcept { free(block); }
+void
+operator delete(void* block) noexcept
+{
+	free(block);
+}
+void
+operator delete[](void* block) noexcept
+{
+	free(block);
+}
+void
+operator delete(void* block, size_t) noexcept
+{
+	free(block);
+}
+void
+operator delete[](void* block, size_t) noexcept
+{
+	free(block);
+}

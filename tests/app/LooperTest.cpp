@@ -18,8 +18,8 @@ struct RunningLooper {
 	RecordingHandler* handler = new RecordingHandler;
 	TrackedLooper* looper;
 
-	explicit RunningLooper(int32 capacity = B_LOOPER_PORT_DEFAULT_CAPACITY)
-		: looper(new TrackedLooper(&record, "tracked", capacity))
+	explicit RunningLooper(int32 capacity = B_LOOPER_PORT_DEFAULT_CAPACITY) :
+		looper(new TrackedLooper(&record, "tracked", capacity))
 	{
 		looper->Lock();
 		looper->AddHandler(handler);
@@ -37,7 +37,7 @@ struct RunningLooper {
 	}
 };
 
-}	// namespace
+} // namespace
 
 
 TEST(Looper, DispatchesInPostingOrderOnItsOwnThreadUnderItsLock)
@@ -116,7 +116,7 @@ TEST(Looper, LockIsRecursiveAndOwnedByAThread)
 	std::thread other([&] {
 		otherTry = looper->LockWithTimeout(0);
 		otherSeesLocked = looper->IsLocked();
-		looper->Unlock();	// not the owner: ignored
+		looper->Unlock(); // not the owner: ignored
 	});
 	other.join();
 	EXPECT_EQ(otherTry, B_TIMED_OUT);

@@ -26,7 +26,10 @@ struct Delivery {
 // Records every message it receives; thread-safe to read.
 class RecordingHandler : public BHandler {
 public:
-	RecordingHandler(const char* name = "recorder") : BHandler(name) {}
+	RecordingHandler(const char* name = "recorder") :
+		BHandler(name)
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -65,8 +68,11 @@ private:
 class TrackedLooper : public BLooper {
 public:
 	TrackedLooper(DeletionRecord* record, const char* name = "tracked",
-		int32 capacity = B_LOOPER_PORT_DEFAULT_CAPACITY)
-		: BLooper(name, B_NORMAL_PRIORITY, capacity), fRecord(record) {}
+		int32 capacity = B_LOOPER_PORT_DEFAULT_CAPACITY) :
+		BLooper(name, B_NORMAL_PRIORITY, capacity),
+		fRecord(record)
+	{
+	}
 	~TrackedLooper() override { fRecord->Mark(); }
 
 	bool QuitRequested() override { return fAllowQuit.load(); }

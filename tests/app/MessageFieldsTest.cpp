@@ -61,11 +61,14 @@ TEST(MessageFields, FindReportsMissingNameWrongTypeAndBadIndex)
 		{"int32 of a string", [&] { return message.FindInt32("string", &i32); }, B_BAD_TYPE},
 		{"bool of an int8", [&] { return message.FindBool("int8", &b); }, B_BAD_TYPE},
 		{"rect of a point", [&] { return message.FindRect("point", &r); }, B_BAD_TYPE},
-		{"data of another type", [&] { return message.FindData("raw", B_INT32_TYPE, &data, &size); }, B_BAD_TYPE},
+		{"data of another type",
+			[&] { return message.FindData("raw", B_INT32_TYPE, &data, &size); }, B_BAD_TYPE},
 		{"index past the end", [&] { return message.FindInt32("int32", 2, &i32); }, B_BAD_INDEX},
 		{"negative index", [&] { return message.FindString("string", -1, &s); }, B_BAD_INDEX},
-		{"message index past the end", [&] { return message.FindMessage("message", 2, &m); }, B_BAD_INDEX},
-		{"any type, bad index", [&] { return message.FindData("raw", B_ANY_TYPE, 2, &data, &size); }, B_BAD_INDEX},
+		{"message index past the end", [&] { return message.FindMessage("message", 2, &m); },
+			B_BAD_INDEX},
+		{"any type, bad index",
+			[&] { return message.FindData("raw", B_ANY_TYPE, 2, &data, &size); }, B_BAD_INDEX},
 		{"null name", [&] { return message.FindInt32(nullptr, &i32); }, B_BAD_VALUE},
 	};
 	for (const Case& c : cases)
@@ -192,8 +195,8 @@ TEST(MessageFields, PrintToStreamShowsNamesAndValues)
 	testing::internal::CaptureStdout();
 	RichMessage().PrintToStream();
 	std::string out = testing::internal::GetCapturedStdout();
-	for (const char* text : {"'rich'", "int32[1]", "\"first\"", "BRect(1, 2, 30, 40)",
-			"'midl'", "\"deep\""})
+	for (const char* text :
+		{"'rich'", "int32[1]", "\"first\"", "BRect(1, 2, 30, 40)", "'midl'", "\"deep\""})
 		EXPECT_NE(out.find(text), std::string::npos) << text << " in\n" << out;
 }
 
@@ -203,7 +206,10 @@ namespace {
 // A small flattenable value: four bytes under its own type code.
 class Ticket : public BFlattenable {
 public:
-	explicit Ticket(int32 number = 0) : fNumber(number) {}
+	explicit Ticket(int32 number = 0) :
+		fNumber(number)
+	{
+	}
 
 	bool IsFixedSize() const override { return true; }
 	type_code TypeCode() const override { return 'TCKT'; }
@@ -226,7 +232,7 @@ public:
 	int32 fNumber;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST(MessageFields, FlattenableObjectsUnderTheirTypeCode)

@@ -44,7 +44,7 @@ ExpectEmpty(const BMessage& message)
 	EXPECT_TRUE(message.IsEmpty());
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(MessageHostile, EveryPrefixFailsAndLeavesTheMessageEmpty)
@@ -102,31 +102,76 @@ TEST(MessageHostile, MalformedFieldsAreRejected)
 			B_BAD_DATA},
 		{"trailing bytes", WireWriter().U32('ZMsg').U32(1).U32(24).U32(0).U32(0).U32(0).fBytes,
 			B_BAD_DATA},
-		{"bool of 2", WireWriter().Header(0, 1).FieldStart("b", B_BOOL_TYPE, 1, 1)
-			.Value(&two, 1).Total(), B_BAD_DATA},
-		{"string without NUL", WireWriter().Header(0, 1).FieldStart("s", B_STRING_TYPE, 0, 1)
-			.Value(noNul, 2).Total(), B_BAD_DATA},
-		{"int32 of 3 bytes", WireWriter().Header(0, 1).FieldStart("i", B_INT32_TYPE, 1, 1)
-			.Value(&one, 3).Total(), B_BAD_DATA},
-		{"int32 not fixed", WireWriter().Header(0, 1).FieldStart("i", B_INT32_TYPE, 0, 1)
-			.Value(&one, 4).Total(), B_BAD_DATA},
-		{"unknown flag", WireWriter().Header(0, 1).FieldStart("i", B_INT32_TYPE, 3, 1)
-			.Value(&one, 4).Total(), B_BAD_DATA},
+		{"bool of 2",
+			WireWriter().Header(0, 1).FieldStart("b", B_BOOL_TYPE, 1, 1).Value(&two, 1).Total(),
+			B_BAD_DATA},
+		{"string without NUL",
+			WireWriter().Header(0, 1).FieldStart("s", B_STRING_TYPE, 0, 1).Value(noNul, 2).Total(),
+			B_BAD_DATA},
+		{"int32 of 3 bytes",
+			WireWriter().Header(0, 1).FieldStart("i", B_INT32_TYPE, 1, 1).Value(&one, 3).Total(),
+			B_BAD_DATA},
+		{"int32 not fixed",
+			WireWriter().Header(0, 1).FieldStart("i", B_INT32_TYPE, 0, 1).Value(&one, 4).Total(),
+			B_BAD_DATA},
+		{"unknown flag",
+			WireWriter().Header(0, 1).FieldStart("i", B_INT32_TYPE, 3, 1).Value(&one, 4).Total(),
+			B_BAD_DATA},
 		{"no values", WireWriter().Header(0, 1).FieldStart("i", B_INT32_TYPE, 1, 0).Total(),
 			B_BAD_DATA},
-		{"fixed sizes differ", WireWriter().Header(0, 1).FieldStart("r", 'MINE', 1, 2)
-			.Value(&one, 4).Value(&one, 2).Total(), B_BAD_DATA},
-		{"name without NUL", WireWriter().Header(0, 1).U32(1).Bytes("n", 1).U32(B_RAW_TYPE)
-			.U32(0).U32(1).Value(&one, 4).Total(), B_BAD_DATA},
-		{"NUL inside the name", WireWriter().Header(0, 1).U32(3).Bytes("a\0b", 3)
-			.U32(B_RAW_TYPE).U32(0).U32(1).Value(&one, 4).Total(), B_BAD_DATA},
-		{"empty name", WireWriter().Header(0, 1).U32(1).Bytes("", 1).U32(B_RAW_TYPE)
-			.U32(0).U32(1).Value(&one, 4).Total(), B_BAD_DATA},
-		{"duplicate name", WireWriter().Header(0, 2).FieldStart("i", B_INT32_TYPE, 1, 1)
-			.Value(&one, 4).FieldStart("i", B_INT32_TYPE, 1, 1).Value(&one, 4).Total(),
+		{"fixed sizes differ",
+			WireWriter()
+				.Header(0, 1)
+				.FieldStart("r", 'MINE', 1, 2)
+				.Value(&one, 4)
+				.Value(&one, 2)
+				.Total(),
 			B_BAD_DATA},
-		{"nested junk", WireWriter().Header(0, 1).FieldStart("m", B_MESSAGE_TYPE, 0, 1)
-			.Value(&one, 4).Total(), B_BAD_DATA},
+		{"name without NUL",
+			WireWriter()
+				.Header(0, 1)
+				.U32(1)
+				.Bytes("n", 1)
+				.U32(B_RAW_TYPE)
+				.U32(0)
+				.U32(1)
+				.Value(&one, 4)
+				.Total(),
+			B_BAD_DATA},
+		{"NUL inside the name",
+			WireWriter()
+				.Header(0, 1)
+				.U32(3)
+				.Bytes("a\0b", 3)
+				.U32(B_RAW_TYPE)
+				.U32(0)
+				.U32(1)
+				.Value(&one, 4)
+				.Total(),
+			B_BAD_DATA},
+		{"empty name",
+			WireWriter()
+				.Header(0, 1)
+				.U32(1)
+				.Bytes("", 1)
+				.U32(B_RAW_TYPE)
+				.U32(0)
+				.U32(1)
+				.Value(&one, 4)
+				.Total(),
+			B_BAD_DATA},
+		{"duplicate name",
+			WireWriter()
+				.Header(0, 2)
+				.FieldStart("i", B_INT32_TYPE, 1, 1)
+				.Value(&one, 4)
+				.FieldStart("i", B_INT32_TYPE, 1, 1)
+				.Value(&one, 4)
+				.Total(),
+			B_BAD_DATA},
+		{"nested junk",
+			WireWriter().Header(0, 1).FieldStart("m", B_MESSAGE_TYPE, 0, 1).Value(&one, 4).Total(),
+			B_BAD_DATA},
 	};
 	for (const Case& c : cases) {
 		BMessage message = Filled();
@@ -135,8 +180,8 @@ TEST(MessageHostile, MalformedFieldsAreRejected)
 	}
 
 	// The same writer makes a valid message, so the cases fail for their fault.
-	std::vector<char> valid = WireWriter().Header('good', 1)
-		.FieldStart("i", B_INT32_TYPE, 1, 1).Value(&one, 4).Total();
+	std::vector<char> valid =
+		WireWriter().Header('good', 1).FieldStart("i", B_INT32_TYPE, 1, 1).Value(&one, 4).Total();
 	BMessage message;
 	ASSERT_EQ(UnflattenExact(valid, &message), B_OK);
 	EXPECT_EQ(message.GetInt32("i", 0), 1);
@@ -146,17 +191,27 @@ TEST(MessageHostile, MalformedFieldsAreRejected)
 TEST(MessageHostile, HugeCountsAndSizesCostNoLargeAllocation)
 {
 	int32 one = 1;
-	std::vector<char> hugeFieldCount = WireWriter().Header(0, 0x7fffffff)
-		.FieldStart("i", B_INT32_TYPE, 1, 1).Value(&one, 4).Total();
-	std::vector<char> hugeValueCount = WireWriter().Header(0, 1)
-		.FieldStart("i", B_INT32_TYPE, 1, 0x80000000u).Value(&one, 4).Value(&one, 4)
-		.Total();
-	std::vector<char> hugeValueSize = WireWriter().Header(0, 1)
-		.FieldStart("r", B_RAW_TYPE, 0, 1).U32(0xfffffff0u).Bytes(&one, 4).Total();
-	std::vector<char> hugeNameSize = WireWriter().Header(0, 1).U32(0x7ffffff0)
-		.Bytes("name", 5).Total();
+	std::vector<char> hugeFieldCount = WireWriter()
+										   .Header(0, 0x7fffffff)
+										   .FieldStart("i", B_INT32_TYPE, 1, 1)
+										   .Value(&one, 4)
+										   .Total();
+	std::vector<char> hugeValueCount = WireWriter()
+										   .Header(0, 1)
+										   .FieldStart("i", B_INT32_TYPE, 1, 0x80000000u)
+										   .Value(&one, 4)
+										   .Value(&one, 4)
+										   .Total();
+	std::vector<char> hugeValueSize = WireWriter()
+										  .Header(0, 1)
+										  .FieldStart("r", B_RAW_TYPE, 0, 1)
+										  .U32(0xfffffff0u)
+										  .Bytes(&one, 4)
+										  .Total();
+	std::vector<char> hugeNameSize =
+		WireWriter().Header(0, 1).U32(0x7ffffff0).Bytes("name", 5).Total();
 	for (const std::vector<char>* bytes :
-			{&hugeFieldCount, &hugeValueCount, &hugeValueSize, &hugeNameSize}) {
+		{&hugeFieldCount, &hugeValueCount, &hugeValueSize, &hugeNameSize}) {
 		ASSERT_LT(bytes->size(), 100u);
 		BMessage message = Filled();
 		AllocationProbe probe;
@@ -173,14 +228,13 @@ TEST(MessageHostile, StreamClaimingAHugeSizeReadsOnlyWhatArrives)
 		uint32 claimed;
 		status_t expected;
 	} cases[] = {
-		{60u << 20, B_BAD_DATA},	// within the bound, but the stream ends
-		{65u << 20, B_BAD_DATA},	// beyond the bound
-		{0xffffffffu, B_BAD_DATA},
-		{8, B_BAD_DATA},	// smaller than a header
+		{60u << 20, B_BAD_DATA}, // within the bound, but the stream ends
+		{65u << 20, B_BAD_DATA}, // beyond the bound
+		{0xffffffffu, B_BAD_DATA}, {8, B_BAD_DATA}, // smaller than a header
 	};
 	for (const auto& c : cases) {
-		std::vector<char> bytes = WireWriter().U32('ZMsg').U32(1).U32(c.claimed)
-			.U32(0).U32(0).fBytes;
+		std::vector<char> bytes =
+			WireWriter().U32('ZMsg').U32(1).U32(c.claimed).U32(0).U32(0).fBytes;
 		bytes.resize(100, 0);
 		BMemoryIO stream((const void*)bytes.data(), bytes.size());
 		BMessage message = Filled();
@@ -197,8 +251,11 @@ TEST(MessageHostile, NestingIsBounded)
 	// Wraps a flattened message as the only field of another, by hand, so
 	// that nesting beyond what AddMessage allows can be written.
 	auto wrap = [](const std::vector<char>& inner) {
-		return WireWriter().Header('nest', 1).FieldStart("m", B_MESSAGE_TYPE, 0, 1)
-			.Value(inner.data(), (uint32)inner.size()).Total();
+		return WireWriter()
+			.Header('nest', 1)
+			.FieldStart("m", B_MESSAGE_TYPE, 0, 1)
+			.Value(inner.data(), (uint32)inner.size())
+			.Total();
 	};
 	std::vector<char> bytes = FlattenToBytes(BMessage('leaf'));
 	for (int depth = 1; depth <= 64; depth++)

@@ -44,7 +44,7 @@ struct MessengerFixture : testing::Test {
 	}
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(MessengerFixture, DeliversToItsHandlerOrThePreferredOne)

@@ -26,8 +26,7 @@ public:
 	// Magic, version, a size placeholder, what and the field count.
 	WireWriter& Header(uint32 what, uint32 fieldCount);
 	// Name (with NUL), type, flags and count; the values follow.
-	WireWriter& FieldStart(const char* name, uint32 type, uint32 flags,
-		uint32 count);
+	WireWriter& FieldStart(const char* name, uint32 type, uint32 flags, uint32 count);
 	WireWriter& Value(const void* data, uint32 size);
 	// Sets the header's total size to the bytes written so far.
 	std::vector<char> Total();

@@ -8,7 +8,7 @@ namespace {
 
 const rgb_color kRed = {255, 0, 0, 255};
 
-}	// namespace
+} // namespace
 
 TEST(InkLevelGroup, FreshGroupIsTransparentAndEmpty)
 {
@@ -55,8 +55,14 @@ TEST(InkLevelGroup, LevelsAreClampedToEmptyAndFull)
 		float given;
 		float stored;
 	} cases[] = {
-		{0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.2f, 0.0f},
-		{INFINITY, 1.0f}, {-INFINITY, 0.0f}, {NAN, 0.0f},
+		{0.25f, 0.25f},
+		{0.0f, 0.0f},
+		{1.0f, 1.0f},
+		{1.5f, 1.0f},
+		{-0.2f, 0.0f},
+		{INFINITY, 1.0f},
+		{-INFINITY, 0.0f},
+		{NAN, 0.0f},
 	};
 	InkLevelGroup group(1);
 	for (const auto& c : cases) {
@@ -82,13 +88,9 @@ TEST(InkLevelGroup, NextLowInkFindsTheFirstLevelAtOrBelowTheThreshold)
 		int32 start;
 		int32 found;
 	} cases[] = {
-		{0.5f, 0, 1},	// equal counts as low
-		{0.5f, 2, 2},
-		{0.05f, 0, -1},
-		{1.0f, 0, 0},
-		{1.0f, 3, -1},
-		{1.0f, -5, 0},
-		{NAN, 0, -1},	// a threshold that does not compare never matches
+		{0.5f, 0, 1}, // equal counts as low
+		{0.5f, 2, 2}, {0.05f, 0, -1}, {1.0f, 0, 0}, {1.0f, 3, -1}, {1.0f, -5, 0},
+		{NAN, 0, -1}, // a threshold that does not compare never matches
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.threshold << " from " << c.start);

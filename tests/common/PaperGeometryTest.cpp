@@ -21,49 +21,45 @@ struct GeometryCase {
 };
 
 const GeometryCase kCases[] = {
-	{"letter standard", 0, 2, 0, 0, true, true,
-		BRect(0, 0, 612, 792), BRect(8, 8, 603, 752)},
-	{"letter centered", 0, 2, 0, 0, false, true,
-		BRect(0, 0, 612, 792), BRect(8, 39, 603, 751)},
-	{"letter landscape", 0, 2, 0, 0, true, false,
-		BRect(0, 0, 792, 612), BRect(8, 8, 752, 603)},
+	{"letter standard", 0, 2, 0, 0, true, true, BRect(0, 0, 612, 792), BRect(8, 8, 603, 752)},
+	{"letter centered", 0, 2, 0, 0, false, true, BRect(0, 0, 612, 792), BRect(8, 39, 603, 751)},
+	{"letter landscape", 0, 2, 0, 0, true, false, BRect(0, 0, 792, 612), BRect(8, 8, 752, 603)},
 	// The unit does not change listed sizes.
-	{"letter in cm", 1, 2, 0, 0, true, true,
-		BRect(0, 0, 612, 792), BRect(8, 8, 603, 752)},
-	{"a4 standard", 0, 5, 0, 0, true, true,
-		BRect(0, 0, 8.3f * 72, 11.7f * 72), BRect(8, 8, 586, 801)},
+	{"letter in cm", 1, 2, 0, 0, true, true, BRect(0, 0, 612, 792), BRect(8, 8, 603, 752)},
+	{"a4 standard", 0, 5, 0, 0, true, true, BRect(0, 0, 8.3f * 72, 11.7f * 72),
+		BRect(8, 8, 586, 801)},
 	// 42 / 5 and 2014 / 5 are truncated separately.
-	{"a5 standard", 0, 6, 0, 0, true, true,
-		BRect(0, 0, 5.8f * 72, 8.3f * 72), BRect(8, 8, 410, 555)},
+	{"a5 standard", 0, 6, 0, 0, true, true, BRect(0, 0, 5.8f * 72, 8.3f * 72),
+		BRect(8, 8, 410, 555)},
 	{"photo 17 centered equals standard", 0, 17, 0, 0, false, true,
 		BRect(0, 0, 4.6f * 72, 6.9f * 72), BRect(8, 8, 313, 457)},
-	{"user 5x7 in standard", 0, 0, 5, 7, true, true,
-		BRect(0, 0, 360, 504), BRect(8.4f, 8.4f, 351.6f, 433.2f)},
-	{"user 5x7 in centered", 0, 0, 5, 7, false, true,
-		BRect(0, 0, 360, 504), BRect(8.4f, 39.6f, 351.6f, 464.4f)},
-	{"user 5x7 in landscape", 0, 0, 5, 7, true, false,
-		BRect(0, 0, 504, 360), BRect(8.4f, 8.4f, 433.2f, 351.6f)},
+	{"user 5x7 in standard", 0, 0, 5, 7, true, true, BRect(0, 0, 360, 504),
+		BRect(8.4f, 8.4f, 351.6f, 433.2f)},
+	{"user 5x7 in centered", 0, 0, 5, 7, false, true, BRect(0, 0, 360, 504),
+		BRect(8.4f, 39.6f, 351.6f, 464.4f)},
+	{"user 5x7 in landscape", 0, 0, 5, 7, true, false, BRect(0, 0, 504, 360),
+		BRect(8.4f, 8.4f, 433.2f, 351.6f)},
 	// 21 cm is 2974.9998 dots with the system's inch, truncated to 2974;
 	// 10 cm is 1416 dots.
-	{"user 21x10 cm", 1, 0, 21, 10, true, true,
-		BRect(0, 0, 594.8f, 283.2f), BRect(8.4f, 8.4f, 586.4f, 212.4f)},
+	{"user 21x10 cm", 1, 0, 21, 10, true, true, BRect(0, 0, 594.8f, 283.2f),
+		BRect(8.4f, 8.4f, 586.4f, 212.4f)},
 	{"unknown id", 0, 21, 0, 0, true, true, BRect(), BRect()},
 	{"negative id", 0, -1, 0, 0, true, true, BRect(), BRect()},
 };
 
-}	// namespace
+} // namespace
 
 TEST(PaperGeometry, RectanglesForPaperChoices)
 {
 	for (const GeometryCase& c : kCases) {
 		SCOPED_TRACE(c.name);
-		EXPECT_TRUE(SameRect(c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight,
-			c.standard, c.portrait)));
+		EXPECT_TRUE(SameRect(
+			c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight, c.standard, c.portrait)));
 		// The style never changes the paper.
-		EXPECT_TRUE(SameRect(c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight,
-			!c.standard, c.portrait)));
-		EXPECT_TRUE(SameRect(c.printable, GetPrintRect(c.cm, c.id, c.userWidth, c.userHeight,
-			c.standard, c.portrait)));
+		EXPECT_TRUE(SameRect(
+			c.paper, GetPaperRect(c.cm, c.id, c.userWidth, c.userHeight, !c.standard, c.portrait)));
+		EXPECT_TRUE(SameRect(c.printable,
+			GetPrintRect(c.cm, c.id, c.userWidth, c.userHeight, c.standard, c.portrait)));
 	}
 }
 

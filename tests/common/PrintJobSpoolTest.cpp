@@ -21,8 +21,7 @@ namespace {
 // Draws as many lines of text as its line count says.
 class LinesView : public BView {
 public:
-	LinesView()
-		:
+	LinesView() :
 		BView(BRect(0, 0, 300, 200), "lines", 0, B_WILL_DRAW)
 	{
 	}
@@ -37,14 +36,14 @@ public:
 	int fLines = 1;
 };
 
-}	// namespace
+} // namespace
 
 TEST(PrintJobSpool, PagesFramesAndSettingsComeBack)
 {
 	TempFolder folder;
 	std::string path = folder / "job.spool";
 	BMessage settings = DistinctJobSettings();
-	const float pageHeight = 744;	// of the settings' printable rectangle
+	const float pageHeight = 744; // of the settings' printable rectangle
 
 	struct Record {
 		int page;

@@ -37,8 +37,8 @@ protected:
 			for (int j = 0; j <= i; j++)
 				recorder.FillRect(BRect(j, 2 * j, 10 + i, 20));
 			recorder.EndPicture();
-			fPages.push_back({BRect(10 + i, 744 * i + 20, 300, 744 * i + 400),
-				fPictures.back().get()});
+			fPages.push_back(
+				{BRect(10 + i, 744 * i + 20, 300, 744 * i + 400), fPictures.back().get()});
 		}
 	}
 
@@ -65,7 +65,7 @@ protected:
 
 struct WholeRecord {
 	BRect frame;
-	std::string picture;	// flattened
+	std::string picture; // flattened
 };
 
 // Every page record read and decoded in one pass, in file order, up to the
@@ -84,13 +84,13 @@ WholeParse(const std::string& bytes)
 		BPicture picture;
 		if (picture.Unflatten(&stream) != B_OK)
 			break;
-		records.push_back({BRect(edges[0], edges[1], edges[2], edges[3]),
-			FlattenPicture(&picture)});
+		records.push_back(
+			{BRect(edges[0], edges[1], edges[2], edges[3]), FlattenPicture(&picture)});
 	}
 	return records;
 }
 
-}	// namespace
+} // namespace
 
 TEST_F(SpoolFileTest, ReadsSettingsAndEveryPage)
 {
@@ -276,7 +276,7 @@ TEST_F(SpoolFileTest, PicturesDecodedOnDemandMatchAWholeParse)
 		const std::string& file;
 		size_t length;
 		size_t pages;
-		std::vector<int32> order;	// records asked for, in turn
+		std::vector<int32> order; // records asked for, in turn
 	} cases[] = {
 		{"whole file", whole, whole.size(), 3, {0, 1, 2}},
 		{"cut inside the third page", whole, third, 2, {0, 1}},

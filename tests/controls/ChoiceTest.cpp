@@ -18,23 +18,26 @@ protected:
 	void SetUp() override
 	{
 		Open(BRect(100, 100, 319, 179));
-		fCollate = new BCheckBox(BRect(10, 10, 200, 30), "collate", "Collate copies",
-			new BMessage('MSG0'));
-		fDisabled = new BCheckBox(BRect(10, 40, 200, 60), "reverse", "Reverse order",
-			new BMessage('MSG1'));
+		fCollate = new BCheckBox(
+			BRect(10, 10, 200, 30), "collate", "Collate copies", new BMessage('MSG0'));
+		fDisabled =
+			new BCheckBox(BRect(10, 40, 200, 60), "reverse", "Reverse order", new BMessage('MSG1'));
 		fDisabled->SetEnabled(false);
 		fWindow->AddChild(fCollate);
 		fWindow->AddChild(fDisabled);
 		Show();
 	}
 
-	int32 Value(BControl* control) { return Read([&] { return control->Value(); }); }
+	int32 Value(BControl* control)
+	{
+		return Read([&] { return control->Value(); });
+	}
 
 	BCheckBox* fCollate = nullptr;
 	BCheckBox* fDisabled = nullptr;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(CheckBoxTest, TogglesByClickAndSendsTheNewValue)
@@ -43,8 +46,8 @@ TEST_F(CheckBoxTest, TogglesByClickAndSendsTheNewValue)
 	EXPECT_EQ(Value(fCollate), B_CONTROL_ON);
 	Click(fCollate);
 	EXPECT_EQ(Value(fCollate), B_CONTROL_OFF);
-	EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{ { 'MSG0', 1, "Collate copies" },
-		{ 'MSG0', 0, "Collate copies" } }));
+	EXPECT_EQ(TakeSent(),
+		(std::vector<SentMessage>{{'MSG0', 1, "Collate copies"}, {'MSG0', 0, "Collate copies"}}));
 
 	// A press counts only when it is released over the box.
 	BInputInjector::MouseDown(fMessenger, Centre(fCollate));
@@ -63,8 +66,8 @@ TEST_F(CheckBoxTest, TogglesBySpaceAndEnterWhenFocused)
 	EXPECT_EQ(Value(fCollate), B_CONTROL_ON);
 	Key("Enter");
 	EXPECT_EQ(Value(fCollate), B_CONTROL_OFF);
-	EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{ { 'MSG0', 1, "Collate copies" },
-		{ 'MSG0', 0, "Collate copies" } }));
+	EXPECT_EQ(TakeSent(),
+		(std::vector<SentMessage>{{'MSG0', 1, "Collate copies"}, {'MSG0', 0, "Collate copies"}}));
 	// The disabled box is not on the way round.
 	Key("Tab");
 	EXPECT_TRUE(Read([&] { return fCollate->IsFocus(); }));
@@ -125,7 +128,7 @@ protected:
 	std::map<std::string, BRadioButton*> fButtons;
 };
 
-}	// namespace
+} // namespace
 
 
 // Turning one on turns off the other of its box only; one that is on stays
@@ -138,11 +141,11 @@ TEST_F(RadioButtonTest, AreExclusiveInOneParentAndIndependentInTwo)
 		std::vector<SentMessage> sent;
 	};
 	const Step steps[] = {
-		{ "Landscape", { "Color", "Landscape" }, { { 'MSG3', 1, "Landscape" } } },
-		{ "Monochrome", { "Landscape", "Monochrome" }, { { 'msg=', 1, "Monochrome" } } },
-		{ "Monochrome", { "Landscape", "Monochrome" }, {} },
-		{ "Portrait", { "Monochrome", "Portrait" }, { { 'MSG2', 1, "Portrait" } } },
-		{ "Color", { "Color", "Portrait" }, { { 'msg=', 1, "Color" } } },
+		{"Landscape", {"Color", "Landscape"}, {{'MSG3', 1, "Landscape"}}},
+		{"Monochrome", {"Landscape", "Monochrome"}, {{'msg=', 1, "Monochrome"}}},
+		{"Monochrome", {"Landscape", "Monochrome"}, {}},
+		{"Portrait", {"Monochrome", "Portrait"}, {{'MSG2', 1, "Portrait"}}},
+		{"Color", {"Color", "Portrait"}, {{'msg=', 1, "Color"}}},
 	};
 	for (const Step& step : steps) {
 		SCOPED_TRACE(step.click);
@@ -159,12 +162,12 @@ TEST_F(RadioButtonTest, SpaceTurnsTheFocusedOneOnAndSetValueKeepsTheGroupExclusi
 	Key("Tab");
 	Key("Tab");
 	Key("Space");
-	EXPECT_EQ(On(), (std::vector<std::string>{ "Color", "Landscape" }));
-	EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{ { 'MSG3', 1, "Landscape" } }));
+	EXPECT_EQ(On(), (std::vector<std::string>{"Color", "Landscape"}));
+	EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{{'MSG3', 1, "Landscape"}}));
 
 	fWindow->Lock();
 	fButtons["Monochrome"]->SetValue(B_CONTROL_ON);
 	fWindow->Unlock();
-	EXPECT_EQ(On(), (std::vector<std::string>{ "Landscape", "Monochrome" }));
+	EXPECT_EQ(On(), (std::vector<std::string>{"Landscape", "Monochrome"}));
 	EXPECT_TRUE(TakeSent().empty());
 }

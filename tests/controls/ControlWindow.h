@@ -36,8 +36,11 @@ PrintTo(const SentMessage& m, std::ostream* os)
 class ControlWindow : public TestWindow {
 public:
 	ControlWindow(BRect frame, const char* title, std::vector<SentMessage>* log,
-		DeletionRecord* record = nullptr)
-		: TestWindow(frame, title, record), fLog(log) {}
+		DeletionRecord* record = nullptr) :
+		TestWindow(frame, title, record),
+		fLog(log)
+	{
+	}
 
 	// A control adds its value; a menu item or a list, no control, its
 	// index (-1 for none) and no label.
@@ -54,7 +57,7 @@ public:
 			label = static_cast<BControl*>(source)->Label();
 		else
 			message->FindInt32("index", &value);
-		fLog->push_back({ message->what, value, label != nullptr ? label : "" });
+		fLog->push_back({message->what, value, label != nullptr ? label : ""});
 	}
 
 private:
@@ -114,8 +117,7 @@ protected:
 	}
 
 	// A value read with the window locked, once it is idle.
-	template<typename F>
-	auto Read(F read)
+	template <typename F> auto Read(F read)
 	{
 		WaitIdle(fWindow);
 		fWindow->Lock();

@@ -11,9 +11,9 @@
 inline BSlider*
 NewQualitySlider(BRect frame, const char* label, int32 count, int32 value)
 {
-	static const rgb_color kBlue = { 0, 0, 255, 255 };
-	BSlider* slider = new BSlider(frame, "", label, new BMessage('msg>'), 0, count - 1,
-		B_TRIANGLE_THUMB);
+	static const rgb_color kBlue = {0, 0, 255, 255};
+	BSlider* slider =
+		new BSlider(frame, "", label, new BMessage('msg>'), 0, count - 1, B_TRIANGLE_THUMB);
 	slider->SetHashMarks(B_HASH_MARKS_BOTTOM);
 	slider->SetHashMarkCount(count);
 	slider->UseFillColor(true, &kBlue);
@@ -25,9 +25,9 @@ NewQualitySlider(BRect frame, const char* label, int32 count, int32 value)
 inline BSlider*
 NewMemorySlider(BRect frame)
 {
-	static const rgb_color kBlue = { 0, 0, 255, 255 };
-	BSlider* slider = new BSlider(frame, "", "Physical memory used", new BMessage('memo'), 0,
-		100, B_TRIANGLE_THUMB);
+	static const rgb_color kBlue = {0, 0, 255, 255};
+	BSlider* slider = new BSlider(
+		frame, "", "Physical memory used", new BMessage('memo'), 0, 100, B_TRIANGLE_THUMB);
 	slider->SetHashMarks(B_HASH_MARKS_BOTTOM);
 	slider->SetHashMarkCount(10);
 	slider->UseFillColor(true, &kBlue);
@@ -40,8 +40,7 @@ NewMemorySlider(BRect frame)
 inline BSlider*
 NewZoomSlider(BRect frame, const char* label)
 {
-	BSlider* slider = new BSlider(frame, "", label, new BMessage('msg4'), 5, 500,
-		B_BLOCK_THUMB);
+	BSlider* slider = new BSlider(frame, "", label, new BMessage('msg4'), 5, 500, B_BLOCK_THUMB);
 	slider->SetLimitLabels("5%", "500%");
 	slider->SetValue(100);
 	return slider;

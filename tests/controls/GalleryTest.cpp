@@ -31,8 +31,7 @@ namespace {
 BWindow*
 NewGalleryWindow()
 {
-	BWindow* window = new BWindow(GalleryFrame(), "Gallery", B_TITLED_WINDOW,
-		B_NOT_RESIZABLE);
+	BWindow* window = new BWindow(GalleryFrame(), "Gallery", B_TITLED_WINDOW, B_NOT_RESIZABLE);
 	AddGallery(window);
 	return window;
 }
@@ -75,8 +74,7 @@ ExpectFits(BView* view)
 		}
 	} else if (BBox* box = dynamic_cast<BBox*>(view)) {
 		if (box->Label() != nullptr) {
-			EXPECT_LE(be_bold_font->StringWidth(box->Label()) + 20, bounds.Width())
-				<< box->Label();
+			EXPECT_LE(be_bold_font->StringWidth(box->Label()) + 20, bounds.Width()) << box->Label();
 		}
 	}
 }
@@ -94,8 +92,9 @@ struct Scrolled {
 
 class GalleryWindow : public ControlWindow {
 public:
-	GalleryWindow(std::vector<SentMessage>* log, DeletionRecord* record, Scrolled* scrolled)
-		: ControlWindow(GalleryFrame(), "Gallery", log, record), fScrolled(scrolled)
+	GalleryWindow(std::vector<SentMessage>* log, DeletionRecord* record, Scrolled* scrolled) :
+		ControlWindow(GalleryFrame(), "Gallery", log, record),
+		fScrolled(scrolled)
 	{
 		AddGallery(this);
 	}
@@ -118,7 +117,7 @@ private:
 	Scrolled* fScrolled;
 };
 
-}	// namespace
+} // namespace
 
 
 // A window has one focus: the focused state of each kind is the window's
@@ -216,18 +215,16 @@ TEST(Gallery, AKeyboardAloneReachesAndWorksEveryControl)
 	record.Wait();
 	BString message;
 	EXPECT_EQ(BScriptedUser::Stop(&message), B_OK) << message.String();
-	EXPECT_EQ(sent, (std::vector<SentMessage>{
-		{ 'bnor', 0, "Normal" }, { 'bfoc', 0, "Focused" }, { 'bdef', 0, "Default" },
-		{ 'cnor', 1, "Normal" }, { 'cfoc', 1, "Focused" }, { 'con ', 0, "On" },
-		{ 'rnor', 1, "Normal" }, { 'rfoc', 1, "Focused" }, { 'ron ', 1, "On" },
-		{ 'tnor', 0, "Normal: " }, { 'tfoc', 0, "Focused: " }, { 'trig', 0, "Right: " },
-		{ 'bdef', 0, "Default" },
-		{ 'mnor', 4, "" }, { 'mfoc', 1, "" },
-		{ 'bsl0', 101, "Normal" }, { 'bsl1', 99, "Focused" },
-		{ 'tsl0', 3, "Normal" }, { 'tsl1', 1, "Focused" },
-		{ 'rota', 1, "Rotate 180 degree" }, { 'coll', 1, "Collate copies" },
-		{ 'lfoc', 2, "" }, { 'lfoc', 3, "" }, { 'lfoc', 4, "" }, { 'lnor', 0, "" },
-		{ 'bnor', 0, "Normal" }, { 'bdef', 0, "Default" } }));
+	EXPECT_EQ(sent,
+		(std::vector<SentMessage>{{'bnor', 0, "Normal"}, {'bfoc', 0, "Focused"},
+			{'bdef', 0, "Default"}, {'cnor', 1, "Normal"}, {'cfoc', 1, "Focused"},
+			{'con ', 0, "On"}, {'rnor', 1, "Normal"}, {'rfoc', 1, "Focused"}, {'ron ', 1, "On"},
+			{'tnor', 0, "Normal: "}, {'tfoc', 0, "Focused: "}, {'trig', 0, "Right: "},
+			{'bdef', 0, "Default"}, {'mnor', 4, ""}, {'mfoc', 1, ""}, {'bsl0', 101, "Normal"},
+			{'bsl1', 99, "Focused"}, {'tsl0', 3, "Normal"}, {'tsl1', 1, "Focused"},
+			{'rota', 1, "Rotate 180 degree"}, {'coll', 1, "Collate copies"}, {'lfoc', 2, ""},
+			{'lfoc', 3, ""}, {'lfoc', 4, ""}, {'lnor', 0, ""}, {'bnor', 0, "Normal"},
+			{'bdef', 0, "Default"}}));
 	EXPECT_EQ(scrolled.normal, 45);
 	EXPECT_EQ(scrolled.focused, 0);
 	EXPECT_EQ(scrolled.disabled, 0);

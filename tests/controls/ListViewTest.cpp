@@ -22,18 +22,15 @@
 
 namespace {
 
-const char* const kModels[] = { "Tanager T7", "Kestrel K2", "Heron H5", "Plover P1",
-	"Wren W3", "Finch F8", "Dunlin D4" };
+const char* const kModels[] = {
+	"Tanager T7", "Kestrel K2", "Heron H5", "Plover P1", "Wren W3", "Finch F8", "Dunlin D4"};
 
 // A message the list sent, with its first "index" (-1 for none).
 struct Sent {
 	uint32 what;
 	int32 index;
 
-	bool operator==(const Sent& other) const
-	{
-		return what == other.what && index == other.index;
-	}
+	bool operator==(const Sent& other) const { return what == other.what && index == other.index; }
 };
 
 void
@@ -45,13 +42,16 @@ PrintTo(const Sent& sent, std::ostream* os)
 
 class ModelWindow : public TestWindow {
 public:
-	ModelWindow() : TestWindow(BRect(100, 100, 479, 219), "Printer") {}
+	ModelWindow() :
+		TestWindow(BRect(100, 100, 479, 219), "Printer")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
 		int32 index = -1;
 		message->FindInt32("index", &index);
-		fSent.push_back({ message->what, index });
+		fSent.push_back({message->what, index});
 	}
 
 	std::vector<Sent> fSent;
@@ -70,8 +70,8 @@ protected:
 			fList->AddItem(new BStringItem(kModels[i]));
 		fList->SetSelectionMessage(new BMessage('MSG1'));
 		fList->SetInvocationMessage(new BMessage('invk'));
-		fWindow->AddChild(new BScrollView("scroll_view", fList, B_FOLLOW_LEFT | B_FOLLOW_TOP,
-			0, false, true, B_FANCY_BORDER));
+		fWindow->AddChild(new BScrollView(
+			"scroll_view", fList, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, false, true, B_FANCY_BORDER));
 		ShowAndWait(fWindow);
 		fMessenger = BMessenger(fWindow);
 	}
@@ -117,7 +117,7 @@ protected:
 	BMessenger fMessenger;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(ListViewTest, AClickSelectsARowAndOneBelowTheLastSelectsNone)
@@ -126,12 +126,12 @@ TEST_F(ListViewTest, AClickSelectsARowAndOneBelowTheLastSelectsNone)
 	std::vector<Sent> sent;
 	BInputInjector::Click(fMessenger, RowCentre(1));
 	EXPECT_EQ(Selection(&sent), 1);
-	EXPECT_EQ(sent, (std::vector<Sent>{ { 'MSG1', 1 } }));
+	EXPECT_EQ(sent, (std::vector<Sent>{{'MSG1', 1}}));
 
 	BPoint below = InWindow(BPoint(40, 60));
 	BInputInjector::Click(fMessenger, below);
 	EXPECT_EQ(Selection(&sent), -1);
-	EXPECT_EQ(sent, (std::vector<Sent>{ { 'MSG1', -1 } }));
+	EXPECT_EQ(sent, (std::vector<Sent>{{'MSG1', -1}}));
 	// Nothing changes the second time, so nothing is sent.
 	BInputInjector::Click(fMessenger, below);
 	EXPECT_EQ(Selection(&sent), -1);
@@ -143,7 +143,7 @@ TEST_F(ListViewTest, AClickSelectsARowAndOneBelowTheLastSelectsNone)
 	BInputInjector::MouseDown(fMessenger, first, B_PRIMARY_MOUSE_BUTTON, 2);
 	BInputInjector::MouseUp(fMessenger, first);
 	EXPECT_EQ(Selection(&sent), 0);
-	EXPECT_EQ(sent, (std::vector<Sent>{ { 'MSG1', 0 }, { 'invk', 0 } }));
+	EXPECT_EQ(sent, (std::vector<Sent>{{'MSG1', 0}, {'invk', 0}}));
 }
 
 
@@ -157,8 +157,8 @@ TEST_F(ListViewTest, ArrowKeysMoveTheSelectionAndKeepItInSight)
 		const char* key;
 		int32 selection;
 	};
-	const Step steps[] = { { "Down", 1 }, { "Down", 2 }, { "Down", 3 }, { "Down", 4 },
-		{ "Down", 5 }, { "Up", 4 }, { "End", 6 }, { "Down", 6 }, { "Home", 0 }, { "Up", 0 } };
+	const Step steps[] = {{"Down", 1}, {"Down", 2}, {"Down", 3}, {"Down", 4}, {"Down", 5},
+		{"Up", 4}, {"End", 6}, {"Down", 6}, {"Home", 0}, {"Up", 0}};
 	std::vector<Sent> sent;
 	int32 previous = Selection(&sent);
 	for (const Step& step : steps) {
@@ -166,7 +166,7 @@ TEST_F(ListViewTest, ArrowKeysMoveTheSelectionAndKeepItInSight)
 		EXPECT_EQ(Selection(&sent), step.selection) << step.key;
 		std::vector<Sent> expected;
 		if (step.selection != previous)
-			expected.push_back({ 'MSG1', step.selection });
+			expected.push_back({'MSG1', step.selection});
 		EXPECT_EQ(sent, expected) << step.key;
 		previous = step.selection;
 		fWindow->Lock();
@@ -178,7 +178,7 @@ TEST_F(ListViewTest, ArrowKeysMoveTheSelectionAndKeepItInSight)
 	}
 	BInputInjector::KeyNamed(fMessenger, "Enter");
 	Selection(&sent);
-	EXPECT_EQ(sent, (std::vector<Sent>{ { 'invk', 0 } }));
+	EXPECT_EQ(sent, (std::vector<Sent>{{'invk', 0}}));
 }
 
 
@@ -218,8 +218,8 @@ TEST_F(ListViewTest, LooksRightWithASelection)
 		other->AddItem(new BStringItem(kModels[i]));
 	other->ItemAt(1)->SetEnabled(false);
 	other->Select(2);
-	fWindow->AddChild(new BScrollView("other_scroll", other, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0,
-		false, true, B_FANCY_BORDER));
+	fWindow->AddChild(new BScrollView(
+		"other_scroll", other, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, false, true, B_FANCY_BORDER));
 	fWindow->Unlock();
 	BInputInjector::Click(fMessenger, RowCentre(1));
 	WaitIdle(fWindow);
@@ -239,10 +239,11 @@ TEST_F(ListViewTest, TheScriptedUserSelectsByText)
 		const char* failure;
 	};
 	const Case cases[] = {
-		{ "wait Printer\nselect Model \"Kestrel K2\"\nexpect Model \"Kestrel K2\"\n"
-			"select Model \"Dunlin D4\"\nexpect Model \"Dunlin D4\"\n"
-			"select Model \"Tanager T7\"\nexpect Model \"Tanager T7\"\n", "" },
-		{ "wait Printer\nselect Model Albatross\n", "\"Model\" offers no \"Albatross\"" },
+		{"wait Printer\nselect Model \"Kestrel K2\"\nexpect Model \"Kestrel K2\"\n"
+		 "select Model \"Dunlin D4\"\nexpect Model \"Dunlin D4\"\n"
+		 "select Model \"Tanager T7\"\nexpect Model \"Tanager T7\"\n",
+			""},
+		{"wait Printer\nselect Model Albatross\n", "\"Model\" offers no \"Albatross\""},
 	};
 	TempFolder folder;
 	for (const Case& c : cases) {

@@ -31,13 +31,16 @@ struct Received {
 
 class PaperWindow : public TestWindow {
 public:
-	PaperWindow(BRect frame) : TestWindow(frame, "Paper") {}
+	PaperWindow(BRect frame) :
+		TestWindow(frame, "Paper")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
 		int32 index = -1;
 		message->FindInt32("index", &index);
-		fReceived.push_back({ message->what, index });
+		fReceived.push_back({message->what, index});
 	}
 
 	std::vector<Received> fReceived;
@@ -45,13 +48,13 @@ public:
 
 // The paper menu of the tests, A4 marked:
 //   0 Letter, 1 Legal, 2 separator, 3 A4, 4 A5 (disabled), 5 B5.
-const uint32 kCommands[] = { 'lett', 'lega', 0, 'a4  ', 'a5  ', 'b5  ' };
+const uint32 kCommands[] = {'lett', 'lega', 0, 'a4  ', 'a5  ', 'b5  '};
 
 BPopUpMenu*
 PaperMenu()
 {
 	BPopUpMenu* menu = new BPopUpMenu("<select>");
-	const char* labels[] = { "Letter", "Legal", nullptr, "A4", "A5", "B5" };
+	const char* labels[] = {"Letter", "Legal", nullptr, "A4", "A5", "B5"};
 	for (int32 i = 0; i < 6; i++) {
 		if (labels[i] == nullptr)
 			menu->AddSeparatorItem();
@@ -74,8 +77,8 @@ protected:
 		fWindow = new PaperWindow(BRect(where.x, where.y, where.x + 299, where.y + 119));
 		fField = new BMenuField(BRect(10, 10, 289, 40), "paper", "Paper size: ", PaperMenu());
 		fWindow->AddChild(fField);
-		fWindow->AddChild(new BButton(BRect(10, 80, 90, 104), "save", "Save",
-			new BMessage('save')));
+		fWindow->AddChild(
+			new BButton(BRect(10, 80, 90, 104), "save", "Save", new BMessage('save')));
 		ShowAndWait(fWindow);
 		fMessenger = BMessenger(fWindow);
 	}
@@ -174,7 +177,7 @@ protected:
 	BMessenger fMessenger;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(MenuFieldTest, AClickedItemIsMarkedAloneAndSendsItsMessage)
@@ -182,7 +185,7 @@ TEST_F(MenuFieldTest, AClickedItemIsMarkedAloneAndSendsItsMessage)
 	BMessenger menu = ClickOpen();
 	BInputInjector::Click(menu, ItemCentre(menu, "Legal"));
 	Closed(menu);
-	Expect(1, { 'lega' });
+	Expect(1, {'lega'});
 }
 
 
@@ -223,7 +226,7 @@ TEST_F(MenuFieldTest, PressOnTheFieldAndReleaseOverAnItemChoosesIt)
 	BInputInjector::MouseMoved(fMessenger, b5, B_PRIMARY_MOUSE_BUTTON);
 	BInputInjector::MouseUp(fMessenger, b5);
 	Closed(menu);
-	Expect(5, { 'b5  ' });
+	Expect(5, {'b5  '});
 }
 
 
@@ -262,19 +265,19 @@ struct KeyCase {
 
 // From the marked A4, arrows skip the separator and the disabled A5.
 const KeyCase kKeyCases[] = {
-	{ "DownSkipsTheDisabledItem", false, true, { "Down", "Enter" }, 5 },
-	{ "UpSkipsTheSeparator", false, true, { "Up", "Enter" }, 1 },
-	{ "UpStopsAtTheTop", true, true, { "Up", "Up", "Up", "Space" }, 0 },
-	{ "HomeAndEnd", false, true, { "End", "Home", "Down", "Enter" }, 1 },
-	{ "Escape", true, true, { "Down", "Escape" }, -1 },
-	{ "Trigger", false, true, { "e" }, 1 },
-	{ "NoTriggerOfADisabledItem", false, true, { "5", "Escape" }, -1 },
-	{ "TriggersOff", false, false, { "e", "Escape" }, -1 },
+	{"DownSkipsTheDisabledItem", false, true, {"Down", "Enter"}, 5},
+	{"UpSkipsTheSeparator", false, true, {"Up", "Enter"}, 1},
+	{"UpStopsAtTheTop", true, true, {"Up", "Up", "Up", "Space"}, 0},
+	{"HomeAndEnd", false, true, {"End", "Home", "Down", "Enter"}, 1},
+	{"Escape", true, true, {"Down", "Escape"}, -1},
+	{"Trigger", false, true, {"e"}, 1},
+	{"NoTriggerOfADisabledItem", false, true, {"5", "Escape"}, -1},
+	{"TriggersOff", false, false, {"e", "Escape"}, -1},
 };
 
 class MenuKeys : public MenuFieldTest, public ::testing::WithParamInterface<KeyCase> {};
 
-}	// namespace
+} // namespace
 
 
 TEST_P(MenuKeys, ChooseOrCloseTheOpenMenu)
@@ -298,7 +301,7 @@ TEST_P(MenuKeys, ChooseOrCloseTheOpenMenu)
 	if (c.chosen < 0)
 		Expect(3, {});
 	else
-		Expect(c.chosen, { kCommands[c.chosen] });
+		Expect(c.chosen, {kCommands[c.chosen]});
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, ::testing::ValuesIn(kKeyCases),
@@ -308,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, ::testing::ValuesIn(kKeyCases),
 // A disabled field, or one whose menu is disabled, opens nothing.
 TEST_F(MenuFieldTest, ADisabledFieldDoesNotOpen)
 {
-	for (bool fieldDisabled : { true, false }) {
+	for (bool fieldDisabled : {true, false}) {
 		fWindow->Lock();
 		fField->SetEnabled(!fieldDisabled);
 		fField->Menu()->SetEnabled(fieldDisabled);
@@ -340,8 +343,8 @@ namespace {
 BBitmap*
 Together(const BMessenger& owner, BRect ownerFrame, const BMessenger& menu, BRect menuFrame)
 {
-	BBitmap* shots[2] = { BWindowSnapshot::Take(owner, kWait), BWindowSnapshot::Take(menu, kWait) };
-	BRect frames[2] = { ownerFrame, menuFrame };
+	BBitmap* shots[2] = {BWindowSnapshot::Take(owner, kWait), BWindowSnapshot::Take(menu, kWait)};
+	BRect frames[2] = {ownerFrame, menuFrame};
 	BRect all = ownerFrame | menuFrame;
 	BBitmap* together = new BBitmap(all.OffsetToCopy(0, 0), B_RGB32);
 	uint32* pixels = (uint32*)together->Bits();
@@ -364,7 +367,7 @@ Together(const BMessenger& owner, BRect ownerFrame, const BMessenger& menu, BRec
 	return together;
 }
 
-}	// namespace
+} // namespace
 
 
 // Fields closed (marked item, focused, disabled, nothing marked, label
@@ -379,14 +382,13 @@ TEST_F(MenuFieldTest, LooksRightClosedAndOpen)
 		alignment align;
 		float divider;
 	};
-	const Field fields[] = { { "Paper size: ", B_ALIGN_LEFT, 90 },
-		{ "Focused: ", B_ALIGN_LEFT, 90 }, { "Disabled: ", B_ALIGN_LEFT, 90 },
-		{ "Nothing: ", B_ALIGN_LEFT, 90 }, { "Right: ", B_ALIGN_RIGHT, 90 },
-		{ "", B_ALIGN_LEFT, 0 } };
+	const Field fields[] = {{"Paper size: ", B_ALIGN_LEFT, 90}, {"Focused: ", B_ALIGN_LEFT, 90},
+		{"Disabled: ", B_ALIGN_LEFT, 90}, {"Nothing: ", B_ALIGN_LEFT, 90},
+		{"Right: ", B_ALIGN_RIGHT, 90}, {"", B_ALIGN_LEFT, 0}};
 	BMenuField* made[6];
 	for (int32 i = 0; i < 6; i++) {
-		made[i] = new BMenuField(BRect(10, 10 + 34 * i, 309, 40 + 34 * i), nullptr,
-			fields[i].label, PaperMenu());
+		made[i] = new BMenuField(
+			BRect(10, 10 + 34 * i, 309, 40 + 34 * i), nullptr, fields[i].label, PaperMenu());
 		made[i]->SetDivider(fields[i].divider);
 		made[i]->SetAlignment(fields[i].align);
 		fWindow->AddChild(made[i]);
@@ -422,11 +424,11 @@ TEST_F(MenuFieldTest, TheScriptedUserChoosesByLabel)
 		const char* failure;
 	};
 	const Case cases[] = {
-		{ "wait Paper\nchoose \"Paper size\" Legal\nexpect \"Paper size: \" Legal\n"
-			"choose #1 B5\nexpect paper B5\n", "" },
-		{ "wait Paper\nchoose \"Paper size: \" A5\n", "\"Paper size: \" offers no \"A5\"" },
-		{ "wait Paper\nchoose \"Paper size: \" Tabloid\n",
-			"\"Paper size: \" offers no \"Tabloid\"" },
+		{"wait Paper\nchoose \"Paper size\" Legal\nexpect \"Paper size: \" Legal\n"
+		 "choose #1 B5\nexpect paper B5\n",
+			""},
+		{"wait Paper\nchoose \"Paper size: \" A5\n", "\"Paper size: \" offers no \"A5\""},
+		{"wait Paper\nchoose \"Paper size: \" Tabloid\n", "\"Paper size: \" offers no \"Tabloid\""},
 	};
 	TempFolder folder;
 	for (const Case& c : cases) {

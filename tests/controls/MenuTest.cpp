@@ -23,7 +23,7 @@ PaperMenu()
 	return menu;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(Menu, KeepsItsItemsInOrderAndFindsThem)
@@ -137,9 +137,15 @@ TEST(Menu, TriggersAreTheFirstFreeLetterOfEachLabel)
 		int32 trigger;
 	};
 	const Item items[] = {
-		{ "Letter", 0, 0 }, { "Legal", 0, 1 }, { "A4", 0, 0 }, { "A5", 0, 1 },
-		{ "Tabloid", 'b', 2 }, { "Ballot", 0, 4 }, { "(x)", 0, 1 }, { "--", 0, -1 },
-		{ "Envelope", 'z', -1 },
+		{"Letter", 0, 0},
+		{"Legal", 0, 1},
+		{"A4", 0, 0},
+		{"A5", 0, 1},
+		{"Tabloid", 'b', 2},
+		{"Ballot", 0, 4},
+		{"(x)", 0, 1},
+		{"--", 0, -1},
+		{"Envelope", 'z', -1},
 	};
 	BPopUpMenu menu("triggers");
 	for (const Item& item : items) {

@@ -23,16 +23,15 @@ namespace {
 ControlWindow*
 NewSettingsWindow(std::vector<SentMessage>* log, DeletionRecord* record)
 {
-	ControlWindow* window = new ControlWindow(BRect(100, 100, 439, 359), "Settings", log,
-		record);
-	window->AddChild(new BCheckBox(BRect(10, 10, 160, 28), "collate", "Collate copies",
-		new BMessage('MSG0')));
+	ControlWindow* window = new ControlWindow(BRect(100, 100, 439, 359), "Settings", log, record);
+	window->AddChild(
+		new BCheckBox(BRect(10, 10, 160, 28), "collate", "Collate copies", new BMessage('MSG0')));
 	BBox* orientation = new BBox(BRect(10, 35, 330, 80));
 	orientation->SetLabel("Orientation");
-	orientation->AddChild(new BRadioButton(BRect(13, 20, 100, 36), nullptr, "Portrait",
-		new BMessage('MSG2')));
-	orientation->AddChild(new BRadioButton(BRect(118, 20, 214, 36), nullptr, "Landscape",
-		new BMessage('MSG3')));
+	orientation->AddChild(
+		new BRadioButton(BRect(13, 20, 100, 36), nullptr, "Portrait", new BMessage('MSG2')));
+	orientation->AddChild(
+		new BRadioButton(BRect(118, 20, 214, 36), nullptr, "Landscape", new BMessage('MSG3')));
 	window->AddChild(orientation);
 	window->AddChild(NewZoomSlider(BRect(10, 85, 110, 105), "Scaling"));
 	window->AddChild(NewQualitySlider(BRect(140, 85, 260, 130), "Quality: ", 3, 1));
@@ -40,12 +39,12 @@ NewSettingsWindow(std::vector<SentMessage>* log, DeletionRecord* record)
 	window->AddChild(tabs);
 	BRect contents = tabs->ContainerView()->Bounds();
 	BBox* format = new BBox(contents, nullptr, B_FOLLOW_ALL, B_WILL_DRAW, B_NO_BORDER);
-	format->AddChild(new BStringView(BRect(10, 10, 300, 30), "resolution",
-		"Resolution: 360 x 360 dpi"));
+	format->AddChild(
+		new BStringView(BRect(10, 10, 300, 30), "resolution", "Resolution: 360 x 360 dpi"));
 	BBox* option = new BBox(contents, nullptr, B_FOLLOW_ALL, B_WILL_DRAW, B_NO_BORDER);
-	option->AddChild(new BCheckBox(BRect(10, 10, 200, 28), nullptr, "Rotate 180 degree",
-		new BMessage('rota')));
-	for (BBox* box : { format, option })
+	option->AddChild(
+		new BCheckBox(BRect(10, 10, 200, 28), nullptr, "Rotate 180 degree", new BMessage('rota')));
+	for (BBox* box : {format, option})
 		tabs->AddTab(box, new BTab);
 	tabs->TabAt(0)->SetLabel("Page Format");
 	tabs->TabAt(1)->SetLabel("Option");
@@ -74,28 +73,27 @@ Play(const char* script)
 	return run;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(ScriptedControls, AreDrivenByLabel)
 {
-	ScriptRun run = Play(
-		"wait Settings\n"
-		"click \"Collate copies\"\n"
-		"expect \"Collate copies\" 1\n"
-		"click Landscape\n"
-		"expect Portrait 0\n"
-		"expect Landscape 1\n"
-		"slide Scaling 137\n"
-		"expect Scaling 137\n"
-		"slide \"Quality: \" 2\n"
-		"expect \"Quality: \" 2\n"
-		"expect resolution \"Resolution: 360 x 360 dpi\"\n"
-		"select tabview Option\n"
-		"expect tabview Option\n"
-		"click \"Rotate 180 degree\"\n"
-		"expect \"Rotate 180 degree\" 1\n"
-		"close\n");
+	ScriptRun run = Play("wait Settings\n"
+						 "click \"Collate copies\"\n"
+						 "expect \"Collate copies\" 1\n"
+						 "click Landscape\n"
+						 "expect Portrait 0\n"
+						 "expect Landscape 1\n"
+						 "slide Scaling 137\n"
+						 "expect Scaling 137\n"
+						 "slide \"Quality: \" 2\n"
+						 "expect \"Quality: \" 2\n"
+						 "expect resolution \"Resolution: 360 x 360 dpi\"\n"
+						 "select tabview Option\n"
+						 "expect tabview Option\n"
+						 "click \"Rotate 180 degree\"\n"
+						 "expect \"Rotate 180 degree\" 1\n"
+						 "close\n");
 	EXPECT_EQ(run.status, B_OK) << run.message.String();
 	ASSERT_FALSE(run.sent.empty());
 	auto last = [&](uint32 what) {
@@ -106,11 +104,11 @@ TEST(ScriptedControls, AreDrivenByLabel)
 		}
 		return found;
 	};
-	EXPECT_EQ(last('MSG0'), (SentMessage{ 'MSG0', 1, "Collate copies" }));
-	EXPECT_EQ(last('MSG3'), (SentMessage{ 'MSG3', 1, "Landscape" }));
-	EXPECT_EQ(last('msg4'), (SentMessage{ 'msg4', 137, "Scaling" }));
-	EXPECT_EQ(last('msg>'), (SentMessage{ 'msg>', 2, "Quality: " }));
-	EXPECT_EQ(last('rota'), (SentMessage{ 'rota', 1, "Rotate 180 degree" }));
+	EXPECT_EQ(last('MSG0'), (SentMessage{'MSG0', 1, "Collate copies"}));
+	EXPECT_EQ(last('MSG3'), (SentMessage{'MSG3', 1, "Landscape"}));
+	EXPECT_EQ(last('msg4'), (SentMessage{'msg4', 137, "Scaling"}));
+	EXPECT_EQ(last('msg>'), (SentMessage{'msg>', 2, "Quality: "}));
+	EXPECT_EQ(last('rota'), (SentMessage{'rota', 1, "Rotate 180 degree"}));
 }
 
 
@@ -122,11 +120,11 @@ TEST(ScriptedControls, NameWhatTheyDoNotOffer)
 		const char* line;
 		const char* failure;
 	} cases[] = {
-		{ "slide Scaling 501", "\"Scaling\" offers no \"501\"" },
-		{ "slide Scaling lots", "\"Scaling\" offers no \"lots\"" },
-		{ "select tabview Utilities", "\"tabview\" offers no \"Utilities\"" },
-		{ "slide \"Collate copies\" 1", "cannot slide \"Collate copies\"" },
-		{ "click \"Rotate 180 degree\"", "no control \"Rotate 180 degree\" in \"Settings\"" },
+		{"slide Scaling 501", "\"Scaling\" offers no \"501\""},
+		{"slide Scaling lots", "\"Scaling\" offers no \"lots\""},
+		{"select tabview Utilities", "\"tabview\" offers no \"Utilities\""},
+		{"slide \"Collate copies\" 1", "cannot slide \"Collate copies\""},
+		{"click \"Rotate 180 degree\"", "no control \"Rotate 180 degree\" in \"Settings\""},
 	};
 	for (const Case& c : cases) {
 		std::string script = std::string("wait Settings\n") + c.line + "\n";
@@ -141,37 +139,37 @@ TEST(ScriptedControls, NameWhatTheyDoNotOffer)
 // the check box and the radio button, arrows the sliders and the tab view.
 TEST(ScriptedControls, AKeyboardAloneReachesAndWorksEveryOne)
 {
-	ScriptRun run = Play(
-		"wait Settings\n"
-		"key Tab\n"
-		"key Space\n"
-		"expect \"Collate copies\" 1\n"
-		"key Tab\n"
-		"key Tab\n"
-		"key Space\n"
-		"expect Landscape 1\n"
-		"expect Portrait 0\n"
-		"key Tab\n"
-		"key Right\n"
-		"key Right\n"
-		"expect Scaling 102\n"
-		"key Tab\n"
-		"key Left\n"
-		"expect \"Quality: \" 0\n"
-		"key Tab\n"
-		"key Right\n"
-		"key Enter\n"
-		"expect tabview Option\n"
-		"key Tab\n"
-		"key Space\n"
-		"expect \"Rotate 180 degree\" 1\n"
-		"key Shift+Tab\n"
-		"key Left\n"
-		"key Space\n"
-		"expect tabview \"Page Format\"\n"
-		"close\n");
+	ScriptRun run = Play("wait Settings\n"
+						 "key Tab\n"
+						 "key Space\n"
+						 "expect \"Collate copies\" 1\n"
+						 "key Tab\n"
+						 "key Tab\n"
+						 "key Space\n"
+						 "expect Landscape 1\n"
+						 "expect Portrait 0\n"
+						 "key Tab\n"
+						 "key Right\n"
+						 "key Right\n"
+						 "expect Scaling 102\n"
+						 "key Tab\n"
+						 "key Left\n"
+						 "expect \"Quality: \" 0\n"
+						 "key Tab\n"
+						 "key Right\n"
+						 "key Enter\n"
+						 "expect tabview Option\n"
+						 "key Tab\n"
+						 "key Space\n"
+						 "expect \"Rotate 180 degree\" 1\n"
+						 "key Shift+Tab\n"
+						 "key Left\n"
+						 "key Space\n"
+						 "expect tabview \"Page Format\"\n"
+						 "close\n");
 	EXPECT_EQ(run.status, B_OK) << run.message.String();
-	EXPECT_EQ(run.sent, (std::vector<SentMessage>{ { 'MSG0', 1, "Collate copies" },
-		{ 'MSG3', 1, "Landscape" }, { 'msg4', 101, "Scaling" }, { 'msg4', 102, "Scaling" },
-		{ 'msg>', 0, "Quality: " }, { 'rota', 1, "Rotate 180 degree" } }));
+	EXPECT_EQ(run.sent,
+		(std::vector<SentMessage>{{'MSG0', 1, "Collate copies"}, {'MSG3', 1, "Landscape"},
+			{'msg4', 101, "Scaling"}, {'msg4', 102, "Scaling"}, {'msg>', 0, "Quality: "},
+			{'rota', 1, "Rotate 180 degree"}}));
 }

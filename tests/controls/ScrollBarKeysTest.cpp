@@ -20,14 +20,13 @@ protected:
 	{
 		Open(BRect(100, 100, 399, 259));
 		fList = new BListView(BRect(10, 10, 100, 60), "list");
-		for (const char* model : { "Tanager T7", "Kestrel K2", "Heron H5", "Plover P1",
-				"Wren W3" })
+		for (const char* model : {"Tanager T7", "Kestrel K2", "Heron H5", "Plover P1", "Wren W3"})
 			fList->AddItem(new BStringItem(model));
-		fWindow->AddChild(new BScrollView("list scroll", fList, B_FOLLOW_LEFT | B_FOLLOW_TOP,
-			0, false, true));
+		fWindow->AddChild(
+			new BScrollView("list scroll", fList, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, false, true));
 		fPicture = new BView(BRect(140, 10, 239, 109), "picture", B_FOLLOW_NONE, B_WILL_DRAW);
-		BScrollView* scroll = new BScrollView("picture scroll", fPicture,
-			B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, true, true);
+		BScrollView* scroll = new BScrollView(
+			"picture scroll", fPicture, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, true, true);
 		fWindow->AddChild(scroll);
 		fVertical = scroll->ScrollBar(B_VERTICAL);
 		fHorizontal = scroll->ScrollBar(B_HORIZONTAL);
@@ -37,8 +36,14 @@ protected:
 		Show();
 	}
 
-	BView* Focus() { return Read([&] { return fWindow->CurrentFocus(); }); }
-	BPoint Scrolled() { return Read([&] { return fPicture->Bounds().LeftTop(); }); }
+	BView* Focus()
+	{
+		return Read([&] { return fWindow->CurrentFocus(); });
+	}
+	BPoint Scrolled()
+	{
+		return Read([&] { return fPicture->Bounds().LeftTop(); });
+	}
 
 	BListView* fList = nullptr;
 	BView* fPicture = nullptr;
@@ -46,7 +51,7 @@ protected:
 	BScrollBar* fHorizontal = nullptr;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(ScrollBarKeysTest, ABarTakesTheKeysForATargetThatDoesNot)
@@ -58,8 +63,8 @@ TEST_F(ScrollBarKeysTest, ABarTakesTheKeysForATargetThatDoesNot)
 	const struct {
 		const char* key;
 		float top;
-	} steps[] = { { "Down", 10 }, { "PageDown", 90 }, { "Up", 80 }, { "PageUp", 0 },
-		{ "End", 300 }, { "Down", 300 }, { "Home", 0 } };
+	} steps[] = {{"Down", 10}, {"PageDown", 90}, {"Up", 80}, {"PageUp", 0}, {"End", 300},
+		{"Down", 300}, {"Home", 0}};
 	for (const auto& step : steps) {
 		Key(step.key);
 		EXPECT_EQ(Scrolled(), BPoint(0, step.top)) << step.key;

@@ -28,14 +28,17 @@ protected:
 		Show();
 	}
 
-	int32 Value(BSlider* slider) { return Read([&] { return slider->Value(); }); }
+	int32 Value(BSlider* slider)
+	{
+		return Read([&] { return slider->Value(); });
+	}
 
 	// The centre of the thumb, in window coordinates.
 	BPoint Thumb(BSlider* slider)
 	{
 		BRect thumb = Read([&] { return slider->ThumbFrame(); });
-		return At(slider, BPoint(floorf((thumb.left + thumb.right) / 2),
-			floorf((thumb.top + thumb.bottom) / 2)));
+		return At(slider,
+			BPoint(floorf((thumb.left + thumb.right) / 2), floorf((thumb.top + thumb.bottom) / 2)));
 	}
 
 	// A point of the bar, x from the bar's left end.
@@ -49,7 +52,7 @@ protected:
 	BSlider* fZoom = nullptr;
 };
 
-}	// namespace
+} // namespace
 
 
 // Dragged past either end, the thumb stops there: the value follows the
@@ -60,16 +63,16 @@ TEST_F(SliderTest, DraggedToItsEndSendsTheLimit)
 	struct Case {
 		float dx;
 		int32 value;
-	} cases[] = { { -400, 0 }, { 400, 100 } };
+	} cases[] = {{-400, 0}, {400, 100}};
 	for (const Case& c : cases) {
 		BPoint from = Thumb(fMemory);
 		BInputInjector::Drag(fMessenger, from, from + BPoint(c.dx, 3), 8);
 		EXPECT_EQ(Value(fMemory), c.value);
 		std::vector<SentMessage> sent = TakeSent();
 		ASSERT_GE(sent.size(), 2u);
-		EXPECT_EQ(sent.back(), (SentMessage{ 'memo', c.value, "Physical memory used" }));
+		EXPECT_EQ(sent.back(), (SentMessage{'memo', c.value, "Physical memory used"}));
 		sent.pop_back();
-		EXPECT_EQ(sent.back(), (SentMessage{ 'modi', c.value, "Physical memory used" }));
+		EXPECT_EQ(sent.back(), (SentMessage{'modi', c.value, "Physical memory used"}));
 		for (size_t i = 0; i < sent.size(); i++) {
 			EXPECT_EQ(sent[i].what, (uint32)'modi');
 			if (i > 0) {
@@ -87,8 +90,9 @@ TEST_F(SliderTest, APressOnTheBarMovesTheThumbThere)
 	float length = Read([&] { return fMemory->BarFrame().Width(); });
 	BInputInjector::Click(fMessenger, OnBar(fMemory, roundf(length / 4)));
 	EXPECT_EQ(Value(fMemory), 25);
-	EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{ { 'modi', 25, "Physical memory used" },
-		{ 'memo', 25, "Physical memory used" } }));
+	EXPECT_EQ(TakeSent(),
+		(std::vector<SentMessage>{
+			{'modi', 25, "Physical memory used"}, {'memo', 25, "Physical memory used"}}));
 	BInputInjector::Click(fMessenger, Thumb(fMemory));
 	EXPECT_EQ(Value(fMemory), 25);
 	EXPECT_TRUE(TakeSent().empty());
@@ -100,12 +104,13 @@ TEST_F(SliderTest, APressOnTheBarMovesTheThumbThere)
 TEST_F(SliderTest, ArrowKeysStepByTheKeyIncrement)
 {
 	BInputInjector::Click(fMessenger, Thumb(fMemory));
-	for (const char* key : { "Left", "Down", "Right", "Up", "Up" })
+	for (const char* key : {"Left", "Down", "Right", "Up", "Up"})
 		Key(key);
 	EXPECT_EQ(Value(fMemory), 100);
-	EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{ { 'memo', 90, "Physical memory used" },
-		{ 'memo', 80, "Physical memory used" }, { 'memo', 90, "Physical memory used" },
-		{ 'memo', 100, "Physical memory used" } }));
+	EXPECT_EQ(TakeSent(),
+		(std::vector<SentMessage>{{'memo', 90, "Physical memory used"},
+			{'memo', 80, "Physical memory used"}, {'memo', 90, "Physical memory used"},
+			{'memo', 100, "Physical memory used"}}));
 }
 
 
@@ -133,11 +138,11 @@ TEST_F(SliderTest, LimitsHoldTheValue)
 		int32 value;
 		int32 shownMaximum;
 	} cases[] = {
-		{ 0, 2, 1, 1, 2 },
-		{ 0, 2, 7, 2, 2 },
-		{ 0, 0, -3, 0, 0 },
-		{ 10, 5, 0, 10, 10 },
-		{ 5, 500, 1000, 500, 500 },
+		{0, 2, 1, 1, 2},
+		{0, 2, 7, 2, 2},
+		{0, 0, -3, 0, 0},
+		{10, 5, 0, 10, 10},
+		{5, 500, 1000, 500, 500},
 	};
 	fWindow->Lock();
 	for (const Case& c : cases) {
@@ -171,7 +176,6 @@ TEST_F(SliderTest, AFrameTooShortGrowsToShowEverything)
 	fZoom->GetPreferredSize(nullptr, &needed);
 	EXPECT_EQ(zoom.Height(), needed);
 
-	std::unique_ptr<BSlider> quality(NewQualitySlider(BRect(118, 20, 238, 65), "Quality: ",
-		3, 1));
+	std::unique_ptr<BSlider> quality(NewQualitySlider(BRect(118, 20, 238, 65), "Quality: ", 3, 1));
 	EXPECT_EQ(quality->Frame(), BRect(118, 20, 238, 65));
 }

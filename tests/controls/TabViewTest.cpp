@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kLabels[] = { "Print", "Options", "Utilities" };
+const char* const kLabels[] = {"Print", "Options", "Utilities"};
 
 // The page setup's tab view frame, three tabs, each holding a borderless
 // box with a check box at the same place.
@@ -26,8 +26,8 @@ protected:
 		for (int32 i = 0; i < 3; i++) {
 			BBox* contents = new BBox(BRect(0, 0, 405, 321 - fTabs->TabHeight()), nullptr,
 				B_FOLLOW_ALL, B_WILL_DRAW, B_NO_BORDER);
-			fChecks[i] = new BCheckBox(BRect(10, 10, 200, 30), nullptr, kLabels[i],
-				new BMessage('chek'));
+			fChecks[i] =
+				new BCheckBox(BRect(10, 10, 200, 30), nullptr, kLabels[i], new BMessage('chek'));
 			contents->AddChild(fChecks[i]);
 			BTab* tab = new BTab;
 			fTabs->AddTab(contents, tab);
@@ -39,8 +39,10 @@ protected:
 	void ClickTab(int32 index)
 	{
 		BRect frame = Read([&] { return fTabs->TabFrame(index); });
-		BInputInjector::Click(fMessenger, At(fTabs, BPoint(floorf((frame.left + frame.right) / 2),
-			floorf((frame.top + frame.bottom) / 2))));
+		BInputInjector::Click(fMessenger,
+			At(fTabs,
+				BPoint(floorf((frame.left + frame.right) / 2),
+					floorf((frame.top + frame.bottom) / 2))));
 	}
 
 	// Which tabs' views are shown.
@@ -58,7 +60,7 @@ protected:
 	BCheckBox* fChecks[3] = {};
 };
 
-}	// namespace
+} // namespace
 
 
 // Each click shows the clicked tab's view only: the click at the check
@@ -66,7 +68,7 @@ protected:
 TEST_F(TabViewTest, ATabClickShowsThatTabsViewOnly)
 {
 	EXPECT_EQ(Read([&] { return fTabs->Selection(); }), 0);
-	for (int32 index : { 2, 1, 1, 0 }) {
+	for (int32 index : {2, 1, 1, 0}) {
 		SCOPED_TRACE(index);
 		ClickTab(index);
 		EXPECT_EQ(Read([&] { return fTabs->Selection(); }), index);
@@ -74,7 +76,7 @@ TEST_F(TabViewTest, ATabClickShowsThatTabsViewOnly)
 		shown[index] = true;
 		EXPECT_EQ(Shown(), shown);
 		Click(fChecks[index]);
-		EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{ { 'chek', 1, kLabels[index] } }));
+		EXPECT_EQ(TakeSent(), (std::vector<SentMessage>{{'chek', 1, kLabels[index]}}));
 		Click(fChecks[index]);
 		TakeSent();
 	}
@@ -88,7 +90,7 @@ TEST_F(TabViewTest, ADisabledTabIgnoresClicks)
 	fWindow->Unlock();
 	ClickTab(1);
 	EXPECT_EQ(Read([&] { return fTabs->Selection(); }), 0);
-	EXPECT_EQ(Shown(), (std::vector<bool>{ true, false, false }));
+	EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
 }
 
 
@@ -106,7 +108,7 @@ TEST_F(TabViewTest, TheKeyboardMovesBetweenTabs)
 	EXPECT_EQ(Read([&] { return fTabs->FocusTab(); }), 2);
 	EXPECT_EQ(Read([&] { return fTabs->Selection(); }), 0);
 	Key("Space");
-	EXPECT_EQ(Shown(), (std::vector<bool>{ false, false, true }));
+	EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
 
 	Key("Tab");
 	EXPECT_TRUE(Read([&] { return fChecks[2]->IsFocus(); }));
@@ -127,10 +129,9 @@ TEST_F(TabViewTest, TheContainerHasTheRoomTheDialogsGiveTheirTabs)
 {
 	float height = Read([&] { return fTabs->TabHeight(); });
 	EXPECT_GT(height, 14);
-	EXPECT_EQ(Read([&] { return fTabs->ContainerView()->Frame(); }),
-		BRect(1, height + 1, 406, 322));
-	EXPECT_EQ(Read([&] { return fTabs->ViewForTab(0)->Frame(); }),
-		BRect(0, 0, 405, 321 - height));
+	EXPECT_EQ(
+		Read([&] { return fTabs->ContainerView()->Frame(); }), BRect(1, height + 1, 406, 322));
+	EXPECT_EQ(Read([&] { return fTabs->ViewForTab(0)->Frame(); }), BRect(0, 0, 405, 321 - height));
 }
 
 
@@ -139,7 +140,7 @@ TEST(TabWidths, FollowTheirStyle)
 {
 	auto widths = [](button_width style) {
 		BTabView tabs(BRect(0, 0, 600, 100), "tabs", style);
-		for (const char* label : { "Print", "Cartridges and heads" }) {
+		for (const char* label : {"Print", "Cartridges and heads"}) {
 			BTab* tab = new BTab;
 			tabs.AddTab(new BView(BRect(0, 0, 10, 10), label, 0, 0), tab);
 		}

@@ -22,8 +22,8 @@ const float kDivider = 70;
 BTextControl*
 AddField(BWindow* window, float top, const char* label, const char* text)
 {
-	BTextControl* field = new BTextControl(BRect(10, top, 200, top + 19), nullptr, label,
-		text, nullptr);
+	BTextControl* field =
+		new BTextControl(BRect(10, top, 200, top + 19), nullptr, label, text, nullptr);
 	field->SetDivider(kDivider);
 	window->AddChild(field);
 	return field;
@@ -40,7 +40,7 @@ Between(BWindow* window, BTextControl* field, int32 offset)
 	return window->ConvertFromScreen(text->ConvertToScreen(point + BPoint(0, height / 2)));
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(TextControlLook, NormalFocusedDisabledAndSelected)
@@ -52,8 +52,8 @@ TEST(TextControlLook, NormalFocusedDisabledAndSelected)
 	BTextControl* selected = AddField(window, 85, "Selected:", "User-define");
 	// As the job setup window's last page field: a centred label, divider
 	// 20, in a frame of eleven rows.
-	BTextControl* last = new BTextControl(BRect(kDivider - 10, 115, 150, 125), nullptr, "To",
-		"12", nullptr);
+	BTextControl* last =
+		new BTextControl(BRect(kDivider - 10, 115, 150, 125), nullptr, "To", "12", nullptr);
 	last->SetDivider(20);
 	last->SetAlignment(B_ALIGN_CENTER, B_ALIGN_LEFT);
 	window->AddChild(last);

@@ -45,16 +45,17 @@ struct MessageLog {
 // Copies, a name with a modification message, and a button.
 class FieldWindow : public TestWindow {
 public:
-	FieldWindow(MessageLog* log, DeletionRecord* record = nullptr)
-		: TestWindow(BRect(100, 100, 379, 209), "Fields", record), fLog(log)
+	FieldWindow(MessageLog* log, DeletionRecord* record = nullptr) :
+		TestWindow(BRect(100, 100, 379, 209), "Fields", record),
+		fLog(log)
 	{
-		fCopies = new BTextControl(BRect(10, 10, 130, 30), "copies", "Copies: ", "1",
-			new BMessage('copy'));
+		fCopies = new BTextControl(
+			BRect(10, 10, 130, 30), "copies", "Copies: ", "1", new BMessage('copy'));
 		fCopies->SetDivider(fCopies->StringWidth("Copies: "));
 		MakeDigitsOnly(fCopies, 2);
 		AddChild(fCopies);
-		fName = new BTextControl(BRect(10, 40, 270, 60), "name", "Name: ", "",
-			new BMessage('name'));
+		fName =
+			new BTextControl(BRect(10, 40, 270, 60), "name", "Name: ", "", new BMessage('name'));
 		fName->SetModificationMessage(new BMessage('edit'));
 		AddChild(fName);
 		fSave = new BButton(BRect(190, 75, 270, 99), "save", "Save", new BMessage('save'));
@@ -140,7 +141,7 @@ protected:
 		int32 start;
 		int32 end;
 		field->TextView()->GetSelection(&start, &end);
-		return { start, end };
+		return {start, end};
 	}
 	std::vector<uint32> Received()
 	{
@@ -158,7 +159,7 @@ protected:
 	BMessenger fMessenger;
 };
 
-}	// namespace
+} // namespace
 
 
 // Each line is typed into the cleared copies field; letters, anything not
@@ -171,22 +172,22 @@ TEST_F(TextControlTest, DigitsFieldRefusesOtherCharactersAndAThirdByte)
 		const char* shown;
 	};
 	const Case cases[] = {
-		{ "a1b2", "12" },
-		{ "123", "12" },
-		{ "x", "" },
-		{ " 7.", "7" },
-		{ "\u00e94\u20ac", "4" },
+		{"a1b2", "12"},
+		{"123", "12"},
+		{"x", ""},
+		{" 7.", "7"},
+		{"\u00e94\u20ac", "4"},
 	};
 	for (const Case& c : cases) {
 		Click(Centre(fWindow->fCopies));
-		Keys({ "End", "Shift+Home", "Backspace" });
+		Keys({"End", "Shift+Home", "Backspace"});
 		Type(c.typed);
 		EXPECT_EQ(Text(fWindow->fCopies), c.shown) << c.typed;
 		int32 length = (int32)strlen(c.shown);
 		EXPECT_EQ(Selection(fWindow->fCopies), std::make_pair(length, length)) << c.typed;
 	}
 	// A character typed over a selection that makes room is taken.
-	Keys({ "Shift+Left" });
+	Keys({"Shift+Left"});
 	Type("9");
 	EXPECT_EQ(Text(fWindow->fCopies), "9");
 }
@@ -197,16 +198,16 @@ TEST_F(TextControlTest, DigitsFieldRefusesOtherCharactersAndAThirdByte)
 TEST_F(TextControlTest, EnterSendsTheMessageOnce)
 {
 	Click(Centre(fWindow->fCopies));
-	Keys({ "End", "Backspace" });
+	Keys({"End", "Backspace"});
 	Type("25");
 	EXPECT_TRUE(Received().empty());
-	Keys({ "Enter" });
-	EXPECT_EQ(Received(), std::vector<uint32>{ 'copy' });
+	Keys({"Enter"});
+	EXPECT_EQ(Received(), std::vector<uint32>{'copy'});
 	EXPECT_EQ(Text(fWindow->fCopies), "25");
-	Keys({ "Tab" });
-	EXPECT_EQ(Received(), std::vector<uint32>{ 'copy' });
+	Keys({"Tab"});
+	EXPECT_EQ(Received(), std::vector<uint32>{'copy'});
 	BAutolock lock(fWindow);
-	EXPECT_EQ(fLog.sources, std::vector<void*>{ fWindow->fCopies });
+	EXPECT_EQ(fLog.sources, std::vector<void*>{fWindow->fCopies});
 }
 
 
@@ -217,22 +218,22 @@ TEST_F(TextControlTest, FocusLeavingAfterAChangeCommits)
 {
 	Click(Centre(fWindow->fName));
 	Type("ab");
-	EXPECT_EQ(Received(), (std::vector<uint32>{ 'edit', 'edit' }));
-	Keys({ "Tab" });
-	EXPECT_EQ(Received(), (std::vector<uint32>{ 'edit', 'edit', 'name' }));
+	EXPECT_EQ(Received(), (std::vector<uint32>{'edit', 'edit'}));
+	Keys({"Tab"});
+	EXPECT_EQ(Received(), (std::vector<uint32>{'edit', 'edit', 'name'}));
 
 	Click(Centre(fWindow->fName));
 	Click(Centre(fWindow->fCopies));
 	SetText(fWindow->fName, "set");
 	Click(Centre(fWindow->fName));
-	Keys({ "Left" });
+	Keys({"Left"});
 	Click(Centre(fWindow->fCopies));
-	EXPECT_EQ(Received(), (std::vector<uint32>{ 'edit', 'edit', 'name' }));
+	EXPECT_EQ(Received(), (std::vector<uint32>{'edit', 'edit', 'name'}));
 
 	Click(Centre(fWindow->fName));
-	Keys({ "End", "Backspace" });
+	Keys({"End", "Backspace"});
 	Click(Centre(fWindow->fCopies));
-	EXPECT_EQ(Received(), (std::vector<uint32>{ 'edit', 'edit', 'name', 'edit', 'name' }));
+	EXPECT_EQ(Received(), (std::vector<uint32>{'edit', 'edit', 'name', 'edit', 'name'}));
 	EXPECT_EQ(Text(fWindow->fName), "se");
 }
 
@@ -247,8 +248,8 @@ TEST_F(TextControlTest, EnterCommitsBeforeTheDefaultButton)
 	}
 	Click(Centre(fWindow->fCopies));
 	Type("3");
-	Keys({ "Enter" });
-	EXPECT_EQ(Received(), (std::vector<uint32>{ 'copy', 'save' }));
+	Keys({"Enter"});
+	EXPECT_EQ(Received(), (std::vector<uint32>{'copy', 'save'}));
 }
 
 
@@ -264,27 +265,39 @@ TEST_F(TextControlTest, EditingKeys)
 		int32 selectionEnd;
 	};
 	const Case cases[] = {
-		{ "hello world", { "Home", "Right", "Right", "Backspace" }, "", "hllo world", 1, 1 },
-		{ "hello world", { "End", "Left", "Delete" }, "", "hello worl", 10, 10 },
-		{ "hello world", { "Home", "Delete", "End", "Backspace" }, "", "ello worl", 9, 9 },
-		{ "hello world", { "Home", "Shift+Right", "Shift+Right", "Shift+Right" }, "",
-			"hello world", 0, 3 },
-		{ "hello world", { "End", "Shift+Left", "Shift+Left", "Shift+Left", "Shift+Left",
-			"Shift+Left" }, "X", "hello X", 7, 7 },
-		{ "hello world", { "Home", "Shift+End", "Left" }, "", "hello world", 0, 0 },
-		{ "hello world", { "End", "Shift+Home", "Right" }, "", "hello world", 11, 11 },
-		{ "hello world", { "Home", "Right", "Shift+End", "Shift+Left", "Delete" }, "",
-			"hd", 1, 1 },
-		{ "", {}, "a\xc3\xa9" "b", "a\xc3\xa9" "b", 4, 4 },
-		{ "a\xc3\xa9" "b", { "End", "Left", "Backspace" }, "", "ab", 1, 1 },
-		{ "a\xc3\xa9" "b", { "Home", "Right", "Shift+Right" }, "", "a\xc3\xa9" "b", 1, 3 },
-		{ "\xe2\x82\xac", { "Home", "Delete" }, "", "", 0, 0 },
+		{"hello world", {"Home", "Right", "Right", "Backspace"}, "", "hllo world", 1, 1},
+		{"hello world", {"End", "Left", "Delete"}, "", "hello worl", 10, 10},
+		{"hello world", {"Home", "Delete", "End", "Backspace"}, "", "ello worl", 9, 9},
+		{"hello world", {"Home", "Shift+Right", "Shift+Right", "Shift+Right"}, "", "hello world", 0,
+			3},
+		{"hello world",
+			{"End", "Shift+Left", "Shift+Left", "Shift+Left", "Shift+Left", "Shift+Left"}, "X",
+			"hello X", 7, 7},
+		{"hello world", {"Home", "Shift+End", "Left"}, "", "hello world", 0, 0},
+		{"hello world", {"End", "Shift+Home", "Right"}, "", "hello world", 11, 11},
+		{"hello world", {"Home", "Right", "Shift+End", "Shift+Left", "Delete"}, "", "hd", 1, 1},
+		{"", {},
+			"a\xc3\xa9"
+			"b",
+			"a\xc3\xa9"
+			"b",
+			4, 4},
+		{"a\xc3\xa9"
+		 "b",
+			{"End", "Left", "Backspace"}, "", "ab", 1, 1},
+		{"a\xc3\xa9"
+		 "b",
+			{"Home", "Right", "Shift+Right"}, "",
+			"a\xc3\xa9"
+			"b",
+			1, 3},
+		{"\xe2\x82\xac", {"Home", "Delete"}, "", "", 0, 0},
 	};
 	for (const Case& c : cases) {
 		SetText(fWindow->fName, c.start);
 		Click(Centre(fWindow->fName));
 		for (const char* key : c.keys)
-			Keys({ key });
+			Keys({key});
 		Type(c.typed);
 		EXPECT_EQ(Text(fWindow->fName), c.text) << c.start << " / " << c.keys.size() << " keys";
 		EXPECT_EQ(Selection(fWindow->fName), std::make_pair(c.selectionStart, c.selectionEnd))
@@ -306,8 +319,9 @@ TEST_F(TextControlTest, MouseSelects)
 	EXPECT_EQ(Selection(fWindow->fName), std::make_pair(2, 7));
 
 	BPoint further = At(fWindow->fName, 10);
-	ASSERT_EQ(BInputInjector::MouseDown(fMessenger, further, B_PRIMARY_MOUSE_BUTTON, 1,
-		B_SHIFT_KEY), B_OK);
+	ASSERT_EQ(
+		BInputInjector::MouseDown(fMessenger, further, B_PRIMARY_MOUSE_BUTTON, 1, B_SHIFT_KEY),
+		B_OK);
 	ASSERT_EQ(BInputInjector::MouseUp(fMessenger, further), B_OK);
 	WaitIdle(fWindow);
 	EXPECT_EQ(Selection(fWindow->fName), std::make_pair(2, 10));
@@ -345,17 +359,17 @@ TEST_F(TextControlTest, DisabledFieldTakesNoInput)
 	}
 	Click(Centre(fWindow->fName));
 	Type("x");
-	Keys({ "Backspace" });
+	Keys({"Backspace"});
 	EXPECT_EQ(Text(fWindow->fName), "kept");
 	Click(Centre(fWindow->fCopies));
-	Keys({ "Tab" });
+	Keys({"Tab"});
 	{
 		BAutolock lock(fWindow);
 		EXPECT_FALSE(fWindow->fName->TextView()->IsFocus());
 		EXPECT_TRUE(fWindow->fSave->IsFocus());
 		fWindow->fName->SetEnabled(true);
 	}
-	Keys({ "Shift+Tab" });
+	Keys({"Shift+Tab"});
 	Type("!");
 	EXPECT_EQ(Text(fWindow->fName), "!");
 }
@@ -381,14 +395,14 @@ TEST_F(TextControlTest, LongTextScrollsToKeepTheCaretInSight)
 		float x = view->PointAt(end).x;
 		return x >= view->TextRect().left && x <= view->TextRect().right;
 	};
-	Keys({ "End" });
+	Keys({"End"});
 	EXPECT_TRUE(caretInSight());
-	Keys({ "Home" });
+	Keys({"Home"});
 	EXPECT_TRUE(caretInSight());
 	for (int i = 0; i < 30; i++)
-		Keys({ "Right" });
+		Keys({"Right"});
 	EXPECT_TRUE(caretInSight());
-	Keys({ "End", "Tab" });
+	Keys({"End", "Tab"});
 	BAutolock lock(fWindow);
 	BTextView* view = fWindow->fCopies->TextView();
 	EXPECT_EQ(view->PointAt(0).x, view->TextRect().left);
@@ -408,25 +422,25 @@ TEST(ScriptedTextControl, TypesIntoAFieldFoundByItsLabel)
 		const char* failure;
 	};
 	const Case cases[] = {
-		{ "wait Fields\n"
-			"type Copies 7x53\n"
-			"expect \"Copies: \" 75\n"
-			"key Enter\n"
-			"type \"Name: \" \"two words\"\n"
-			"expect name \"two words\"\n"
-			"type \"Name: \" \"\"\n"
-			"expect \"Name: \" \"\"\n"
-			"type #1 8\n"
-			"expect copies 8\n", true, "" },
-		{ "wait Fields\ntype \"Name: \" x\n", false,
-			"script line 2 (type \"Name: \" x): \"Name: \" is disabled" },
+		{"wait Fields\n"
+		 "type Copies 7x53\n"
+		 "expect \"Copies: \" 75\n"
+		 "key Enter\n"
+		 "type \"Name: \" \"two words\"\n"
+		 "expect name \"two words\"\n"
+		 "type \"Name: \" \"\"\n"
+		 "expect \"Name: \" \"\"\n"
+		 "type #1 8\n"
+		 "expect copies 8\n",
+			true, ""},
+		{"wait Fields\ntype \"Name: \" x\n", false,
+			"script line 2 (type \"Name: \" x): \"Name: \" is disabled"},
 	};
 	TempFolder folder;
 	for (const Case& c : cases) {
 		std::string script = folder.MakeFile("script", c.script);
 		BString error;
-		ASSERT_EQ(BScriptedUser::Start(script.c_str(), nullptr, &error), B_OK)
-			<< error.String();
+		ASSERT_EQ(BScriptedUser::Start(script.c_str(), nullptr, &error), B_OK) << error.String();
 		MessageLog log;
 		DeletionRecord record;
 		FieldWindow* window = new FieldWindow(&log, &record);

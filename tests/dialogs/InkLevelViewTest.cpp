@@ -25,8 +25,11 @@ Word(rgb_color c)
 // The drawing expected of a view of width + 1 by height + 1 pixels.
 class ExpectedDrawing {
 public:
-	ExpectedDrawing(int32 width, int32 height)
-		: fWidth(width + 1), fPixels((size_t)(width + 1) * (height + 1), kBackground) {}
+	ExpectedDrawing(int32 width, int32 height) :
+		fWidth(width + 1),
+		fPixels((size_t)(width + 1) * (height + 1), kBackground)
+	{
+	}
 
 	uint32 At(int32 x, int32 y) const { return fPixels[(size_t)y * fWidth + x]; }
 
@@ -69,7 +72,7 @@ private:
 	std::vector<uint32> fPixels;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST(InkLevelView, IsSeventeenPixelsAnInkAndSevenOfMargin)
@@ -102,21 +105,23 @@ TEST(InkLevelView, DrawsGaugesAndSwatchesAtTheirPlaces)
 		rgb_color colour;
 		BRect gauge;
 		BRect swatch;
-		int32 fillTop;		// -1: nothing filled
+		int32 fillTop; // -1: nothing filled
 	};
 	struct Case {
 		float height;
 		std::vector<Ink> inks;
 	} cases[] = {
-		{46, {
-			{1.0f, {255, 0, 0, 255}, BRect(7, 7, 17, 32), BRect(7, 34, 17, 39), 8},
-			{0.0f, {255, 255, 0, 255}, BRect(24, 7, 34, 32), BRect(24, 34, 34, 39), -1},
-			{0.25f, {0, 0, 255, 255}, BRect(41, 7, 51, 32), BRect(41, 34, 51, 39), 25},
-			{1e-6f, {0, 0, 0, 255}, BRect(58, 7, 68, 32), BRect(58, 34, 68, 39), 30},
-		}},
-		{43, {
-			{0.25f, {0, 120, 0, 255}, BRect(7, 7, 17, 29), BRect(7, 31, 17, 36), 23},
-		}},
+		{46,
+			{
+				{1.0f, {255, 0, 0, 255}, BRect(7, 7, 17, 32), BRect(7, 34, 17, 39), 8},
+				{0.0f, {255, 255, 0, 255}, BRect(24, 7, 34, 32), BRect(24, 34, 34, 39), -1},
+				{0.25f, {0, 0, 255, 255}, BRect(41, 7, 51, 32), BRect(41, 34, 51, 39), 25},
+				{1e-6f, {0, 0, 0, 255}, BRect(58, 7, 68, 32), BRect(58, 34, 68, 39), 30},
+			}},
+		{43,
+			{
+				{0.25f, {0, 120, 0, 255}, BRect(7, 7, 17, 29), BRect(7, 31, 17, 36), 23},
+			}},
 		{46, {}},
 	};
 	for (const Case& c : cases) {
@@ -146,7 +151,7 @@ TEST(InkLevelView, DrawsGaugesAndSwatchesAtTheirPlaces)
 			for (int32 x = 0; x <= (int32)width; x++) {
 				if (PixelAt(window, x, y) != expected.At(x, y) && wrong++ < 5) {
 					ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
-						<< PixelAt(window, x, y) << ", expected " << expected.At(x, y);
+								  << PixelAt(window, x, y) << ", expected " << expected.At(x, y);
 				}
 			}
 		}

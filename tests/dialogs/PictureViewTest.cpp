@@ -10,7 +10,7 @@ namespace {
 
 typedef ViewCanvas PictureViews;
 
-}	// namespace
+} // namespace
 
 TEST_F(PictureViews, AreCreatedAsTheDialogsNeedThem)
 {
@@ -40,12 +40,21 @@ TEST_F(PictureViews, QualityPictureFollowsRangeAndValue)
 		uint8 value;
 		const SettingPicture* shown;
 	} cases[] = {
-		{ 0, 0, &kQualityBest }, { 0, 7, &kQualityBest },
-		{ 1, 0, &kQualityNormal }, { 1, 1, &kQualityBest },
-		{ 2, 0, &kQualityPoor }, { 2, 1, &kQualityNormal }, { 2, 2, &kQualityBest },
-		{ 3, 0, &kQualityPoor }, { 3, 2, &kQualityBest }, { 3, 3, &kQualityBest },
-		{ 4, 0, &kQualityPoor }, { 4, 1, &kQualityPoor }, { 4, 2, &kQualityNormal },
-		{ 4, 3, &kQualityNormal }, { 4, 4, &kQualityBest },
+		{0, 0, &kQualityBest},
+		{0, 7, &kQualityBest},
+		{1, 0, &kQualityNormal},
+		{1, 1, &kQualityBest},
+		{2, 0, &kQualityPoor},
+		{2, 1, &kQualityNormal},
+		{2, 2, &kQualityBest},
+		{3, 0, &kQualityPoor},
+		{3, 2, &kQualityBest},
+		{3, 3, &kQualityBest},
+		{4, 0, &kQualityPoor},
+		{4, 1, &kQualityPoor},
+		{4, 2, &kQualityNormal},
+		{4, 3, &kQualityNormal},
+		{4, 4, &kQualityBest},
 	};
 	// The dialogs' frame: 69 pixels square for a 68-pixel picture, which
 	// lands on the frame's top-left pixel (the pen at 0.5 rounds down).
@@ -75,10 +84,10 @@ TEST_F(PictureViews, PrintStylePictureShowsOrientationAndAreaOnWhite)
 		bool standard;
 		const SettingPicture* shown;
 	} cases[] = {
-		{ true, true, &kPortraitStandard },
-		{ true, false, &kPortraitCentered },
-		{ false, true, &kLandscapeStandard },
-		{ false, false, &kLandscapeCentered },
+		{true, true, &kPortraitStandard},
+		{true, false, &kPortraitCentered},
+		{false, true, &kLandscapeStandard},
+		{false, false, &kLandscapeCentered},
 	};
 	// A frame with room around the picture: (128 - 114) / 2 = 7 across,
 	// (125 - 114) / 2 = 5.5 down, which rounds down.
@@ -106,12 +115,12 @@ TEST_F(PictureViews, PageOrderPictureIsDrawnAtTheOriginUnfilled)
 		bool reverse;
 		const SettingPicture* shown;
 	} cases[] = {
-		{ true, false, &kCollateNormal },
-		{ true, true, &kCollateReverse },
-		{ false, false, &kNoCollateNormal },
-		{ false, true, &kNoCollateReverse },
+		{true, false, &kCollateNormal},
+		{true, true, &kCollateReverse},
+		{false, false, &kNoCollateNormal},
+		{false, true, &kNoCollateReverse},
 	};
-	for (BRect frame : { BRect(10, 20, 107, 70), BRect(3, 4, 130, 90) }) {
+	for (BRect frame : {BRect(10, 20, 107, 70), BRect(3, 4, 130, 90)}) {
 		PageOrderView* view = new PageOrderView(frame, false, false);
 		for (const Case& c : cases) {
 			view->SetTo(c.collate, c.reverse);

@@ -127,15 +127,13 @@ protected:
 	}
 
 	// Calls read with the dialog locked and its model list.
-	template<typename F>
-	void WithList(const BMessenger& window, F read)
+	template <typename F> void WithList(const BMessenger& window, F read)
 	{
 		ASSERT_TRUE(window.LockTarget());
 		BLooper* looper = nullptr;
 		window.Target(&looper);
 		BWindow* dialog = dynamic_cast<BWindow*>(looper);
-		BListView* list = dynamic_cast<BListView*>(
-			dialog->FindView(PrinterSetupSpace::kModelList));
+		BListView* list = dynamic_cast<BListView*>(dialog->FindView(PrinterSetupSpace::kModelList));
 		if (list != nullptr)
 			read(dialog, list);
 		else
@@ -163,9 +161,9 @@ protected:
 		WithList(window, [&](BWindow* dialog, BListView* list) {
 			BRect last = list->ItemFrame(list->CountItems() - 1);
 			BRect row = index < list->CountItems() ? list->ItemFrame(index)
-				: last.OffsetByCopy(0, last.Height() + 1);
-			where = dialog->ConvertFromScreen(list->ConvertToScreen(
-				BPoint(row.left + 20, (row.top + row.bottom) / 2)));
+												   : last.OffsetByCopy(0, last.Height() + 1);
+			where = dialog->ConvertFromScreen(
+				list->ConvertToScreen(BPoint(row.left + 20, (row.top + row.bottom) / 2)));
 		});
 		return where;
 	}
@@ -193,7 +191,7 @@ RegularFiles(const std::string& folder)
 	return names;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST_F(PrinterSetupTest, ListsTheRegularFilesOfTheModelFolderOnly)
@@ -225,8 +223,11 @@ TEST_F(PrinterSetupTest, SaveWritesTheChosenModelTheUnitAndNoMemory)
 	} cases[] = {
 		{"as it opens", "click Save\n", files[0], kUnitInch},
 		// The memory slider is for show: its position is not stored.
-		{"second model in cm", "select Model \"" + files[1] + "\"\nclick cm\n"
-			"slide \"Physical memory used\" 30\nclick Save\n", files[1], kUnitCentimetre},
+		{"second model in cm",
+			"select Model \"" + files[1]
+				+ "\"\nclick cm\n"
+				  "slide \"Physical memory used\" 30\nclick Save\n",
+			files[1], kUnitCentimetre},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -294,7 +295,7 @@ TEST_F(PrinterSetupTest, NoModelsDisableSave)
 		EXPECT_TRUE(Models(window, &selection).empty());
 		EXPECT_EQ(selection, -1);
 		Answer("expect Save disabled\nexpect Inch 0\nexpect cm 0\nclick Save\n"
-			"expect Save disabled\nclose\n");
+			   "expect Save disabled\nclose\n");
 		ExpectNoRecord();
 		ASSERT_EQ(rmdir(PrinterPath().c_str()), 0);
 	}
@@ -333,8 +334,8 @@ TEST_F(PrinterSetupTest, OpensCentredAndLooksAsDrawn)
 	window.Target(&looper);
 	BRect frame = dynamic_cast<BWindow*>(looper)->Frame();
 	looper->Unlock();
-	EXPECT_TRUE(SameRect(CenterOfScreen(PrinterSetupSpace::kWidth, PrinterSetupSpace::kHeight),
-		frame));
+	EXPECT_TRUE(
+		SameRect(CenterOfScreen(PrinterSetupSpace::kWidth, PrinterSetupSpace::kHeight), frame));
 	BBitmap* snapshot = BWindowSnapshot::Take(window);
 	ASSERT_NE(snapshot, nullptr);
 	ExpectMatchesReference(*snapshot, "printer-setup", 16);

@@ -17,15 +17,15 @@ WindowShows(BWindow* window, const SettingPicture& picture, BPoint origin)
 		for (int32 x = 0; x < picture.width; x++) {
 			uint32 shown = PixelAt(window, (int32)origin.x + x, (int32)origin.y + y);
 			if (shown != picture.PixelAt(x, y)) {
-				return ::testing::AssertionFailure() << picture.name << " differs at (" << x
-					<< ", " << y << ")";
+				return ::testing::AssertionFailure()
+					<< picture.name << " differs at (" << x << ", " << y << ")";
 			}
 		}
 	}
 	return ::testing::AssertionSuccess();
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(PrintingQualityView, SettingTheValueAloneDoesNotRepaintUntilInvalidated)

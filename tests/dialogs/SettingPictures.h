@@ -29,11 +29,10 @@ struct SettingPicture {
 	const uint8* bits;
 	size_t size;
 
-	template<class Space>
-	static SettingPicture Of(const char* name)
+	template <class Space> static SettingPicture Of(const char* name)
 	{
-		return { name, Space::kWidth, Space::kHeight, Space::kBytesPerRow, Space::kDataBits,
-			sizeof(Space::kDataBits) };
+		return {name, Space::kWidth, Space::kHeight, Space::kBytesPerRow, Space::kDataBits,
+			sizeof(Space::kDataBits)};
 	}
 
 	uint8 IndexAt(int32 x, int32 y) const { return bits[(size_t)y * bytesPerRow + x]; }

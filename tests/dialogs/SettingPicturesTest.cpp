@@ -14,23 +14,23 @@ struct Expected {
 	rgb_color background;
 };
 
-const rgb_color kWhite = { 255, 255, 255, 255 };
-const rgb_color kPanel = { 216, 216, 216, 255 };
+const rgb_color kWhite = {255, 255, 255, 255};
+const rgb_color kPanel = {216, 216, 216, 255};
 
 const Expected kAll[] = {
-	{ &kPortraitStandard, 115, 115, 116, kWhite },
-	{ &kPortraitCentered, 115, 115, 116, kWhite },
-	{ &kLandscapeStandard, 115, 115, 116, kWhite },
-	{ &kLandscapeCentered, 115, 115, 116, kWhite },
-	{ &kCollateNormal, 105, 55, 108, kPanel },
-	{ &kCollateReverse, 105, 55, 108, kPanel },
-	{ &kNoCollateNormal, 105, 55, 108, kPanel },
-	{ &kNoCollateReverse, 105, 55, 108, kPanel },
-	{ &kQualityPoor, 68, 68, 68, kPanel },
-	{ &kQualityNormal, 68, 68, 68, kPanel },
-	{ &kQualityBest, 68, 68, 68, kPanel },
-	{ &kModeColor, 32, 32, 32, kPanel },
-	{ &kModeMono, 32, 32, 32, kPanel },
+	{&kPortraitStandard, 115, 115, 116, kWhite},
+	{&kPortraitCentered, 115, 115, 116, kWhite},
+	{&kLandscapeStandard, 115, 115, 116, kWhite},
+	{&kLandscapeCentered, 115, 115, 116, kWhite},
+	{&kCollateNormal, 105, 55, 108, kPanel},
+	{&kCollateReverse, 105, 55, 108, kPanel},
+	{&kNoCollateNormal, 105, 55, 108, kPanel},
+	{&kNoCollateReverse, 105, 55, 108, kPanel},
+	{&kQualityPoor, 68, 68, 68, kPanel},
+	{&kQualityNormal, 68, 68, 68, kPanel},
+	{&kQualityBest, 68, 68, 68, kPanel},
+	{&kModeColor, 32, 32, 32, kPanel},
+	{&kModeMono, 32, 32, 32, kPanel},
 };
 
 bool
@@ -39,7 +39,7 @@ IsBackground(const SettingPicture& picture, int32 x, int32 y, rgb_color backgrou
 	return system_colors()->color_list[picture.IndexAt(x, y)] == background;
 }
 
-}	// namespace
+} // namespace
 
 TEST(SettingPictures, HaveTheirSizesAndPaddedRows)
 {
@@ -81,8 +81,8 @@ TEST(SettingPictures, BlendIntoTheirViews)
 // what lies beyond is background.
 TEST(SettingPictures, PageOrderPicturesKeepTheirContentInTheSmallestFrame)
 {
-	for (const SettingPicture* p : { &kCollateNormal, &kCollateReverse, &kNoCollateNormal,
-			&kNoCollateReverse }) {
+	for (const SettingPicture* p :
+		{&kCollateNormal, &kCollateReverse, &kNoCollateNormal, &kNoCollateReverse}) {
 		SCOPED_TRACE(p->name);
 		for (int32 y = 0; y < p->height; y++) {
 			for (int32 x = 0; x < p->width; x++) {
@@ -98,10 +98,10 @@ TEST(SettingPictures, PageOrderPicturesKeepTheirContentInTheSmallestFrame)
 TEST(SettingPictures, DifferWithinEachView)
 {
 	const std::vector<std::vector<const SettingPicture*>> views = {
-		{ &kPortraitStandard, &kPortraitCentered, &kLandscapeStandard, &kLandscapeCentered },
-		{ &kCollateNormal, &kCollateReverse, &kNoCollateNormal, &kNoCollateReverse },
-		{ &kQualityPoor, &kQualityNormal, &kQualityBest },
-		{ &kModeColor, &kModeMono },
+		{&kPortraitStandard, &kPortraitCentered, &kLandscapeStandard, &kLandscapeCentered},
+		{&kCollateNormal, &kCollateReverse, &kNoCollateNormal, &kNoCollateReverse},
+		{&kQualityPoor, &kQualityNormal, &kQualityBest},
+		{&kModeColor, &kModeMono},
 	};
 	for (const auto& pictures : views) {
 		for (size_t i = 0; i < pictures.size(); i++) {

@@ -33,8 +33,7 @@ const float kLabelHeight = 16;
 // Items laid out left to right in rows, each with a label under it.
 class Sheet {
 public:
-	Sheet(float width, float height)
-		:
+	Sheet(float width, float height) :
 		fBitmap(BRect(0, 0, width - 1, height - 1), B_RGBA32, true),
 		fRoot(new BView(fBitmap.Bounds(), "sheet", B_FOLLOW_NONE, B_WILL_DRAW))
 	{
@@ -103,16 +102,15 @@ StyleName(bool first, const char* yes, const char* no)
 	return first ? yes : no;
 }
 
-}	// namespace
+} // namespace
 
 TEST(SnapshotSheet, ShowsEveryPictureAndEveryViewState)
 {
 	Sheet sheet(1920, 1560);
 	ASSERT_TRUE(sheet.IsValid());
-	const SettingPicture* all[] = { &kPortraitStandard, &kPortraitCentered,
-		&kLandscapeStandard, &kLandscapeCentered, &kCollateNormal, &kCollateReverse,
-		&kNoCollateNormal, &kNoCollateReverse, &kQualityPoor, &kQualityNormal, &kQualityBest,
-		&kModeColor, &kModeMono };
+	const SettingPicture* all[] = {&kPortraitStandard, &kPortraitCentered, &kLandscapeStandard,
+		&kLandscapeCentered, &kCollateNormal, &kCollateReverse, &kNoCollateNormal,
+		&kNoCollateReverse, &kQualityPoor, &kQualityNormal, &kQualityBest, &kModeColor, &kModeMono};
 	const SettingPicture icons[] = {
 		SettingPicture::Of<ZentrovaLargeIconSpace>("large icon"),
 		SettingPicture::Of<ZentrovaMiniIconSpace>("mini icon"),
@@ -129,16 +127,16 @@ TEST(SnapshotSheet, ShowsEveryPictureAndEveryViewState)
 	}
 	sheet.NextRow();
 
-	for (bool portrait : { true, false }) {
-		for (bool standard : { true, false }) {
+	for (bool portrait : {true, false}) {
+		for (bool standard : {true, false}) {
 			sheet.View(new PagePrintStyleView(BRect(0, 0, 119, 119), portrait, standard),
 				StyleName(portrait, "portrait", "landscape")
 					+ StyleName(standard, ", standard", ", centred"));
 		}
 	}
 	// The page setup dialog's frame, a little smaller than the picture.
-	for (bool collate : { true, false }) {
-		for (bool reverse : { false, true }) {
+	for (bool collate : {true, false}) {
+		for (bool reverse : {false, true}) {
 			sheet.View(new PageOrderView(BRect(0, 0, 97, 50), collate, reverse),
 				StyleName(collate, "collate", "no collate")
 					+ StyleName(reverse, ", reverse", ", normal"));
@@ -149,8 +147,8 @@ TEST(SnapshotSheet, ShowsEveryPictureAndEveryViewState)
 	for (const SettingPicture& icon : icons)
 		sheet.Picture(icon, 4);
 	sheet.NextRow();
-	const uint8 qualities[][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 2, 0 }, { 2, 1 }, { 2, 2 },
-		{ 3, 3 }, { 4, 0 }, { 4, 1 }, { 4, 2 }, { 4, 3 }, { 4, 4 } };
+	const uint8 qualities[][2] = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {3, 3}, {4, 0},
+		{4, 1}, {4, 2}, {4, 3}, {4, 4}};
 	for (const uint8* q : qualities) {
 		char label[32];
 		snprintf(label, sizeof(label), "range %d, value %d", q[0], q[1]);

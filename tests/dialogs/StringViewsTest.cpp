@@ -19,9 +19,9 @@ TEST(ResolutionView, ReadsTheResolutionInDotsPerInch)
 		int y;
 		const char* text;
 	} cases[] = {
-		{ 360, 120, "Resolution: 360 x 120 dpi" },
-		{ 1440, 720, "Resolution: 1440 x 720 dpi" },
-		{ -1, 0, "Resolution: -1 x 0 dpi" },
+		{360, 120, "Resolution: 360 x 120 dpi"},
+		{1440, 720, "Resolution: 1440 x 720 dpi"},
+		{-1, 0, "Resolution: -1 x 0 dpi"},
 	};
 	for (const Case& c : cases) {
 		view.SetTo(c.x, c.y);
@@ -33,10 +33,10 @@ TEST(ResolutionView, ReadsTheResolutionInDotsPerInch)
 namespace {
 
 const char kLongText[] = "Use this utility if your print quality declines or the Nozzle "
-	"check indicates clogged nozzles";
+						 "check indicates clogged nozzles";
 const uint32 kPanel = 0xffd8d8d8;
 
-}	// namespace
+} // namespace
 
 
 // The description is drawn as a string view draws it: one line, vertically
@@ -45,8 +45,8 @@ TEST(MultiLinesStringView, DrawsALongTextOnOneLineCutOffAtItsFrame)
 {
 	TestWindow* window = new TestWindow(BRect(0, 0, 399, 99), "Utilities");
 	BRect frame(20, 7, 219, 33);
-	window->AddChild(new MultiLinesStringView(frame, nullptr, kLongText, B_FOLLOW_NONE,
-		B_WILL_DRAW));
+	window->AddChild(
+		new MultiLinesStringView(frame, nullptr, kLongText, B_FOLLOW_NONE, B_WILL_DRAW));
 	window->AddChild(new BStringView(frame.OffsetByCopy(0, 50), nullptr, kLongText));
 	ShowAndWait(window);
 	float textWidth = be_plain_font->StringWidth(kLongText);

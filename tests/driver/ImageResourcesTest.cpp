@@ -16,7 +16,7 @@ namespace {
 
 const char* kElfType = "application/x-vnd.Be-elfexecutable";
 
-}	// namespace
+} // namespace
 
 TEST(ImageResources, DriverCarriesItsIdentityAndIcons)
 {

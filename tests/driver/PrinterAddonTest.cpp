@@ -55,7 +55,7 @@ ExpectUnloaded(const PrinterAddon& addon)
 	EXPECT_FALSE(addon.SupportPrintDocument());
 }
 
-}	// namespace
+} // namespace
 
 TEST(PrinterAddon, NewObjectIsUnloaded)
 {

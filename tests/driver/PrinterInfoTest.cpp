@@ -27,8 +27,8 @@ protected:
 
 	void Set(const PrinterAttribute& attribute, const std::string& bytes)
 	{
-		ASSERT_EQ((ssize_t)bytes.size(), fNode.WriteAttr(attribute.name, attribute.type, 0,
-			bytes.data(), bytes.size()));
+		ASSERT_EQ((ssize_t)bytes.size(),
+			fNode.WriteAttr(attribute.name, attribute.type, 0, bytes.data(), bytes.size()));
 	}
 
 	TempFolder fFolder;
@@ -47,7 +47,7 @@ Bytes(uint32 value, size_t size)
 	return std::string(reinterpret_cast<const char*>(&value), size);
 }
 
-}	// namespace
+} // namespace
 
 TEST_F(PrinterInfoTest, MissingAttributesGiveDefaults)
 {
@@ -72,13 +72,15 @@ TEST_F(PrinterInfoTest, ReadAppliesTheAttributeLimits)
 		uint8 unit;
 		uint32 memory;
 	} cases[] = {
-		{"plain record", {{kPrinterName, "Office"}, {kModelPath, "/add-ons/Model"},
-			{kUnit, Bytes(1, 1)}, {kMemory, Bytes(4096, 4)}},
+		{"plain record",
+			{{kPrinterName, "Office"}, {kModelPath, "/add-ons/Model"}, {kUnit, Bytes(1, 1)},
+				{kMemory, Bytes(4096, 4)}},
 			"Office", "/add-ons/Model", 1, 4096},
 		{"longer than 256 bytes", {{kPrinterName, longName}, {kModelPath, longPath}},
 			longName.substr(0, 256), longPath.substr(0, 256), 0, 0},
-		{"embedded NUL", {{kPrinterName, std::string("Desk\0Hidden", 11)},
-			{kModelPath, std::string("/m\0/x", 5)}},
+		{"embedded NUL",
+			{{kPrinterName, std::string("Desk\0Hidden", 11)},
+				{kModelPath, std::string("/m\0/x", 5)}},
 			"Desk", "/m", 0, 0},
 		{"short memory", {{kMemory, Bytes(4096, 2)}}, "", "", 0, 0},
 		{"empty unit", {{kUnit, ""}}, "", "", 0, 0},

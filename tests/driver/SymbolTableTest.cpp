@@ -14,8 +14,7 @@ TEST(SymbolTable, DriverImageExportsOnlyTheFourHooks)
 	std::map<std::string, int> symbols;
 	ASSERT_TRUE(DefinedDynamicSymbols(bytes, symbols));
 
-	const std::set<std::string> hooks = {"take_job", "config_page", "config_job",
-		"add_printer"};
+	const std::set<std::string> hooks = {"take_job", "config_page", "config_job", "add_printer"};
 	for (const std::string& hook : hooks)
 		EXPECT_EQ(1u, symbols.count(hook)) << "missing " << hook;
 	for (const auto& [name, type] : symbols) {

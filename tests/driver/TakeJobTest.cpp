@@ -79,8 +79,9 @@ protected:
 		BFile spool(spoolPath.c_str(), B_READ_WRITE);
 		ASSERT_EQ(B_OK, spool.InitCheck());
 		const char* processing = BPrintJob::kStatusProcessing;
-		ASSERT_GT(spool.WriteAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, processing,
-			strlen(processing) + 1), 0);
+		ASSERT_GT(spool.WriteAttr(
+					  BPrintJob::kStatusAttr, B_STRING_TYPE, 0, processing, strlen(processing) + 1),
+			0);
 		ASSERT_EQ(B_OK, spool.Lock());
 		BNode printer(fPrinterPath.c_str());
 		BMessage job('PRNT');
@@ -89,18 +90,15 @@ protected:
 
 		EXPECT_EQ(done, job.what == BPrintJob::kJobDone);
 		char status[32];
-		EXPECT_LT(spool.ReadAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, status,
-			sizeof(status)), 0);
+		EXPECT_LT(
+			spool.ReadAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, status, sizeof(status)), 0);
 		// take_job unlocked the spool file: another node can lock it now.
 		BNode other(spoolPath.c_str());
 		EXPECT_EQ(B_OK, other.Lock());
 		other.Unlock();
 	}
 
-	std::string Record() const
-	{
-		return ReadFile(fRecordPath);
-	}
+	std::string Record() const { return ReadFile(fRecordPath); }
 
 	bool Printed() const
 	{
@@ -117,16 +115,17 @@ protected:
 	std::vector<SpoolPage> fPages;
 };
 
-}	// namespace
+} // namespace
 
 TEST_F(TakeJobTest, PrintdocReceivesTheRecordAndTheParsedSpool)
 {
 	SetPrinter(TEST_MODEL_RECORDING, 1);
 	RunJob(SpoolBytes(DistinctJobSettings(), fPages, 2));
 	ASSERT_TRUE(Printed());
-	std::string expected = std::string("model=") + TEST_MODEL_RECORDING + "\n"
-		"name=Test Printer\nunit=1\npages=2\npictures=2\nxres=720\nyres=360\n"
-		"frame=0 0 595 700\nframe=0 744 595 1444\n";
+	std::string expected = std::string("model=") + TEST_MODEL_RECORDING
+		+ "\n"
+		  "name=Test Printer\nunit=1\npages=2\npictures=2\nxres=720\nyres=360\n"
+		  "frame=0 0 595 700\nframe=0 744 595 1444\n";
 	EXPECT_EQ(expected, Record());
 }
 
@@ -144,8 +143,8 @@ TEST_F(TakeJobTest, EveryOutcomeEndsTheJob)
 	} cases[] = {
 		{"recording model", TEST_MODEL_RECORDING, good, true},
 		{"unparsable spool", TEST_MODEL_RECORDING, good.substr(0, 20), false},
-		{"settings lack a required key", TEST_MODEL_RECORDING,
-			SpoolBytes(noPreviewKey, fPages, 2), false},
+		{"settings lack a required key", TEST_MODEL_RECORDING, SpoolBytes(noPreviewKey, fPages, 2),
+			false},
 		{"no page records", TEST_MODEL_RECORDING, SpoolBytes(DistinctJobSettings(), {}, 0), true},
 		{"empty model path", nullptr, good, false},
 		{"model without printdoc", TEST_MODEL_NO_TEXT, good, false},

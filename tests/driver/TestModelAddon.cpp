@@ -22,7 +22,11 @@ extern "C" {
 MODEL_DATA int32 MinimumPageWidth = 360;
 #elif defined(MODEL_LIMIT_FUNCTION)
 // A page limit must be data, not a function that returns it.
-MODEL_TEXT int32 MinimunPageWidth() { return 360; }
+MODEL_TEXT int32
+MinimunPageWidth()
+{
+	return 360;
+}
 #else
 MODEL_DATA int32 MinimunPageWidth = 360;
 #endif
@@ -41,7 +45,9 @@ MODEL_DATA uint8 number_of_inks = 4;
 MODEL_DATA ModelListRow support_paper_feeder[] = {{17, "Rear tray"}, {3, "Manual slot"}};
 #else
 MODEL_DATA ModelListRow support_paper_feeder[] = {
-	{17, "Rear tray"}, {3, "Manual slot"}, {-1, nullptr},
+	{17, "Rear tray"},
+	{3, "Manual slot"},
+	{-1, nullptr},
 };
 #endif
 #if defined(MODEL_UNTERMINATED_AUTHOR)
@@ -55,27 +61,53 @@ MODEL_DATA uint8 SupportColorPrint = 1;
 #endif
 
 MODEL_DATA ModelListRow support_paper_media[] = {
-	{0, "Plain"}, {1, "Glossy"}, {-1, nullptr},
+	{0, "Plain"},
+	{1, "Glossy"},
+	{-1, nullptr},
 };
 MODEL_DATA ModelQualityRow support_quality_color[] = {
-	{"Draft", 360, 120, 0, 0}, {"Normal", 720, 720, 1, 0}, {"Fine", 1440, 720, 2, 1},
+	{"Draft", 360, 120, 0, 0},
+	{"Normal", 720, 720, 1, 0},
+	{"Fine", 1440, 720, 2, 1},
 };
 MODEL_DATA ModelQualityIndexRow support_quality_index_color[] = {
-	{0, 2, 1}, {1, 2, 0},
+	{0, 2, 1},
+	{1, 2, 0},
 };
 MODEL_DATA ModelQualityRow support_quality_mono[] = {
 	{"Mono", 360, 360, 0, 0},
 };
 MODEL_DATA ModelQualityIndexRow support_quality_index_mono[] = {
-	{0, 1, 0}, {0, 1, 0},
+	{0, 1, 0},
+	{0, 1, 0},
 };
 
 #ifndef MODEL_NO_TEXT
-MODEL_TEXT int32 nozzlecheck(PrinterInfo*) { return 11; }
-MODEL_TEXT int32 headclean(PrinterInfo*) { return 12; }
-MODEL_TEXT int32 changecartridge(PrinterInfo*) { return 13; }
-MODEL_TEXT bool inkinfo(PrinterInfo*, InkLevelGroup*) { return false; }
-MODEL_TEXT int32 inklevel(PrinterInfo*, InkLevelGroup*) { return 2; }
+MODEL_TEXT int32
+nozzlecheck(PrinterInfo*)
+{
+	return 11;
+}
+MODEL_TEXT int32
+headclean(PrinterInfo*)
+{
+	return 12;
+}
+MODEL_TEXT int32
+changecartridge(PrinterInfo*)
+{
+	return 13;
+}
+MODEL_TEXT bool
+inkinfo(PrinterInfo*, InkLevelGroup*)
+{
+	return false;
+}
+MODEL_TEXT int32
+inklevel(PrinterInfo*, InkLevelGroup*)
+{
+	return 2;
+}
 
 #ifdef MODEL_RECORDING
 // Writes what it was handed to the file named by ZENTROVA_TEST_RECORD.
@@ -87,25 +119,33 @@ printdoc(PrinterInfo* printer, SpoolFile* spool)
 	if (file == nullptr)
 		return -1;
 	const char* model = printer->PrinterModel();
-	fprintf(file, "model=%s\nname=%s\nunit=%u\npages=%d\npictures=%d\n"
-		"xres=%lld\nyres=%lld\n", model != nullptr ? model : "(null)",
-		printer->PrinterName(), (unsigned)printer->Unit(), (int)spool->CountPages(),
-		(int)spool->CountPictures(), (long long)spool->XResolution(),
+	fprintf(file,
+		"model=%s\nname=%s\nunit=%u\npages=%d\npictures=%d\n"
+		"xres=%lld\nyres=%lld\n",
+		model != nullptr ? model : "(null)", printer->PrinterName(), (unsigned)printer->Unit(),
+		(int)spool->CountPages(), (int)spool->CountPictures(), (long long)spool->XResolution(),
 		(long long)spool->YResolution());
 	for (int32 i = 0; i < spool->CountPictures(); i++) {
 		BRect frame = spool->GetPicture(i)->Frame();
-		fprintf(file, "frame=%g %g %g %g\n", frame.left, frame.top, frame.right,
-			frame.bottom);
+		fprintf(file, "frame=%g %g %g %g\n", frame.left, frame.top, frame.right, frame.bottom);
 	}
 	fclose(file);
 	return 77;
 }
 #elif defined(MODEL_FAILING)
 // A job it could not print, e.g. a band it had no memory for.
-MODEL_TEXT int32 printdoc(PrinterInfo*, SpoolFile*) { return B_NO_MEMORY; }
+MODEL_TEXT int32
+printdoc(PrinterInfo*, SpoolFile*)
+{
+	return B_NO_MEMORY;
+}
 #else
-MODEL_TEXT int32 printdoc(PrinterInfo*, SpoolFile*) { return 42; }
+MODEL_TEXT int32
+printdoc(PrinterInfo*, SpoolFile*)
+{
+	return 42;
+}
 #endif
 #endif
 
-}	// extern "C"
+} // extern "C"

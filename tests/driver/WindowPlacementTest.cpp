@@ -21,7 +21,7 @@ Mode(uint16 width, uint16 height)
 	return mode;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(WindowPlacement, CentresOnTheMainScreen)
@@ -49,8 +49,7 @@ TEST(WindowPlacement, HalvesTowardZeroAndFallsBackToTheTopLeft)
 	} cases[] = {
 		{"even differences", &xga, 376, 288, BRect(324, 240, 700, 528)},
 		{"odd differences halve downward", &xga, 415, 377, BRect(304, 195, 719, 572)},
-		{"larger than the screen halves toward zero", &vga, 643, 483,
-			BRect(-1, -1, 642, 482)},
+		{"larger than the screen halves toward zero", &vga, 643, 483, BRect(-1, -1, 642, 482)},
 		{"unreadable mode", nullptr, 200, 115, BRect(0, 0, 200, 115)},
 	};
 	for (const Case& c : cases)

@@ -31,7 +31,7 @@ protected:
 	int fScripts = 0;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(AddPrinterTest, TheDialogSetsThePrinterUpAsTheOptionsOrTheScriptSay)
@@ -43,9 +43,9 @@ TEST_F(AddPrinterTest, TheDialogSetsThePrinterUpAsTheOptionsOrTheScriptSay)
 	// The dialog the scripted user answered, as it looked.
 	EXPECT_EQ(ListFolder(Work("shots")), (std::vector<std::string>{"001-Office T7.png"}));
 
-	RunResult scripted = Run({"--script",
-		Script("wait Desk\nselect Model \"IPP Printer\"\nclick Save\n"), "add-printer", "Desk",
-		"--uri", "file:///tmp/desk.pwg"});
+	RunResult scripted =
+		Run({"--script", Script("wait Desk\nselect Model \"IPP Printer\"\nclick Save\n"),
+			"add-printer", "Desk", "--uri", "file:///tmp/desk.pwg"});
 	ASSERT_EQ(scripted.status, 0) << scripted.err;
 	EXPECT_EQ(StringAttr(PrinterPath("Desk"), "ipp_uri"), "file:///tmp/desk.pwg");
 
@@ -66,15 +66,18 @@ TEST_F(AddPrinterTest, APrinterWhoseDialogWasNotSavedIsNotKept)
 		const char* reason;
 	} cases[] = {
 		{"nobody to answer", {"add-printer", "P"}, 1, "nobody answered"},
-		{"\"Don't save\"", {"--script", Script("wait P\nclick \"Don't save\"\n"), "add-printer",
-			"P"}, 1, "not saved"},
-		{"the close box", {"--script", Script("wait P\nexpect Inch 1\nclose\n"), "add-printer",
-			"P", "--uri", "file:///tmp/p.pwg"}, 1, "not saved"},
-		{"a model not installed", {"add-printer", "P", "--model", "Heron H2"}, 1,
-			"not installed"},
+		{"\"Don't save\"",
+			{"--script", Script("wait P\nclick \"Don't save\"\n"), "add-printer", "P"}, 1,
+			"not saved"},
+		{"the close box",
+			{"--script", Script("wait P\nexpect Inch 1\nclose\n"), "add-printer", "P", "--uri",
+				"file:///tmp/p.pwg"},
+			1, "not saved"},
+		{"a model not installed", {"add-printer", "P", "--model", "Heron H2"}, 1, "not installed"},
 		{"--unit alone", {"add-printer", "P", "--unit", "cm"}, 2, "--model"},
-		{"--model and --script", {"--script", Script("wait P\n"), "add-printer", "P", "--model",
-			"Tanager T7"}, 2, "--script"},
+		{"--model and --script",
+			{"--script", Script("wait P\n"), "add-printer", "P", "--model", "Tanager T7"}, 2,
+			"--script"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);

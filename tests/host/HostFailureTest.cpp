@@ -119,8 +119,8 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 	JobSettingsSpec fine;
 	fine.xres = fine.yres = 4800;
 	BPicture page;
-	const std::string tooFine = SpoolBytes(MakeJobSettings(fine),
-		{{BRect(0, 0, 100, 100), &page}}, 1);
+	const std::string tooFine =
+		SpoolBytes(MakeJobSettings(fine), {{BRect(0, 0, 100, 100), &page}}, 1);
 	const std::string longPath = "/" + std::string(300, 'm');
 
 	struct Case {
@@ -129,154 +129,198 @@ TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 		std::function<std::vector<std::string>()> prepare;
 		int status;
 		const char* mentions;
-		bool printed = false;    // whether the recording model's printdoc ran
+		bool printed = false; // whether the recording model's printdoc ran
 		std::function<void(const RunResult&)> check = nullptr;
 	};
 	const Case cases[] = {
 		// The model add-on the driver would print nothing with.
-		{"model path is a folder", [&] {
+		{"model path is a folder",
+			[&] {
 				std::vector<std::string> args = WithModel("Folder", "");
 				std::string path = ModelFolder() + "/Folder";
 				unlink(path.c_str());
 				mkdir(path.c_str(), 0755);
 				return args;
-			}, 1, "cannot be loaded"},
+			},
+			1, "cannot be loaded"},
 		{"model is not an image", [&] { return WithModel("Text", "plain text"); }, 1,
 			"cannot be loaded"},
-		{"model is a damaged image", [&] {
-				return WithModel("Damaged", "\177ELF\x02\x01\x01" + std::string(100, '\0'));
-			}, 1, "cannot be loaded"},
-		{"model needs a symbol nothing defines", [&] {
-				return WithModel("Undefined", ReadFile(UNDEFINED_MODEL_PATH));
-			}, 1, "cannot be loaded"},
-		{"model lacks Author", [&] {
-				return WithModel("No Author", ReadFile(TEST_MODEL_NO_AUTHOR));
-			}, 1, "\"Author\""},
-		{"model exports a page limit as a function", [&] {
-				return WithModel("Function", ReadFile(TEST_MODEL_LIMIT_FUNCTION));
-			}, 1, "\"MinimunPageWidth\""},
-		{"model's page limit is one byte", [&] {
-				return WithModel("Small", ReadFile(TEST_MODEL_SMALL_LIMIT));
-			}, 1, "\"MinimunPageHeight\""},
-		{"model's Author has no NUL", [&] {
-				return WithModel("Open Author", ReadFile(TEST_MODEL_UNTERMINATED_AUTHOR));
-			}, 1, "\"Author\""},
-		{"model has no quality tables, so no job setup dialog", [&] {
-				return WithModel("Tableless", ReadFile(TABLELESS_MODEL_PATH));
-			}, 1, "--no-dialog"},
-		{"model has no printdoc", [&] {
-				return WithModel("No Text", ReadFile(TEST_MODEL_NO_TEXT));
-			}, 1, "printdoc"},
-		{"model's printdoc fails the job", [&] {
-				return WithModel("Failing", ReadFile(TEST_MODEL_FAILING));
-			}, 1, "did not finish", false, [&](const RunResult& result) {
+		{"model is a damaged image",
+			[&] { return WithModel("Damaged", "\177ELF\x02\x01\x01" + std::string(100, '\0')); }, 1,
+			"cannot be loaded"},
+		{"model needs a symbol nothing defines",
+			[&] { return WithModel("Undefined", ReadFile(UNDEFINED_MODEL_PATH)); }, 1,
+			"cannot be loaded"},
+		{"model lacks Author",
+			[&] { return WithModel("No Author", ReadFile(TEST_MODEL_NO_AUTHOR)); }, 1,
+			"\"Author\""},
+		{"model exports a page limit as a function",
+			[&] { return WithModel("Function", ReadFile(TEST_MODEL_LIMIT_FUNCTION)); }, 1,
+			"\"MinimunPageWidth\""},
+		{"model's page limit is one byte",
+			[&] { return WithModel("Small", ReadFile(TEST_MODEL_SMALL_LIMIT)); }, 1,
+			"\"MinimunPageHeight\""},
+		{"model's Author has no NUL",
+			[&] { return WithModel("Open Author", ReadFile(TEST_MODEL_UNTERMINATED_AUTHOR)); }, 1,
+			"\"Author\""},
+		{"model has no quality tables, so no job setup dialog",
+			[&] { return WithModel("Tableless", ReadFile(TABLELESS_MODEL_PATH)); }, 1,
+			"--no-dialog"},
+		{"model has no printdoc",
+			[&] { return WithModel("No Text", ReadFile(TEST_MODEL_NO_TEXT)); }, 1, "printdoc"},
+		{"model's printdoc fails the job",
+			[&] { return WithModel("Failing", ReadFile(TEST_MODEL_FAILING)); }, 1, "did not finish",
+			false,
+			[&](const RunResult& result) {
 				EXPECT_NE(result.out.find(kStatusRemoved), std::string::npos) << result.out;
 			}},
-		{"record's model path longer than the driver reads", [&] {
+		{"record's model path longer than the driver reads",
+			[&] {
 				EXPECT_EQ(Run({"add-printer", "Long", "--model", "Tanager T7"}).status, 0);
 				BNode node((Root() + "/settings/printers/Long").c_str());
 				node.WriteAttr(PrinterRecordSpace::kModelPath.name, B_STRING_TYPE, 0,
 					longPath.c_str(), longPath.size());
 				return std::vector<std::string>{"print", "Long", "--test-page"};
-			}, 1, "bytes long"},
+			},
+			1, "bytes long"},
 
 		// Settings no band bitmap can hold, wherever they enter.
-		{"print --resolution 4800x4800", [&] {
-				return std::vector<std::string>{"print", "Desk", "--test-page", "--no-dialog",
-					"--resolution", "4800x4800"};
-			}, 2, "band"},
+		{"print --resolution 4800x4800",
+			[&] {
+				return std::vector<std::string>{
+					"print", "Desk", "--test-page", "--no-dialog", "--resolution", "4800x4800"};
+			},
+			2, "band"},
 		// The job setup dialog sets the resolution.
-		{"print --resolution with the dialog", [&] {
-				return std::vector<std::string>{"print", "Desk", "--test-page",
-					"--resolution", "720x720"};
-			}, 2, "--no-dialog"},
-		{"spool --resolution 9600x360", [&] {
-				return std::vector<std::string>{"spool", "--test-page", "--resolution",
-					"9600x360", "-o", Work("out.spool")};
-			}, 2, "band"},
-		{"spool file at 4800 dpi", [&] {
+		{"print --resolution with the dialog",
+			[&] {
+				return std::vector<std::string>{
+					"print", "Desk", "--test-page", "--resolution", "720x720"};
+			},
+			2, "--no-dialog"},
+		{"spool --resolution 9600x360",
+			[&] {
+				return std::vector<std::string>{
+					"spool", "--test-page", "--resolution", "9600x360", "-o", Work("out.spool")};
+			},
+			2, "band"},
+		{"spool file at 4800 dpi",
+			[&] {
 				WriteFile(Work("fine.spool"), tooFine);
 				return std::vector<std::string>{"print", "Desk", "--spool", Work("fine.spool")};
-			}, 1, "band"},
-		{"last settings at 4800 dpi", [&] {
+			},
+			1, "band"},
+		{"last settings at 4800 dpi",
+			[&] {
 				WriteFile(PrinterPath() + "/last-settings", Flattened(MakeJobSettings(fine)));
 				return std::vector<std::string>{"print", "Desk", "--test-page"};
-			}, 0, "last settings", true},
+			},
+			0, "last settings", true},
 
 		// Page counts that disagree with the records.
-		{"header counts 2^31 - 1 pages", [&] {
-				return std::vector<std::string>{"print", "Desk", "--spool",
-					TextSpool(1, INT32_MAX)};
-			}, 1, "2147483647 pages"},
-		{"header counts 0 pages", [&] {
+		{"header counts 2^31 - 1 pages",
+			[&] {
+				return std::vector<std::string>{
+					"print", "Desk", "--spool", TextSpool(1, INT32_MAX)};
+			},
+			1, "2147483647 pages"},
+		{"header counts 0 pages",
+			[&] {
 				return std::vector<std::string>{"print", "Desk", "--spool", TextSpool(1, 0)};
-			}, 1, "header counts 0 pages"},
-		{"header counts -1 pages", [&] {
+			},
+			1, "header counts 0 pages"},
+		{"header counts -1 pages",
+			[&] {
 				return std::vector<std::string>{"print", "Desk", "--spool", TextSpool(1, -1)};
-			}, 1, "header counts -1 pages"},
-		{"header counts -2^31 pages", [&] {
-				return std::vector<std::string>{"print", "Desk", "--spool",
-					TextSpool(1, INT32_MIN)};
-			}, 1, "-2147483648 pages"},
-		{"header counts 2 of 4 pages", [&] {
+			},
+			1, "header counts -1 pages"},
+		{"header counts -2^31 pages",
+			[&] {
+				return std::vector<std::string>{
+					"print", "Desk", "--spool", TextSpool(1, INT32_MIN)};
+			},
+			1, "-2147483648 pages"},
+		{"header counts 2 of 4 pages",
+			[&] {
 				return std::vector<std::string>{"print", "Desk", "--spool", TextSpool(4, 2)};
-			}, 1, "reach page 4"},
+			},
+			1, "reach page 4"},
 
 		// Input without bounds, or that blocks.
-		{"spool file is /dev/zero", [&] {
+		{"spool file is /dev/zero",
+			[&] {
 				return std::vector<std::string>{"print", "Desk", "--spool", "/dev/zero"};
-			}, 1, "not a regular file"},
-		{"spool file is a FIFO", [&] {
+			},
+			1, "not a regular file"},
+		{"spool file is a FIFO",
+			[&] {
 				return std::vector<std::string>{"print", "Desk", "--spool", Fifo("job.fifo")};
-			}, 1, "not a regular file"},
-		{"document is a FIFO", [&] {
+			},
+			1, "not a regular file"},
+		{"document is a FIFO",
+			[&] {
 				return std::vector<std::string>{"print", "Desk", Fifo("doc.fifo")};
-			}, 1, "not a regular file"},
-		{"empty text document", [&] {
+			},
+			1, "not a regular file"},
+		{"empty text document",
+			[&] {
 				WriteFile(Work("empty.txt"), "");
-				return std::vector<std::string>{"print", "Desk", Work("empty.txt"),
-					"--test-page"};
-			}, 0, nullptr, true},
+				return std::vector<std::string>{"print", "Desk", Work("empty.txt"), "--test-page"};
+			},
+			0, nullptr, true},
 
 		// Files where they do not belong.
-		{"spool -o a device", [&] {
+		{"spool -o a device",
+			[&] {
 				return std::vector<std::string>{"spool", "--test-page", "-o", "/dev/null"};
-			}, 1, "not a regular file", false, [&](const RunResult&) {
-				EXPECT_TRUE(IsCharacterDevice("/dev/null"));
-			}},
-		{"spool -o a folder", [&] {
+			},
+			1, "not a regular file", false,
+			[&](const RunResult&) { EXPECT_TRUE(IsCharacterDevice("/dev/null")); }},
+		{"spool -o a folder",
+			[&] {
 				mkdir(Work("folder").c_str(), 0755);
 				return std::vector<std::string>{"spool", "--test-page", "-o", Work("folder")};
-			}, 1, "not a regular file"},
-		{"spool -o a symlink", [&] {
+			},
+			1, "not a regular file"},
+		{"spool -o a symlink",
+			[&] {
 				WriteFile(Work("target.spool"), "old");
 				symlink("target.spool", Work("link.spool").c_str());
-				return std::vector<std::string>{"spool", "--test-page", "-o",
-					Work("link.spool")};
-			}, 0, nullptr, false, [&](const RunResult&) {
+				return std::vector<std::string>{"spool", "--test-page", "-o", Work("link.spool")};
+			},
+			0, nullptr, false,
+			[&](const RunResult&) {
 				EXPECT_TRUE(IsSymlink(Work("link.spool")));
 				SpoolContents spool;
 				EXPECT_TRUE(spool.Parse(ReadFile(Work("target.spool"))));
 			}},
-		{"spool -o -", [&] {
+		{"spool -o -",
+			[&] {
 				return std::vector<std::string>{"spool", "--test-page", "-o", "-"};
-			}, 0, nullptr, false, [&](const RunResult& result) {
+			},
+			0, nullptr, false,
+			[&](const RunResult& result) {
 				SpoolContents spool;
 				EXPECT_TRUE(spool.Parse(result.out));
 				EXPECT_EQ(spool.pageCount, 1);
 				EXPECT_FALSE(Exists(Work("-")));
 			}},
-		{"printer folder is a symlink", [&] {
+		{"printer folder is a symlink",
+			[&] {
 				mkdir(Work("elsewhere").c_str(), 0755);
 				symlink(Work("elsewhere").c_str(), (Root() + "/settings/printers/Link").c_str());
 				return std::vector<std::string>{"print", "Link", "--test-page"};
-			}, 1, "unknown printer", false, [&](const RunResult&) {
+			},
+			1, "unknown printer", false,
+			[&](const RunResult&) {
 				EXPECT_EQ(ListFolder(Work("elsewhere")), std::vector<std::string>{});
 			}},
-		{"--spool with job options", [&] {
-				return std::vector<std::string>{"print", "Desk", "--spool", Work("any.spool"),
-					"--copies", "2"};
-			}, 2, "--spool"},
+		{"--spool with job options",
+			[&] {
+				return std::vector<std::string>{
+					"print", "Desk", "--spool", Work("any.spool"), "--copies", "2"};
+			},
+			2, "--spool"},
 	};
 
 	for (const Case& c : cases) {
@@ -331,7 +375,7 @@ TEST_F(HostFailureTest, StaleJobFilesAreRemoved)
 {
 	const std::string held = PrinterPath() + "/job-Held00";
 	for (const char* name : {"job-Xy12Ab", ".spool-9QwErT", ".copy-000000", ".settings-aBcDeF",
-			"job-Held00", "job-notmine", "notes.txt"}) {
+			 "job-Held00", "job-notmine", "notes.txt"}) {
 		WriteFile(PrinterPath() + "/" + name, "left behind");
 	}
 	int fd = open(held.c_str(), O_RDWR);
@@ -344,8 +388,8 @@ TEST_F(HostFailureTest, StaleJobFilesAreRemoved)
 	RunResult result = Run({"print", "Desk", "--test-page"});
 	EXPECT_EQ(result.status, 0) << result.err;
 	close(fd);
-	EXPECT_EQ(ListFolder(PrinterPath()), (std::vector<std::string>{"job-Held00", "job-notmine",
-		"last-settings", "notes.txt"}));
+	EXPECT_EQ(ListFolder(PrinterPath()),
+		(std::vector<std::string>{"job-Held00", "job-notmine", "last-settings", "notes.txt"}));
 }
 
 

@@ -132,10 +132,10 @@ HostTest::Start(const std::vector<std::string>& args)
 
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_addopen(&actions, 1, (fOutput / "stdout").c_str(),
-		O_WRONLY | O_CREAT | O_TRUNC, 0644);
-	posix_spawn_file_actions_addopen(&actions, 2, (fOutput / "stderr").c_str(),
-		O_WRONLY | O_CREAT | O_TRUNC, 0644);
+	posix_spawn_file_actions_addopen(
+		&actions, 1, (fOutput / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+	posix_spawn_file_actions_addopen(
+		&actions, 2, (fOutput / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 	// In leak-checking builds the checker lists the suppressions it used
 	// (fontconfig's, once a font was loaded) on exit; the host's messages
 	// are what the tests read.
@@ -185,4 +185,3 @@ HostTest::Run(const std::vector<std::string>& args)
 {
 	return Finish(Start(args));
 }
-

@@ -17,8 +17,8 @@
 class BPicture;
 
 struct RunResult {
-	int status = -1;       // exit status, or -1 when the process did not exit
-	int signal = 0;        // the signal that ended it, if one did
+	int status = -1; // exit status, or -1 when the process did not exit
+	int signal = 0; // the signal that ended it, if one did
 	std::string out;
 	std::string err;
 };
@@ -67,4 +67,3 @@ protected:
 	TempFolder fWork{"host-test"};
 	TempFolder fOutput{"host-test"};
 };
-

@@ -46,8 +46,9 @@ TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
 {
 	RunResult help = Run({"--help"});
 	EXPECT_EQ(help.status, 0);
-	for (const char* usage : {"  install ", "  add-printer NAME ", "  list-printers ",
-			"  spool [DOCUMENTS...] ", "  page-setup PRINTER ", "  print PRINTER ", "  info IMAGE "}) {
+	for (const char* usage :
+		{"  install ", "  add-printer NAME ", "  list-printers ", "  spool [DOCUMENTS...] ",
+			"  page-setup PRINTER ", "  print PRINTER ", "  info IMAGE "}) {
 		EXPECT_NE(help.out.find(usage), std::string::npos) << usage << help.out;
 	}
 	RunResult bare = Run({});
@@ -55,9 +56,16 @@ TEST_F(HostTest, HelpListsEveryCommandAndBadUsageExitsWithTwo)
 	EXPECT_EQ(bare.err, help.out);
 
 	const std::vector<std::string> misuses[] = {
-		{"bogus"}, {"install", "now"}, {"list-printers", "all"}, {"add-printer"},
-		{"spool", "--test-page"}, {"print"}, {"--display", "foo", "list-printers"},
-		{"info"}, {"info", "a", "b"}, {"info", "--all", "a"},
+		{"bogus"},
+		{"install", "now"},
+		{"list-printers", "all"},
+		{"add-printer"},
+		{"spool", "--test-page"},
+		{"print"},
+		{"--display", "foo", "list-printers"},
+		{"info"},
+		{"info", "a", "b"},
+		{"info", "--all", "a"},
 	};
 	for (const std::vector<std::string>& args : misuses) {
 		SCOPED_TRACE(args[0]);
@@ -100,9 +108,9 @@ TEST_F(HostTest, InfoShowsTheResourcesOfBothImages)
 	RunResult driver = Run({"info", Root() + "/add-ons/Print/Zentrova"});
 	ASSERT_EQ(driver.status, 0) << driver.err;
 	for (const char* line : {"  resources:  5\n", "  signature:  application/x-vnd.Zentrova\n",
-			"  file type:  application/x-vnd.Be-elfexecutable\n",
-			"  version:    0.0.1 (development, internal 1)\n", "  short info: Zentrova\n",
-			"  long info:  Zentrova\n", "  large icon: 32 x 32\n", "  mini icon:  16 x 16\n"}) {
+			 "  file type:  application/x-vnd.Be-elfexecutable\n",
+			 "  version:    0.0.1 (development, internal 1)\n", "  short info: Zentrova\n",
+			 "  long info:  Zentrova\n", "  large icon: 32 x 32\n", "  mini icon:  16 x 16\n"}) {
 		EXPECT_NE(driver.out.find(line), std::string::npos) << line << driver.out;
 	}
 	RunResult icons = Run({"info", "--icons", Root() + "/add-ons/Print/Zentrova"});
@@ -112,8 +120,8 @@ TEST_F(HostTest, InfoShowsTheResourcesOfBothImages)
 	RunResult model = Run({"info", Root() + "/add-ons/Zentrova Addon/Tanager T7"});
 	ASSERT_EQ(model.status, 0) << model.err;
 	for (const char* line : {"  resources:  1\n", "  signature:  none\n",
-			"  file type:  application/x-vnd.Be-elfexecutable\n", "  version:    none\n",
-			"  large icon: none\n", "  mini icon:  none\n"}) {
+			 "  file type:  application/x-vnd.Be-elfexecutable\n", "  version:    none\n",
+			 "  large icon: none\n", "  mini icon:  none\n"}) {
 		EXPECT_NE(model.out.find(line), std::string::npos) << line << model.out;
 	}
 
@@ -176,8 +184,8 @@ TEST_F(HostTest, DocumentsAreAppendedPageAfterPage)
 	WriteFile(Work("notes.txt"), "first page\n\tindented\fsecond\fthird \xFF\n");
 	WritePng(Work("tiny.png"));
 	std::string path = Work("job.spool");
-	RunResult result = Run({"spool", Work("notes.txt"), Work("tiny.png"), "--test-page",
-		"--paper", "letter", "-o", path});
+	RunResult result = Run({"spool", Work("notes.txt"), Work("tiny.png"), "--test-page", "--paper",
+		"letter", "-o", path});
 	ASSERT_EQ(result.status, 0) << result.err;
 	SpoolContents spool;
 	ASSERT_TRUE(spool.Parse(ReadFile(path)));
@@ -196,10 +204,9 @@ TEST_F(HostTest, JobOptionsReachTheSettings)
 {
 	std::string path = Work("job.spool");
 	// Five pages, so that the page list 2-5 lies within them.
-	RunResult result = Run({"spool", "--test-page", "--test-page", "--test-page",
-		"--test-page", "--test-page", "--paper", "Letter(8.5x11in)",
-		"--landscape", "--centered", "--copies", "3", "--collate", "--reverse",
-		"--pages", "2-5", "--mono", "--media", "2", "--quality", "1",
+	RunResult result = Run({"spool", "--test-page", "--test-page", "--test-page", "--test-page",
+		"--test-page", "--paper", "Letter(8.5x11in)", "--landscape", "--centered", "--copies", "3",
+		"--collate", "--reverse", "--pages", "2-5", "--mono", "--media", "2", "--quality", "1",
 		"--resolution", "720x360", "--preview", "--rotate-180", "-o", path});
 	ASSERT_EQ(result.status, 0) << result.err;
 	SpoolContents spool;
@@ -211,8 +218,13 @@ TEST_F(HostTest, JobOptionsReachTheSettings)
 		int64 expected;
 	};
 	const IntKey ints[] = {
-		{kPaperSize, 2}, {kOrientation, 1}, {kCopies, 3}, {kFirstPage, 2}, {kLastPage, 5},
-		{kPaperKind, 2}, {kQuality, 1},
+		{kPaperSize, 2},
+		{kOrientation, 1},
+		{kCopies, 3},
+		{kFirstPage, 2},
+		{kLastPage, 5},
+		{kPaperKind, 2},
+		{kQuality, 1},
 	};
 	for (const IntKey& k : ints) {
 		int32 value = -1;
@@ -225,8 +237,12 @@ TEST_F(HostTest, JobOptionsReachTheSettings)
 	EXPECT_EQ(xres, 720);
 	EXPECT_EQ(yres, 360);
 	const std::pair<const JobSettingsKey&, bool> flags[] = {
-		{kPrintableStyle, false}, {kCollateOrder, true}, {kReverseOrder, true},
-		{kPrintingColor, false}, {kPreview, true}, {kRotate180, true},
+		{kPrintableStyle, false},
+		{kCollateOrder, true},
+		{kReverseOrder, true},
+		{kPrintingColor, false},
+		{kPreview, true},
+		{kRotate180, true},
 	};
 	for (const auto& flag : flags) {
 		bool value = !flag.second;
@@ -284,8 +300,7 @@ TEST_F(HostTest, BadInputFailsWithOneLineAndNoFile)
 		EXPECT_FALSE(Exists(path));
 	}
 	// Nothing half-written stays behind either.
-	EXPECT_EQ(ListFolder(WorkFolder()),
-		(std::vector<std::string>{"binary.dat", "broken.png"}));
+	EXPECT_EQ(ListFolder(WorkFolder()), (std::vector<std::string>{"binary.dat", "broken.png"}));
 	RunResult noOutput = Run({"spool", "--test-page"});
 	EXPECT_EQ(noOutput.status, 2);
 	EXPECT_EQ(CountLines(noOutput.err), 1);
@@ -304,7 +319,7 @@ TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 	std::string expectedPath = Root() + "/add-ons/Zentrova Addon/Tanager T7";
 	char buffer[1024];
 	ssize_t length = node.ReadAttr(kModelPath.name, B_STRING_TYPE, 0, buffer, sizeof(buffer));
-	EXPECT_EQ(std::string(buffer, length > 0 ? length : 0), expectedPath);    // no NUL
+	EXPECT_EQ(std::string(buffer, length > 0 ? length : 0), expectedPath); // no NUL
 	uint8 unit = 9;
 	EXPECT_EQ(node.ReadAttr(kUnit.name, B_UINT8_TYPE, 0, &unit, 1), 1);
 	EXPECT_EQ(unit, kUnitCentimetre);
@@ -316,18 +331,17 @@ TEST_F(HostTest, AddPrinterWritesTheRecordAndRefusesBadNames)
 	EXPECT_EQ(info.type, (uint32)B_UINT8_TYPE);
 
 	EXPECT_EQ(Run({"list-printers"}).out, "Office Jet: model \"Tanager T7\", unit cm\n");
-	EXPECT_EQ(Run({"add-printer", "Office Jet"}).status, 1);    // exists
+	EXPECT_EQ(Run({"add-printer", "Office Jet"}).status, 1); // exists
 
-	const std::string badNames[] = {"", ".", "..", "a/b", "../escape", std::string(256, 'n'),
-		"tab\there", "bell\a"};
+	const std::string badNames[] = {
+		"", ".", "..", "a/b", "../escape", std::string(256, 'n'), "tab\there", "bell\a"};
 	for (const std::string& name : badNames) {
 		SCOPED_TRACE(name);
 		RunResult result = Run({"add-printer", name});
 		EXPECT_EQ(result.status, 2);
 		EXPECT_EQ(CountLines(result.err), 1) << result.err;
 	}
-	EXPECT_EQ(ListFolder(Root() + "/settings/printers"),
-		(std::vector<std::string>{"Office Jet"}));
+	EXPECT_EQ(ListFolder(Root() + "/settings/printers"), (std::vector<std::string>{"Office Jet"}));
 	EXPECT_EQ(Run({"add-printer", "x", "--unit", "mm"}).status, 2);
 }
 
@@ -417,15 +431,15 @@ TEST_F(PrintTest, DamagedSpoolFilesEndCleanly)
 	struct Damage {
 		std::string name;
 		std::string bytes;
-		bool refused;    // known to lose the page
+		bool refused; // known to lose the page
 	};
 	std::vector<Damage> damages;
 	const size_t cuts[] = {0, 1, 27, 28, 29, 40, first - 1, first, first + 30, first + 60,
 		first + 76, first + 77, first + 200, (first + data.size()) / 2, data.size() - 1};
 	for (size_t cut : cuts)
 		damages.push_back({"cut at " + std::to_string(cut), data.substr(0, cut), true});
-	const size_t flips[] = {4, 12, 30, 36, first / 2, first - 2, first + 3, first + 62,
-		first + 80, first + 90, (first + data.size()) / 2, data.size() - 3};
+	const size_t flips[] = {4, 12, 30, 36, first / 2, first - 2, first + 3, first + 62, first + 80,
+		first + 90, (first + data.size()) / 2, data.size() - 3};
 	for (size_t at : flips) {
 		std::string bytes = data;
 		bytes[at] = (char)(bytes[at] ^ 0xA5);
@@ -468,20 +482,19 @@ TEST_F(PrintTest, FailedPrintsLeaveNoSpoolFile)
 	struct Case {
 		const char* name;
 		std::vector<std::string> args;
-		std::string driver;    // what the installed driver file holds
+		std::string driver; // what the installed driver file holds
 		const char* mentions;
 		int status = 1;
 	};
 	const Case cases[] = {
 		{"missing spool file", {"--spool", Work("missing.spool")}, realDriver, "missing.spool"},
-		{"spool file and documents", {"--spool", good, "--test-page"}, realDriver, "--spool",
-			2},
+		{"spool file and documents", {"--spool", good, "--test-page"}, realDriver, "--spool", 2},
 		{"no documents", {}, realDriver, "nothing to print", 2},
 		{"unsupported document", {Work("binary.dat")}, realDriver, "unsupported"},
 		{"driver without config_job", {"--test-page"}, ReadFile(RECORDING_MODEL_PATH),
 			"config_job"},
-		{"driver without take_job", {"--test-page", "--no-dialog"},
-			ReadFile(RECORDING_MODEL_PATH), "take_job"},
+		{"driver without take_job", {"--test-page", "--no-dialog"}, ReadFile(RECORDING_MODEL_PATH),
+			"take_job"},
 		{"driver that does not load", {"--test-page"}, "not an image", "cannot load"},
 	};
 	for (const Case& c : cases) {
@@ -507,8 +520,9 @@ TEST_F(HostTest, AScriptThatFailsFailsTheRun)
 	ASSERT_TRUE(WriteFile(bad, "wait\n"));
 	RunResult refused = Run({"--script", bad, "list-printers"});
 	EXPECT_EQ(refused.status, 2);
-	EXPECT_NE(refused.err.find("script line 1: wait takes 1 or 2 arguments, not 0"),
-		std::string::npos) << refused.err;
+	EXPECT_NE(
+		refused.err.find("script line 1: wait takes 1 or 2 arguments, not 0"), std::string::npos)
+		<< refused.err;
 
 	std::string waiting = Work("waiting.script");
 	ASSERT_TRUE(WriteFile(waiting, "wait \"Page Setup\" 0.1\n"));
@@ -516,5 +530,6 @@ TEST_F(HostTest, AScriptThatFailsFailsTheRun)
 	EXPECT_EQ(failed.status, 1);
 	// The wait times out, or the command ends first.
 	EXPECT_NE(failed.err.find("print-server: script line 1 (wait \"Page Setup\" 0.1): "),
-		std::string::npos) << failed.err;
+		std::string::npos)
+		<< failed.err;
 }

@@ -73,22 +73,21 @@ Bool(const BMessage& settings, const JobSettingsKey& key)
 	return value;
 }
 
-}	// namespace
+} // namespace
 
 
 // The dialog shows the job options over the last settings; the quality
 // chosen there gives the job its resolution, and the printer keeps it all.
 TEST_F(JobDialogTest, TheDialogShowsTheOptionsAndItsChoicesPrint)
 {
-	RunResult printed = PrintScripted(
-		"wait Desk\n"
-		"expect Copies 3\n"
-		"expect \"Collate copies\" 1\n"
-		"expect \"Reverse order\" 0\n"
-		"select tabview Options\n"
-		"expect Quality 0\n"
-		"slide Quality 1\n"
-		"click Print\n",
+	RunResult printed = PrintScripted("wait Desk\n"
+									  "expect Copies 3\n"
+									  "expect \"Collate copies\" 1\n"
+									  "expect \"Reverse order\" 0\n"
+									  "select tabview Options\n"
+									  "expect Quality 0\n"
+									  "slide Quality 1\n"
+									  "click Print\n",
 		{"--test-page", "--copies", "3", "--collate", "--paper", "Letter"});
 	ASSERT_EQ(printed.status, 0) << printed.out << printed.err;
 	EXPECT_EQ(ReadFile(Log()), "printdoc printer spool\n");
@@ -123,8 +122,7 @@ TEST_F(JobDialogTest, TheDialogsPageRangeChoosesThePages)
 	} cases[] = {
 		{"click Page\ntype #4 2\ntype To 3\n", {}, 0, "2 of 2 pages readable"},
 		{"click Page\ntype #4 4\ntype To 999\n", {}, 0, "2 of 2 pages readable"},
-		{"expect #4 1\nexpect To 2\ntype To 4\n", {"--pages", "1-2"}, 0,
-			"4 of 4 pages readable"},
+		{"expect #4 1\nexpect To 2\ntype To 4\n", {"--pages", "1-2"}, 0, "4 of 4 pages readable"},
 		{"", {"--pages", "1,3-"}, 0, "4 of 4 pages readable"},
 		{"click Page\ntype #4 0\n", {}, 1, "the pages 0 to 2147483647, which hold no page"},
 		{"click Page\ntype #4 7\n", {}, 1, "page 7 is past the end"},
@@ -134,8 +132,8 @@ TEST_F(JobDialogTest, TheDialogsPageRangeChoosesThePages)
 		unlink(Log().c_str());
 		std::vector<std::string> options = {text};
 		options.insert(options.end(), c.options.begin(), c.options.end());
-		RunResult result = PrintScripted(std::string("wait Desk\n") + c.input + "click Print\n",
-			options);
+		RunResult result =
+			PrintScripted(std::string("wait Desk\n") + c.input + "click Print\n", options);
 		EXPECT_EQ(result.status, c.status) << result.out << result.err;
 		EXPECT_NE((result.out + result.err).find(c.said), std::string::npos)
 			<< result.out << result.err;
@@ -152,8 +150,8 @@ TEST_F(JobDialogTest, DiscardingPrintsNothing)
 {
 	for (const char* end : {"click Discard\n", "close\n"}) {
 		SCOPED_TRACE(end);
-		RunResult result = PrintScripted(std::string("wait Desk\n") + end,
-			{"--test-page", "--copies", "2"});
+		RunResult result =
+			PrintScripted(std::string("wait Desk\n") + end, {"--test-page", "--copies", "2"});
 		EXPECT_EQ(result.status, 1);
 		EXPECT_EQ(CountLines(result.err), 1) << result.err;
 		EXPECT_NE(result.err.find("discarded in the job setup dialog"), std::string::npos)
@@ -175,8 +173,8 @@ TEST_F(JobDialogTest, NoDialogAndUnattendedPreview)
 	EXPECT_EQ(Int64(LastSettings(), kXRes), 600);
 	EXPECT_FALSE(Bool(LastSettings(), kPreview));
 
-	RunResult previewed = Run({"--snapshots", Work("previewed"), "print", "Desk",
-		"--test-page", "--preview"});
+	RunResult previewed =
+		Run({"--snapshots", Work("previewed"), "print", "Desk", "--test-page", "--preview"});
 	ASSERT_EQ(previewed.status, 0) << previewed.out << previewed.err;
 	std::vector<std::string> shots = ListFolder(Work("previewed"));
 	ASSERT_FALSE(shots.empty());

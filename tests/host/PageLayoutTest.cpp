@@ -43,8 +43,7 @@ CountedPages(int32 pages = 5)
 // at the raster's.
 class Sheet : public PixelCanvas {
 public:
-	Sheet(const SpoolContents& spool, int32 sheet)
-		:
+	Sheet(const SpoolContents& spool, int32 sheet) :
 		PixelCanvas((int32)(kArea.Width() * kPixelsPerPoint) + 1,
 			(int32)(kArea.Height() * kPixelsPerPoint) + 1)
 	{
@@ -63,8 +62,8 @@ public:
 	{
 		BRect ink(0, 0, -1, -1);
 		ForEachInk(area, [&](int32 x, int32 y) {
-			BRect pixel(x / kPixelsPerPoint, y / kPixelsPerPoint, x / kPixelsPerPoint,
-				y / kPixelsPerPoint);
+			BRect pixel(
+				x / kPixelsPerPoint, y / kPixelsPerPoint, x / kPixelsPerPoint, y / kPixelsPerPoint);
 			ink = ink.IsValid() ? ink | pixel : pixel;
 		});
 		return ink;
@@ -83,8 +82,7 @@ public:
 	}
 
 private:
-	template <typename F>
-	void ForEachInk(BRect area, F found) const
+	template <typename F> void ForEachInk(BRect area, F found) const
 	{
 		int32 right = (int32)(area.right * kPixelsPerPoint);
 		int32 bottom = (int32)(area.bottom * kPixelsPerPoint);
@@ -143,7 +141,7 @@ TEST(PageListTest, ListsAreReadInOrderEachPageOnce)
 		const char* text;
 		int32 first;
 		int32 last;
-		std::vector<int32> pages;    // for a document of 10 pages
+		std::vector<int32> pages; // for a document of 10 pages
 	};
 	const Case cases[] = {
 		{"4", 4, 4, {4}},
@@ -168,8 +166,23 @@ TEST(PageListTest, ListsAreReadInOrderEachPageOnce)
 	}
 
 	const char* const malformed[] = {
-		"", ",", "1,", ",1", "1,,2", "0", "0-3", "5-2", "-3", "1-2-3", "a", "1-b", "2 3",
-		"1.5", "+2", "2147483648", "99999999999999999999",
+		"",
+		",",
+		"1,",
+		",1",
+		"1,,2",
+		"0",
+		"0-3",
+		"5-2",
+		"-3",
+		"1-2-3",
+		"a",
+		"1-b",
+		"2 3",
+		"1.5",
+		"+2",
+		"2147483648",
+		"99999999999999999999",
 	};
 	for (const char* text : malformed) {
 		SCOPED_TRACE(text);
@@ -261,7 +274,8 @@ TEST_F(PageLayoutTest, SeveralPagesToASheet)
 		std::vector<std::vector<int32>> sheets;
 	} cases[] = {
 		{{"--n-up", "2"}, {top, bottom}, {{1, 2}, {3, 4}, {5, 0}}},
-		{{"--n-up", "4"}, {topLeft, topRight, bottomLeft, bottomRight}, {{1, 2, 3, 4}, {5, 0, 0, 0}}},
+		{{"--n-up", "4"}, {topLeft, topRight, bottomLeft, bottomRight},
+			{{1, 2, 3, 4}, {5, 0, 0, 0}}},
 		{{"--n-up", "4", "--n-up-order", "columns"}, {topLeft, topRight, bottomLeft, bottomRight},
 			{{1, 3, 2, 4}, {5, 0, 0, 0}}},
 		{{"--n-up", "4", "--pages", "5,2-3"}, {topLeft, topRight, bottomLeft, bottomRight},
@@ -284,8 +298,8 @@ TEST_F(PageLayoutTest, SeveralPagesToASheet)
 					continue;
 				// The page is as large as the cell allows, centred in it, its
 				// text starting at its top-left corner.
-				float scale = std::min(cell.Width() / kArea.Width(),
-					cell.Height() / kArea.Height());
+				float scale =
+					std::min(cell.Width() / kArea.Width(), cell.Height() / kArea.Height());
 				float left = cell.left + (cell.Width() - kArea.Width() * scale) / 2;
 				float top = cell.top + (cell.Height() - kArea.Height() * scale) / 2;
 				BRect ink = sheet.InkIn(cell);
@@ -305,8 +319,7 @@ TEST_F(PageLayoutTest, BorderFramesEachPage)
 	float scale = (kArea.Height() - SheetLayout::kCellGap) / 2 / kArea.Height();
 	float left = (kArea.Width() - kArea.Width() * scale) / 2;
 	// Page 3's left edge, half-way down the top half, where it has no text.
-	BRect edge(left - 1, kArea.Height() * scale / 2 - 1, left + 1,
-		kArea.Height() * scale / 2 + 1);
+	BRect edge(left - 1, kArea.Height() * scale / 2 - 1, left + 1, kArea.Height() * scale / 2 + 1);
 	BRect emptyHalf(0, kArea.bottom / 2 + 5, kArea.right, kArea.bottom);
 	for (bool border : {true, false}) {
 		SCOPED_TRACE(border ? "with border" : "without");
@@ -347,7 +360,8 @@ TEST_F(PageLayoutTest, FitAndScalePlaceTheContentCentred)
 		{{small, "--scale", "50"}, centred(50, 25)},
 		{{small, "--scale", "200"}, centred(200, 100)},
 		{{large}, centred(578, 100)},
-		{{large, "--scale", "100"}, BRect(0, centred(1156, 200).top, 578, centred(1156, 200).bottom)},
+		{{large, "--scale", "100"},
+			BRect(0, centred(1156, 200).top, 578, centred(1156, 200).bottom)},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.arguments.back());
@@ -376,9 +390,16 @@ TEST_F(PageLayoutTest, FitAndScalePlaceTheContentCentred)
 TEST_F(PageLayoutTest, BadLayoutOptionsAreBadArguments)
 {
 	const std::vector<std::string> refused[] = {
-		{"--n-up", "3"}, {"--n-up", "0"}, {"--n-up", "32"}, {"--n-up"},
-		{"--n-up-order", "diagonal"}, {"--scale", "0"}, {"--scale", "1001"},
-		{"--scale", "50%"}, {"--fit", "--scale", "50"}, {"--scale", "50", "--fit"},
+		{"--n-up", "3"},
+		{"--n-up", "0"},
+		{"--n-up", "32"},
+		{"--n-up"},
+		{"--n-up-order", "diagonal"},
+		{"--scale", "0"},
+		{"--scale", "1001"},
+		{"--scale", "50%"},
+		{"--fit", "--scale", "50"},
+		{"--scale", "50", "--fit"},
 	};
 	for (const std::vector<std::string>& options : refused) {
 		SCOPED_TRACE(options[0] + " " + options.back());

@@ -53,24 +53,23 @@ Int32(const BMessage& settings, const JobSettingsKey& key)
 	return value;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST_F(PageSetupTest, SavesWhatWasChosenAndPrintStartsFromIt)
 {
-	RunResult saved = PageSetup(
-		"wait \"Page Setup\"\n"
-		"choose \"Paper size\" \"Letter(8.5x11in)\"\n"
-		"click Landscape\n"
-		"type Copies 3\n"
-		"select tabview Option\n"
-		"click Monochrome\n"
-		"click Save\n");
+	RunResult saved = PageSetup("wait \"Page Setup\"\n"
+								"choose \"Paper size\" \"Letter(8.5x11in)\"\n"
+								"click Landscape\n"
+								"type Copies 3\n"
+								"select tabview Option\n"
+								"click Monochrome\n"
+								"click Save\n");
 	ASSERT_EQ(saved.status, 0) << saved.out << saved.err;
 	for (const char* line : {"page-setup: saved the settings of \"Desk\"\n",
-			"paper size: Letter(8.5x11in)\n", "orientation: landscape\n",
-			"paper feed: Cue Sheet Feeder\n", "copies: 3\n", "paper type: Plain paper\n",
-			"color: monochrome\n", "quality: 1 of 0-2 (480 x 240 dpi)\n"}) {
+			 "paper size: Letter(8.5x11in)\n", "orientation: landscape\n",
+			 "paper feed: Cue Sheet Feeder\n", "copies: 3\n", "paper type: Plain paper\n",
+			 "color: monochrome\n", "quality: 1 of 0-2 (480 x 240 dpi)\n"}) {
 		EXPECT_NE(saved.out.find(line), std::string::npos) << line << saved.out;
 	}
 	BMessage chosen = LastSettings();
@@ -97,12 +96,11 @@ TEST_F(PageSetupTest, SavesWhatWasChosenAndPrintStartsFromIt)
 
 	// Page setup starts from them, and "Discard" leaves them as they are.
 	std::string before = ReadFile(LastSettingsPath());
-	RunResult discarded = PageSetup(
-		"wait \"Page Setup\"\n"
-		"expect \"Paper size\" \"Letter(8.5x11in)\"\n"
-		"expect Landscape 1\n"
-		"expect Copies 3\n"
-		"click Discard\n");
+	RunResult discarded = PageSetup("wait \"Page Setup\"\n"
+									"expect \"Paper size\" \"Letter(8.5x11in)\"\n"
+									"expect Landscape 1\n"
+									"expect Copies 3\n"
+									"click Discard\n");
 	ASSERT_EQ(discarded.status, 0) << discarded.out << discarded.err;
 	EXPECT_NE(discarded.out.find("discarded"), std::string::npos) << discarded.out;
 	EXPECT_EQ(ReadFile(LastSettingsPath()), before);

@@ -36,7 +36,10 @@ ValidSettings()
 // job asks for, so that clipping shows.
 class SquaresView : public BView {
 public:
-	SquaresView() : BView(BRect(0, 0, 99, 99), "squares", B_FOLLOW_NONE, B_WILL_DRAW) {}
+	SquaresView() :
+		BView(BRect(0, 0, 99, 99), "squares", B_FOLLOW_NONE, B_WILL_DRAW)
+	{
+	}
 
 	void Draw(BRect) override
 	{
@@ -129,7 +132,7 @@ TEST_F(PrintJobTest, PictureIsRelativeToItsFrameAndClippedToTheRect)
 	SpoolContents spool;
 	ASSERT_TRUE(spool.Parse(ReadFile(Path())));
 	ASSERT_EQ(spool.records.size(), 1u);
-	EXPECT_EQ(spool.pageCount, 1);    // the open page was counted
+	EXPECT_EQ(spool.pageCount, 1); // the open page was counted
 
 	BBitmap bitmap(BRect(0, 0, 59, 59), B_BITMAP_ACCEPTS_VIEWS, B_RGBA32);
 	BView* canvas = new BView(bitmap.Bounds(), "canvas", B_FOLLOW_NONE, B_WILL_DRAW);
@@ -142,10 +145,10 @@ TEST_F(PrintJobTest, PictureIsRelativeToItsFrameAndClippedToTheRect)
 		const uint8* bits = (const uint8*)bitmap.Bits();
 		return bits[y * bitmap.BytesPerRow() + 4 * x];
 	};
-	EXPECT_EQ(blue(15, 15), 0);      // the square (20, 20) moved by (-10, -10)
+	EXPECT_EQ(blue(15, 15), 0); // the square (20, 20) moved by (-10, -10)
 	EXPECT_EQ(blue(5, 5), 255);
-	EXPECT_EQ(blue(28, 28), 0);      // the second square inside the rect
-	EXPECT_EQ(blue(35, 35), 255);    // ... and clipped at its edge
+	EXPECT_EQ(blue(28, 28), 0); // the second square inside the rect
+	EXPECT_EQ(blue(35, 35), 255); // ... and clipped at its edge
 }
 
 

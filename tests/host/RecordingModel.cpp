@@ -42,10 +42,12 @@ struct QualityIndexRow {
 
 EXPORT const ListRow support_paper_media[] = {{0, "Plain paper"}, {-1, nullptr}};
 EXPORT const QualityRow support_quality_color[] = {
-	{"Normal", 360, 360, {0, 0}}, {"Fine", 720, 360, {0, 0}},
+	{"Normal", 360, 360, {0, 0}},
+	{"Fine", 720, 360, {0, 0}},
 };
 EXPORT const QualityRow support_quality_mono[] = {
-	{"Normal", 360, 360, {0, 0}}, {"Fine", 720, 360, {0, 0}},
+	{"Normal", 360, 360, {0, 0}},
+	{"Fine", 720, 360, {0, 0}},
 };
 EXPORT const QualityIndexRow support_quality_index_color[] = {{0, 2, 0}};
 EXPORT const QualityIndexRow support_quality_index_mono[] = {{0, 2, 0}};

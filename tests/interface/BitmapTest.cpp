@@ -23,14 +23,21 @@ struct RowCase {
 TEST(Bitmap, RowsArePaddedToFourBytes)
 {
 	const RowCase cases[] = {
-		{ B_CMAP8, 1, 4 }, { B_CMAP8, 2, 4 }, { B_CMAP8, 3, 4 }, { B_CMAP8, 4, 4 },
-		{ B_CMAP8, 5, 8 }, { B_GRAY1, 33, 8 }, { B_RGB24, 3, 12 }, { B_RGB24, 5, 16 },
-		{ B_RGBA32, 7, 28 },
+		{B_CMAP8, 1, 4},
+		{B_CMAP8, 2, 4},
+		{B_CMAP8, 3, 4},
+		{B_CMAP8, 4, 4},
+		{B_CMAP8, 5, 8},
+		{B_GRAY1, 33, 8},
+		{B_RGB24, 3, 12},
+		{B_RGB24, 5, 16},
+		{B_RGBA32, 7, 28},
 	};
 	for (const RowCase& c : cases) {
 		BBitmap bitmap(BRect(0, 0, c.width - 1, 2), c.space);
 		ASSERT_EQ(bitmap.InitCheck(), B_OK);
-		EXPECT_EQ(bitmap.BytesPerRow(), c.bytesPerRow) << "space " << c.space << " width " << c.width;
+		EXPECT_EQ(bitmap.BytesPerRow(), c.bytesPerRow)
+			<< "space " << c.space << " width " << c.width;
 		EXPECT_EQ(bitmap.BitsLength(), c.bytesPerRow * 3);
 	}
 }
@@ -56,13 +63,13 @@ TEST(Bitmap, UnusableBoundsFailWithoutBits)
 		color_space space;
 		status_t status;
 	} cases[] = {
-		{ BRect(0, 0, 99999, 99999), B_RGBA32, B_NO_MEMORY },
-		{ BRect(0, 0, 1e30f, 10), B_RGBA32, B_NO_MEMORY },
-		{ BRect(0, 0, 70000, 8000), B_RGBA32, B_NO_MEMORY },
-		{ BRect(0, 0, NAN, 10), B_RGBA32, B_BAD_VALUE },
-		{ BRect(0, 0, INFINITY, 10), B_RGBA32, B_BAD_VALUE },
-		{ BRect(10, 10, 0, 0), B_RGBA32, B_BAD_VALUE },
-		{ BRect(0, 0, 9, 9), B_NO_COLOR_SPACE, B_BAD_VALUE },
+		{BRect(0, 0, 99999, 99999), B_RGBA32, B_NO_MEMORY},
+		{BRect(0, 0, 1e30f, 10), B_RGBA32, B_NO_MEMORY},
+		{BRect(0, 0, 70000, 8000), B_RGBA32, B_NO_MEMORY},
+		{BRect(0, 0, NAN, 10), B_RGBA32, B_BAD_VALUE},
+		{BRect(0, 0, INFINITY, 10), B_RGBA32, B_BAD_VALUE},
+		{BRect(10, 10, 0, 0), B_RGBA32, B_BAD_VALUE},
+		{BRect(0, 0, 9, 9), B_NO_COLOR_SPACE, B_BAD_VALUE},
 	};
 	for (const Case& c : cases) {
 		BBitmap bitmap(c.bounds, c.space, true);
@@ -81,7 +88,8 @@ TEST(Bitmap, UnusableBoundsFailWithoutBits)
 	}
 }
 
-uint32 Bgra(rgb_color c)
+uint32
+Bgra(rgb_color c)
 {
 	return ((uint32)c.alpha << 24) | ((uint32)c.red << 16) | ((uint32)c.green << 8) | c.blue;
 }
@@ -125,7 +133,7 @@ TEST(Bitmap, ColourMapLooksUpItsOwnColours)
 TEST(Bitmap, ImportConvertsGreyAndRgb24AndCopiesBitmaps)
 {
 	BBitmap bitmap(BRect(0, 0, 2, 0), B_RGBA32);
-	const uint8 grey[] = { 0, 128, 255 };
+	const uint8 grey[] = {0, 128, 255};
 	ASSERT_EQ(bitmap.ImportBits(grey, sizeof(grey), -1, 0, B_GRAY8), B_OK);
 	const uint32* p = (const uint32*)bitmap.Bits();
 	EXPECT_EQ(p[0], 0xff000000u);
@@ -133,14 +141,14 @@ TEST(Bitmap, ImportConvertsGreyAndRgb24AndCopiesBitmaps)
 	EXPECT_EQ(p[2], 0xffffffffu);
 
 	// RGB24 bytes are B, G, R; a short buffer converts only whole pixels.
-	const uint8 rgb[] = { 1, 2, 3, 4, 5, 6, 7 };
+	const uint8 rgb[] = {1, 2, 3, 4, 5, 6, 7};
 	ASSERT_EQ(bitmap.ImportBits(rgb, sizeof(rgb), -1, 0, B_RGB24), B_OK);
 	EXPECT_EQ(p[0], 0xff030201u);
 	EXPECT_EQ(p[1], 0xff060504u);
 	EXPECT_EQ(p[2], 0xffffffffu);
 
 	BBitmap cmap(BRect(0, 0, 2, 0), B_CMAP8);
-	const uint8 indices[] = { 0, 215, 255 };
+	const uint8 indices[] = {0, 215, 255};
 	cmap.SetBits(indices, sizeof(indices), 0, B_CMAP8);
 	ASSERT_EQ(bitmap.ImportBits(&cmap), B_OK);
 	EXPECT_EQ(p[0], 0xff000000u);
@@ -173,7 +181,8 @@ TEST(Bitmap, OwnsItsViews)
 // Large enough for the platform to keep its pixels for reuse once freed.
 const BRect kLargeBounds(0, 0, 1279, 1023);
 
-bool AllBytesAre(const BBitmap& bitmap, uint8 value)
+bool
+AllBytesAre(const BBitmap& bitmap, uint8 value)
 {
 	const uint8* bits = (const uint8*)bitmap.Bits();
 	for (int32 i = 0; i < bitmap.BitsLength(); i++)
@@ -203,8 +212,8 @@ TEST(BitmapBuffers, ReusedPixelsStartClearedOrWhite)
 		color_space space;
 		uint8 white;
 	} cases[] = {
-		{ kLargeBounds, B_RGBA32, 0xff },
-		{ BRect(0, 0, 5119, 1023), B_CMAP8, index_for_color(255, 255, 255) },
+		{kLargeBounds, B_RGBA32, 0xff},
+		{BRect(0, 0, 5119, 1023), B_CMAP8, index_for_color(255, 255, 255)},
 	};
 	for (const Case& c : cases) {
 		BBitmap* white = new BBitmap(c.bounds, B_BITMAP_CLEAR_TO_WHITE, c.space);
@@ -220,12 +229,14 @@ TEST(BitmapBuffers, ReusedPixelsStartClearedOrWhite)
 // pixels is still reported.
 TEST(BitmapBuffersDeathTest, KeptPixelsCannotBeReadThroughADeletedBitmap)
 {
-	EXPECT_DEATH({
-		BBitmap* bitmap = new BBitmap(kLargeBounds, B_RGBA32);
-		volatile const uint8* bits = (const uint8*)bitmap->Bits();
-		delete bitmap;
-		(void)bits[100];
-	}, "use-after-poison|use-after-free");
+	EXPECT_DEATH(
+		{
+			BBitmap* bitmap = new BBitmap(kLargeBounds, B_RGBA32);
+			volatile const uint8* bits = (const uint8*)bitmap->Bits();
+			delete bitmap;
+			(void)bits[100];
+		},
+		"use-after-poison|use-after-free");
 }
 #endif
 
@@ -242,8 +253,7 @@ TEST(BitmapBuffers, ThreadsShareKeptBuffers)
 			BBitmap bitmap(bounds, B_RGBA32);
 			const uint8* bits = (const uint8*)bitmap.Bits();
 			int32 length = bitmap.BitsLength();
-			if (bits == nullptr || bits[0] != 0 || bits[length / 2] != 0
-				|| bits[length - 1] != 0)
+			if (bits == nullptr || bits[0] != 0 || bits[length / 2] != 0 || bits[length - 1] != 0)
 				dirty++;
 			memset(bitmap.Bits(), 0x5a, length);
 		}
@@ -256,4 +266,4 @@ TEST(BitmapBuffers, ThreadsShareKeptBuffers)
 	EXPECT_EQ(dirty.load(), 0);
 }
 
-}	// namespace
+} // namespace

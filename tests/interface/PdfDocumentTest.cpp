@@ -21,7 +21,10 @@ namespace {
 // an image with alpha.
 class ColourfulView : public BView {
 public:
-	explicit ColourfulView(BRect frame) : BView(frame, "colours", B_FOLLOW_NONE, B_WILL_DRAW) {}
+	explicit ColourfulView(BRect frame) :
+		BView(frame, "colours", B_FOLLOW_NONE, B_WILL_DRAW)
+	{
+	}
 
 	void Draw(BRect) override
 	{
@@ -48,7 +51,10 @@ public:
 // A stream that takes limit bytes, then fails.
 class FullDisk : public BDataIO {
 public:
-	explicit FullDisk(size_t limit) : fLimit(limit) {}
+	explicit FullDisk(size_t limit) :
+		fLimit(limit)
+	{
+	}
 
 	ssize_t Read(void*, size_t) override { return B_NOT_ALLOWED; }
 	ssize_t Write(const void*, size_t size) override
@@ -89,11 +95,11 @@ MediaBoxes(const std::string& pdf)
 	return boxes;
 }
 
-}	// namespace
+} // namespace
 
 TEST(GrayTarget, PaintsEveryColourAndImageGrey)
 {
-	for (TargetColor color : { TargetColor::kGray, TargetColor::kKeep }) {
+	for (TargetColor color : {TargetColor::kGray, TargetColor::kKeep}) {
 		cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 60);
 		int colourful = 0;
 		{
@@ -111,7 +117,8 @@ TEST(GrayTarget, PaintsEveryColourAndImageGrey)
 		for (int y = 0; y < 60; y++) {
 			for (int x = 0; x < 40; x++) {
 				uint32 p = pixels[y * stride + x];
-				colourful += ((p >> 16) & 0xff) != ((p >> 8) & 0xff) || ((p >> 8) & 0xff) != (p & 0xff);
+				colourful +=
+					((p >> 16) & 0xff) != ((p >> 8) & 0xff) || ((p >> 8) & 0xff) != (p & 0xff);
 			}
 		}
 		cairo_surface_destroy(image);
@@ -166,7 +173,7 @@ TEST(PdfDocument, OnePageOfItsOwnSizePerPageDrawnAndTheTextAsText)
 
 TEST(PdfDocument, AFailingStreamFailsTheDocument)
 {
-	for (size_t limit : { (size_t)0, (size_t)2000 }) {
+	for (size_t limit : {(size_t)0, (size_t)2000}) {
 		SCOPED_TRACE(limit);
 		FullDisk disk(limit);
 		ColourfulView view(BRect(0, 0, 39, 59));

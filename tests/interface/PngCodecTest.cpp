@@ -16,9 +16,9 @@ TEST(PngCodec, WrittenImageReadsBackAndDamageIsRefused)
 	for (int y = 0; y < 2; y++) {
 		for (int x = 0; x < 3; x++) {
 			uint8* p = bits + y * bitmap.BytesPerRow() + 4 * x;
-			p[0] = (uint8)(x * 100);    // blue
-			p[1] = (uint8)(y * 200);    // green
-			p[2] = 7;                   // red
+			p[0] = (uint8)(x * 100); // blue
+			p[1] = (uint8)(y * 200); // green
+			p[2] = 7; // red
 			p[3] = 255;
 		}
 	}
@@ -41,8 +41,8 @@ TEST(PngCodec, WrittenImageReadsBackAndDamageIsRefused)
 		SCOPED_TRACE(cut);
 		std::string damaged = data.substr(0, cut);
 		error.clear();
-		EXPECT_EQ(BPngCodec::Read(damaged.data(), damaged.size(), BPngCodec::kMaxPixels,
-			&error), nullptr);
+		EXPECT_EQ(BPngCodec::Read(damaged.data(), damaged.size(), BPngCodec::kMaxPixels, &error),
+			nullptr);
 		EXPECT_FALSE(error.empty());
 	}
 	// The caller's limit holds: the six pixels are refused under five.

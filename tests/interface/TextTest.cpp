@@ -25,7 +25,7 @@ TEST(Font, SystemFontsAreTheDejaVuFaces)
 	EXPECT_STREQ(style, "Bold");
 	be_fixed_font->GetFamilyAndStyle(&family, &style);
 	EXPECT_STREQ(family, "DejaVu Sans Mono");
-	for (const BFont* font : { be_plain_font, be_bold_font, be_fixed_font }) {
+	for (const BFont* font : {be_plain_font, be_bold_font, be_fixed_font}) {
 		EXPECT_EQ(font->Size(), 10);
 		EXPECT_NE(font->_CairoFontFace(), nullptr);
 	}
@@ -73,7 +73,8 @@ protected:
 
 // The ink of a drawn string lies within the box that the pen, StringWidth
 // and the font height predict, and the pen ends where the width says.
-void TextCanvas::ExpectTextInBox(float scale)
+void
+TextCanvas::ExpectTextInBox(float scale)
 {
 	BView* view = fView;
 	view->SetScale(scale);
@@ -115,7 +116,7 @@ TEST_F(Canvas, EscapementsWidenTheText)
 	EXPECT_NEAR(fView->PenLocation().x, width + 2 * 2 + 5, 0.001);
 }
 
-}	// namespace
+} // namespace
 
 // A window's small text is fitted to its pixels: every letter advances by
 // whole device pixels, so a run of one letter is drawn evenly, each copy
@@ -134,8 +135,9 @@ public:
 	// Not a whole pixel, so that every glyph's place is rounded.
 	static constexpr float kStart = 4.4f;
 
-	LetterRunView(BRect frame, const LetterRun& run)
-		: BView(frame, "run", B_FOLLOW_NONE, B_WILL_DRAW), fRun(run)
+	LetterRunView(BRect frame, const LetterRun& run) :
+		BView(frame, "run", B_FOLLOW_NONE, B_WILL_DRAW),
+		fRun(run)
 	{
 		SetViewColor(255, 255, 255);
 		SetScale(run.scale);
@@ -160,7 +162,8 @@ private:
 class WindowText : public ::testing::TestWithParam<LetterRun> {};
 
 // How much darker than white each device column of the window is.
-std::vector<int32> ColumnInk(const BBitmap* window, int32 rows)
+std::vector<int32>
+ColumnInk(const BBitmap* window, int32 rows)
 {
 	std::vector<int32> ink((size_t)window->Bounds().IntegerWidth() + 1, 0);
 	const uint8* bits = (const uint8*)window->Bits();
@@ -202,10 +205,12 @@ TEST_P(WindowText, RunsOfALetterAreEvenAndEndWhereMeasured)
 	EXPECT_NEAR(letter, exact, 0.5f / run.scale);
 	std::vector<int32> ink = ColumnInk(shown, (int32)ceilf(baseline.y * run.scale) + 4);
 	delete shown;
-	int32 first = (int32)(std::find_if(ink.begin(), ink.end(), [](int32 v) { return v > 0; })
-		- ink.begin());
-	int32 last = (int32)(std::find_if(ink.rbegin(), ink.rend(), [](int32 v) { return v > 0; })
-		.base() - ink.begin()) - 1;
+	int32 first =
+		(int32)(std::find_if(ink.begin(), ink.end(), [](int32 v) { return v > 0; }) - ink.begin());
+	int32 last =
+		(int32)(std::find_if(ink.rbegin(), ink.rend(), [](int32 v) { return v > 0; }).base()
+			- ink.begin())
+		- 1;
 	EXPECT_LE(last, (baseline.x + whole) * run.scale + 1);
 	// The inner copies, each with a neighbour on both sides, are alike.
 	int32 step = (int32)device;
@@ -217,13 +222,10 @@ TEST_P(WindowText, RunsOfALetterAreEvenAndEndWhereMeasured)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Letters, WindowText, ::testing::Values(
-	LetterRun{ "l", 10, 1, true },
-	LetterRun{ "0", 10, 1, true },
-	LetterRun{ "m", 10, 1, true },
-	LetterRun{ "a", 12, 1, true },
-	LetterRun{ "l", 10, 2, true },
-	LetterRun{ "l", 40, 1, false }));
+INSTANTIATE_TEST_SUITE_P(Letters, WindowText,
+	::testing::Values(LetterRun{"l", 10, 1, true}, LetterRun{"0", 10, 1, true},
+		LetterRun{"m", 10, 1, true}, LetterRun{"a", 12, 1, true}, LetterRun{"l", 10, 2, true},
+		LetterRun{"l", 40, 1, false}));
 
 // Text that is not drawn on a window keeps its exact widths: a bitmap's
 // view, and a window's view recording a picture (pictures are printed).

@@ -21,14 +21,22 @@ const uint32 kRed = 0xffff0000;
 // version to the next.
 const int32 kEdgeTolerance = 4;
 
-uint8 Red(uint32 p) { return (uint8)(p >> 16); }
-uint8 Green(uint32 p) { return (uint8)(p >> 8); }
+uint8
+Red(uint32 p)
+{
+	return (uint8)(p >> 16);
+}
+uint8
+Green(uint32 p)
+{
+	return (uint8)(p >> 8);
+}
 
 TEST_F(Canvas, OverSkipsTransparentPixelsAndCopyDoesNot)
 {
 	BBitmap source(BRect(0, 0, 1, 0), B_RGBA32);
 	uint32* bits = (uint32*)source.Bits();
-	bits[0] = 0x00777477;	// B_TRANSPARENT_32_BIT
+	bits[0] = 0x00777477; // B_TRANSPARENT_32_BIT
 	bits[1] = kRed;
 
 	fView->SetDrawingMode(B_OP_OVER);
@@ -55,7 +63,7 @@ TEST_F(Canvas, AlphaBlendsBySourceAlpha)
 
 	// A half-transparent bitmap pixel, blended by its own alpha.
 	BBitmap source(BRect(0, 0, 0, 0), B_RGBA32);
-	*(uint32*)source.Bits() = 0x80000000;	// black at alpha 128
+	*(uint32*)source.Bits() = 0x80000000; // black at alpha 128
 	fView->DrawBitmap(&source, BPoint(10, 10));
 	EXPECT_NEAR(Red(Pixel(10, 10)), 127, 2);
 
@@ -68,7 +76,7 @@ TEST_F(Canvas, AlphaBlendsBySourceAlpha)
 TEST_F(Canvas, BitmapsScaleIntoTheDestination)
 {
 	BBitmap source(BRect(0, 0, 1, 1), B_CMAP8);
-	const uint8 indices[] = { 0, 215, 0, 0, 215, 0, 0, 0 };	// rows padded to 4
+	const uint8 indices[] = {0, 215, 0, 0, 215, 0, 0, 0}; // rows padded to 4
 	source.SetBits(indices, sizeof(indices), 0, B_CMAP8);
 	fView->SetHighColor(0, 0, 255);
 	fView->FillRect(fBitmap->Bounds());
@@ -103,7 +111,7 @@ TEST_F(Canvas, ShapesStayInsideTheirBounds)
 	EXPECT_EQ(Pixel(25, 15), kBlack);
 	ExpectMatchesReference(*fBitmap, "bezier-shape", kEdgeTolerance);
 
-	const BPoint points[] = { BPoint(5, 50), BPoint(15, 50), BPoint(15, 60), BPoint(5, 60) };
+	const BPoint points[] = {BPoint(5, 50), BPoint(15, 50), BPoint(15, 60), BPoint(5, 60)};
 	BPolygon polygon(points, 4);
 	EXPECT_EQ(polygon.Frame(), BRect(5, 50, 15, 60));
 	Clear();
@@ -129,8 +137,11 @@ TEST_F(Canvas, AbsurdInputDrawsNothingWrong)
 {
 	const float kNan = NAN;
 	const BRect absurd[] = {
-		BRect(kNan, 0, 10, 10), BRect(0, kNan, 10, 10), BRect(10, 10, 0, 0),
-		BRect(0, 0, kNan, kNan), BRect(INFINITY, 0, INFINITY, 5),
+		BRect(kNan, 0, 10, 10),
+		BRect(0, kNan, 10, 10),
+		BRect(10, 10, 0, 0),
+		BRect(0, 0, kNan, kNan),
+		BRect(INFINITY, 0, INFINITY, 5),
 	};
 	for (const BRect& r : absurd) {
 		fView->FillRect(r);
@@ -244,13 +255,13 @@ TEST_F(Canvas, LineArraysDrawEachLineInItsColour)
 	fView->BeginLineArray(2);
 	fView->AddLine(BPoint(0, 0), BPoint(9, 0), make_color(255, 0, 0));
 	fView->AddLine(BPoint(0, 2), BPoint(9, 2), make_color(0, 0, 0));
-	fView->AddLine(BPoint(0, 4), BPoint(9, 4), make_color(0, 0, 0));	// over the count
-	EXPECT_EQ(CountInk(), 0);	// nothing before EndLineArray
+	fView->AddLine(BPoint(0, 4), BPoint(9, 4), make_color(0, 0, 0)); // over the count
+	EXPECT_EQ(CountInk(), 0); // nothing before EndLineArray
 	fView->EndLineArray();
 	EXPECT_EQ(Pixel(5, 0), kRed);
 	EXPECT_EQ(Pixel(5, 2), kBlack);
 	EXPECT_EQ(CountInk(), 20);
-	fView->AddLine(BPoint(0, 6), BPoint(9, 6), make_color(0, 0, 0));	// no array open
+	fView->AddLine(BPoint(0, 6), BPoint(9, 6), make_color(0, 0, 0)); // no array open
 	EXPECT_EQ(CountInk(), 20);
 }
 
@@ -267,7 +278,7 @@ TEST(CairoTarget, ViewsDrawIntoAForeignSurface)
 		view.FillRect(BRect(0, 0, 1, 1));
 		view.Sync();
 		target.RemoveChild(&view);
-		view.FillRect(BRect(5, 5, 6, 6));	// detached: draws nothing
+		view.FillRect(BRect(5, 5, 6, 6)); // detached: draws nothing
 	}
 	const uint32* pixels = (const uint32*)cairo_image_surface_get_data(image);
 	int stride = cairo_image_surface_get_stride(image) / 4;
@@ -279,8 +290,8 @@ TEST(CairoTarget, ViewsDrawIntoAForeignSurface)
 
 	// A surface without memory (a PDF page) takes every kind of call.
 	cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(
-		[](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; },
-		nullptr, 100, 100);
+		[](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr,
+		100, 100);
 	{
 		BCairoTarget target(pdf, BRect(0, 0, 99, 99));
 		BView view(BRect(0, 0, 99, 99), "page", B_FOLLOW_NONE, 0);
@@ -302,7 +313,8 @@ TEST(CairoTarget, ViewsDrawIntoAForeignSurface)
 
 // One of each outline call, wide pens, a pattern and text, in 80 x 53
 // units.
-void DrawSheet(BView* view)
+void
+DrawSheet(BView* view)
 {
 	view->StrokeRoundRect(BRect(2, 2, 24, 16), 6, 4);
 	view->FillRoundRect(BRect(28, 2, 50, 16), 6, 4);
@@ -312,7 +324,7 @@ void DrawSheet(BView* view)
 	view->StrokeLine(BPoint(30, 22), BPoint(48, 32));
 	view->StrokeRect(BRect(56, 21, 74, 33));
 	view->SetPenSize(2);
-	const BPoint zigzag[] = { BPoint(3, 38), BPoint(9, 50), BPoint(15, 38), BPoint(21, 50) };
+	const BPoint zigzag[] = {BPoint(3, 38), BPoint(9, 50), BPoint(15, 38), BPoint(21, 50)};
 	view->StrokePolygon(zigzag, 4, false);
 	view->SetPenSize(1);
 	BShape wave;
@@ -327,7 +339,7 @@ void DrawSheet(BView* view)
 // The look of every outline, kept as reference images at two scales.
 TEST(DrawingSheet, EveryOutlineLooksAsItDid)
 {
-	for (float scale : { 1.0f, 1.5f }) {
+	for (float scale : {1.0f, 1.5f}) {
 		SCOPED_TRACE(scale);
 		PixelCanvas canvas(120, 80);
 		canvas.Draw([&](BView* view) {
@@ -335,8 +347,8 @@ TEST(DrawingSheet, EveryOutlineLooksAsItDid)
 			DrawSheet(view);
 		});
 		EXPECT_GT(canvas.CountInk(), 500);
-		ExpectMatchesReference(*canvas.Bitmap(), scale == 1 ? "sheet" : "sheet-scaled",
-			kEdgeTolerance);
+		ExpectMatchesReference(
+			*canvas.Bitmap(), scale == 1 ? "sheet" : "sheet-scaled", kEdgeTolerance);
 	}
 }
 
@@ -353,4 +365,4 @@ TEST(ViewWithoutTarget, IgnoresDrawingAndKeepsState)
 	EXPECT_EQ(clip.Frame(), BRect(0, 0, 9, 9));
 }
 
-}	// namespace
+} // namespace

@@ -45,14 +45,14 @@ TEST_P(Transform, FilledRectCoversFloorOfTransformedEdges)
 	EXPECT_EQ(CountInk(), (int)((c.pixels.Width() + 1) * (c.pixels.Height() + 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Transform, ::testing::Values(
-	TransformCase{ 1, BPoint(0, 0), BRect(0, 0, 9, 9), BRect(0, 0, 9, 9) },
-	TransformCase{ 2, BPoint(0, 0), BRect(1, 1, 3, 3), BRect(2, 2, 6, 6) },
-	TransformCase{ 1, BPoint(5, 7), BRect(0, 0, 2, 2), BRect(5, 7, 7, 9) },
-	TransformCase{ 0.5f, BPoint(4, 4), BRect(0, 0, 9, 9), BRect(2, 2, 6, 6) },
-	TransformCase{ 1.5f, BPoint(1, 2), BRect(2, 2, 5, 5), BRect(4, 6, 9, 10) },
-	TransformCase{ 3, BPoint(0.5f, 0.5f), BRect(1, 1, 2, 2), BRect(4, 4, 7, 7) },
-	TransformCase{ 1, BPoint(0, 0), BRect(2.5f, 3.7f, 4.2f, 3.9f), BRect(2, 3, 4, 3) }));
+INSTANTIATE_TEST_SUITE_P(Table, Transform,
+	::testing::Values(TransformCase{1, BPoint(0, 0), BRect(0, 0, 9, 9), BRect(0, 0, 9, 9)},
+		TransformCase{2, BPoint(0, 0), BRect(1, 1, 3, 3), BRect(2, 2, 6, 6)},
+		TransformCase{1, BPoint(5, 7), BRect(0, 0, 2, 2), BRect(5, 7, 7, 9)},
+		TransformCase{0.5f, BPoint(4, 4), BRect(0, 0, 9, 9), BRect(2, 2, 6, 6)},
+		TransformCase{1.5f, BPoint(1, 2), BRect(2, 2, 5, 5), BRect(4, 6, 9, 10)},
+		TransformCase{3, BPoint(0.5f, 0.5f), BRect(1, 1, 2, 2), BRect(4, 4, 7, 7)},
+		TransformCase{1, BPoint(0, 0), BRect(2.5f, 3.7f, 4.2f, 3.9f), BRect(2, 3, 4, 3)}));
 
 TEST_F(Canvas, PushedStatesComposeWithTheOuterTransform)
 {
@@ -100,11 +100,11 @@ TEST_F(Canvas, ClippingKeepsEveryPixelOutsideUntouched)
 TEST_F(Canvas, ClippingIsTransformedAndIntersectsOuterStates)
 {
 	fView->SetScale(2);
-	BRegion outer(BRect(0, 0, 9, 9));	// device pixels 0 ... 18
+	BRegion outer(BRect(0, 0, 9, 9)); // device pixels 0 ... 18
 	fView->ConstrainClippingRegion(&outer);
 	fView->PushState();
 	fView->SetOrigin(4, 4);
-	BRegion inner(BRect(0, 0, 19, 19));	// device pixels 8 ... 46
+	BRegion inner(BRect(0, 0, 19, 19)); // device pixels 8 ... 46
 	fView->ConstrainClippingRegion(&inner);
 	fView->FillRect(BRect(-100, -100, 100, 100));
 	EXPECT_EQ(InkFrame(), BRect(8, 8, 18, 18));
@@ -167,11 +167,11 @@ TEST_P(OnePixelLine, CoversItsPixelsWithBothEnds)
 	EXPECT_EQ(fView->PenLocation(), c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OnePixelLine, ::testing::Values(
-	LineCase{ BPoint(2, 5), BPoint(9, 5), BRect(2, 5, 9, 5) },
-	LineCase{ BPoint(9, 5), BPoint(2, 5), BRect(2, 5, 9, 5) },
-	LineCase{ BPoint(3, 1), BPoint(3, 20), BRect(3, 1, 3, 20) },
-	LineCase{ BPoint(7, 7), BPoint(7, 7), BRect(7, 7, 7, 7) }));
+INSTANTIATE_TEST_SUITE_P(Table, OnePixelLine,
+	::testing::Values(LineCase{BPoint(2, 5), BPoint(9, 5), BRect(2, 5, 9, 5)},
+		LineCase{BPoint(9, 5), BPoint(2, 5), BRect(2, 5, 9, 5)},
+		LineCase{BPoint(3, 1), BPoint(3, 20), BRect(3, 1, 3, 20)},
+		LineCase{BPoint(7, 7), BPoint(7, 7), BRect(7, 7, 7, 7)}));
 
 TEST_F(Canvas, StrokeRectDrawsTheEdgePixelsOnce)
 {
@@ -246,7 +246,7 @@ TEST(Band, ViewFramedLikeItsBitmapCoversIt)
 TEST(ViewOwner, TopViewsKeepTheOwnersCoordinatesWhenTheyMove)
 {
 	const BRect bounds(10, 20, 29, 39);
-	for (bool foreign : { false, true }) {
+	for (bool foreign : {false, true}) {
 		SCOPED_TRACE(foreign ? "cairo target" : "bitmap");
 		// The cairo target draws on the pixels of a bitmap of its own, so
 		// that both cases are read the same way.
@@ -278,7 +278,7 @@ TEST(ViewOwner, TopViewsKeepTheOwnersCoordinatesWhenTheyMove)
 					inked.push_back(BPoint(x, y));
 			}
 		}
-		EXPECT_EQ(inked, (std::vector<BPoint>{ BPoint(3, 4), BPoint(5, 5), BPoint(6, 7) }));
+		EXPECT_EQ(inked, (std::vector<BPoint>{BPoint(3, 4), BPoint(5, 5), BPoint(6, 7)}));
 		EXPECT_TRUE(view->RemoveSelf());
 		EXPECT_EQ(view->_Owner(), nullptr);
 		delete view;
@@ -286,4 +286,4 @@ TEST(ViewOwner, TopViewsKeepTheOwnersCoordinatesWhenTheyMove)
 	}
 }
 
-}	// namespace
+} // namespace

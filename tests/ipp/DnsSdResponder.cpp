@@ -128,12 +128,12 @@ DnsSdResponder::StartMissing()
 
 
 bool
-DnsSdResponder::Start(const char* name, const char* socket, const char* pidFile,
-	const std::vector<std::string>& argv)
+DnsSdResponder::Start(
+	const char* name, const char* socket, const char* pidFile, const std::vector<std::string>& argv)
 {
 	if (access(argv[0].c_str(), X_OK) != 0 || getuid() != 0) {
-		fError = std::string("no ") + name + " runs, and this test can start "
-			+ argv[0] + " only as root with it installed (scripts/setup.sh)";
+		fError = std::string("no ") + name + " runs, and this test can start " + argv[0]
+			+ " only as root with it installed (scripts/setup.sh)";
 		return false;
 	}
 	int status = Process::Run(argv);
@@ -146,8 +146,7 @@ DnsSdResponder::Start(const char* name, const char* socket, const char* pidFile,
 		WriteFile(kStartedPath, started);
 	}
 	if (!Answers(socket)) {
-		fError = std::string(name) + " did not start (exit status "
-			+ std::to_string(status) + ")";
+		fError = std::string(name) + " did not start (exit status " + std::to_string(status) + ")";
 		return false;
 	}
 	return true;

@@ -48,8 +48,7 @@ IppEveServer::Start(const Options& options, std::string* error)
 			argv.insert(argv.end(), {"-s", "10,10"});
 		if (!options.command.empty())
 			argv.insert(argv.end(), {"-c", options.command});
-		argv.push_back("zentrova-test-" + std::to_string(getpid()) + "-"
-			+ std::to_string(fPort));
+		argv.push_back("zentrova-test-" + std::to_string(getpid()) + "-" + std::to_string(fPort));
 		if (!fProcess.Start(argv, fFolder / "out.log", fFolder / "err.log")) {
 			*error = "cannot start ippeveprinter";
 			return false;
@@ -101,21 +100,20 @@ IppEveServer::Documents() const
 int
 IppEveServer::CompletedJobs() const
 {
-	http_t* http = httpConnect2("localhost", fPort, nullptr, AF_UNSPEC,
-		HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+	http_t* http = httpConnect2(
+		"localhost", fPort, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
 	if (http == nullptr)
 		return -1;
 	ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
 	std::string uri = Uri();
 	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr,
-		"completed");
-	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-		"job-state");
+	ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "completed");
+	ippAddString(
+		request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
 	ipp_t* response = cupsDoRequest(http, request, "/ipp/print");
 	int completed = 0;
 	for (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-			state != nullptr; state = ippFindNextAttribute(response, "job-state", IPP_TAG_ENUM)) {
+		 state != nullptr; state = ippFindNextAttribute(response, "job-state", IPP_TAG_ENUM)) {
 		completed += ippGetInteger(state, 0) == IPP_JSTATE_COMPLETED;
 	}
 	ippDelete(response);

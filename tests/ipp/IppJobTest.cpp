@@ -64,15 +64,16 @@ std::string
 IppJobTest::TextDocument()
 {
 	std::string path = Work("three-pages.txt");
-	WriteFile(path, "The first page.\n\fThe second page,\nin two lines.\n\f"
+	WriteFile(path,
+		"The first page.\n\fThe second page,\nin two lines.\n\f"
 		"The third page: \tend.\n");
 	return path;
 }
 
 
 void
-IppJobTest::ExpectDocument(const std::string& document, const std::string& spool,
-	const PwgPages& expected)
+IppJobTest::ExpectDocument(
+	const std::string& document, const std::string& spool, const PwgPages& expected)
 {
 	std::vector<cups_page_header2_t> headers = PwgReader::ReadAll(document);
 	ASSERT_EQ(headers.size(), expected.pages.size()) << document;
@@ -88,15 +89,15 @@ IppJobTest::ExpectDocument(const std::string& document, const std::string& spool
 		EXPECT_EQ(header.cupsColorSpace, expected.space);
 		EXPECT_EQ(header.cupsBitsPerColor, 8u);
 		EXPECT_EQ(header.Orientation, expected.orientation);
-		EXPECT_EQ(header.cupsInteger[0], expected.pages.size());    // TotalPageCount
+		EXPECT_EQ(header.cupsInteger[0], expected.pages.size()); // TotalPageCount
 	}
 	EXPECT_EQ(MatchRasterizer(document, spool, expected.pages), "");
 }
 
 
 void
-IppJobTest::ExpectFailure(const RunResult& result, const std::string& printer,
-	const std::string& reason)
+IppJobTest::ExpectFailure(
+	const RunResult& result, const std::string& printer, const std::string& reason)
 {
 	EXPECT_EQ(result.status, 1);
 	EXPECT_NE(result.err.find("the job failed: "), std::string::npos) << result.err;
@@ -105,7 +106,8 @@ IppJobTest::ExpectFailure(const RunResult& result, const std::string& printer,
 	EXPECT_NE(result.out.find("the driver did not finish the job"), std::string::npos)
 		<< result.out;
 	EXPECT_NE(result.out.find(std::string("\"") + BPrintJob::kStatusAttr + "\" removed"),
-		std::string::npos) << result.out;
+		std::string::npos)
+		<< result.out;
 	EXPECT_EQ(StringAttr(PrinterPath(printer), PrinterRecordSpace::kJobError.name), "");
 	EXPECT_EQ(ListFolder(PrinterPath(printer)), std::vector<std::string>{});
 }

@@ -14,7 +14,7 @@
 // in this order, each page so.
 struct PwgPages {
 	std::vector<int> pages;
-	unsigned pointsWide, pointsHigh;    // PageSize
+	unsigned pointsWide, pointsHigh; // PageSize
 	unsigned pixelsWide, pixelsHigh;
 	unsigned dpi;
 	cups_cspace_t space;
@@ -36,17 +36,16 @@ protected:
 	// The options with --resolution DPIxDPI: a spool file at the
 	// resolution the job setup dialog gave a print, or a print without the
 	// dialog (with --no-dialog in the options).
-	static std::vector<std::string> AtResolution(std::vector<std::string> options,
-		unsigned dpi);
+	static std::vector<std::string> AtResolution(std::vector<std::string> options, unsigned dpi);
 	// A plain text document of three pages.
 	std::string TextDocument();
 
-	static void ExpectDocument(const std::string& document, const std::string& spool,
-		const PwgPages& expected);
+	static void ExpectDocument(
+		const std::string& document, const std::string& spool, const PwgPages& expected);
 	// A failed print: exit status 1 with the reason, the job ended by the
 	// driver, nothing left on the printer's node or in its folder.
-	void ExpectFailure(const RunResult& result, const std::string& printer,
-		const std::string& reason);
+	void ExpectFailure(
+		const RunResult& result, const std::string& printer, const std::string& reason);
 
 private:
 	int fSpools = 0;

@@ -18,7 +18,7 @@ protected:
 	PrinterAddon fAddon;
 };
 
-}	// namespace
+} // namespace
 
 TEST_F(IppAddonTest, LimitsFromA6ToLegalAndNoInkOrUtilities)
 {

@@ -23,8 +23,8 @@ TEST(PagePlan, CopiesCollationAndOrder)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
-		PagePlan plan = PagePlan::Make(c.pages, c.copies, c.collate, c.reverse,
-			c.printerMakesCopies);
+		PagePlan plan =
+			PagePlan::Make(c.pages, c.copies, c.collate, c.reverse, c.printerMakesCopies);
 		EXPECT_EQ(plan.pages, c.sent);
 		EXPECT_EQ(plan.printerCopies, c.printerCopies);
 	}

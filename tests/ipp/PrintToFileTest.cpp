@@ -17,7 +17,7 @@ struct FileCase {
 	PwgPages expected;
 };
 
-}	// namespace
+} // namespace
 
 // Plain paper prints at 300 dpi by default, its second quality at 600.
 TEST_F(IppJobTest, FileUriTakesTheDocumentTheRasterizerMakes)
@@ -31,8 +31,8 @@ TEST_F(IppJobTest, FileUriTakesTheDocumentTheRasterizerMakes)
 		{"test page in monochrome at the better quality",
 			{"--test-page", "--paper", "A4", "--mono"}, {"--quality", "1"},
 			{{1}, 595, 841, 4960, 7015, 600, CUPS_CSPACE_SW}},
-		{"test page at 600 dpi without the dialog",
-			{"--test-page", "--paper", "A4"}, {"--no-dialog", "--resolution", "600x600"},
+		{"test page at 600 dpi without the dialog", {"--test-page", "--paper", "A4"},
+			{"--no-dialog", "--resolution", "600x600"},
 			{{1}, 595, 841, 4960, 7015, 600, CUPS_CSPACE_SRGB}},
 	};
 	int n = 0;
@@ -78,13 +78,16 @@ TEST_F(IppJobTest, AFailedJobTellsItsReasonInAnAlert)
 {
 	const std::string title = IppSpace::kFailureTitle;
 	const std::string reason = "cannot create /nonexistent-zentrova-folder/out.pwg: "
-		"No such file or directory";
+							   "No such file or directory";
 	std::string script = Work("read-alert.script");
-	ASSERT_TRUE(WriteFile(script, "wait \"" + title + "\"\nexpect \"" + title + "\" "
-		"\"The job could not be printed: " + reason + "\"\nclick OK\n"));
+	ASSERT_TRUE(WriteFile(script,
+		"wait \"" + title + "\"\nexpect \"" + title
+			+ "\" "
+			  "\"The job could not be printed: "
+			+ reason + "\"\nclick OK\n"));
 	AddPrinter("Nowhere", "file:///nonexistent-zentrova-folder/out.pwg");
-	RunResult failed = Run({"--script", script, "--snapshots", Work("failed"), "print",
-		"Nowhere", "--test-page", "--no-dialog", "--resolution", "300x300"});
+	RunResult failed = Run({"--script", script, "--snapshots", Work("failed"), "print", "Nowhere",
+		"--test-page", "--no-dialog", "--resolution", "300x300"});
 	ExpectFailure(failed, "Nowhere", reason);
 	EXPECT_EQ(ListFolder(Work("failed")), std::vector<std::string>{"001-" + title + ".png"});
 
@@ -98,8 +101,11 @@ TEST_F(IppJobTest, AFailedJobTellsItsReasonInAnAlert)
 TEST_F(IppJobTest, AddPrinterTakesOnlyPrinterUris)
 {
 	const std::vector<std::string> refused[] = {
-		{"--uri", "http://printer/ipp/print"}, {"--uri", "printer.local"},
-		{"--uri", "file:out.pwg"}, {"--uri", "ipp://"}, {"--uri"},
+		{"--uri", "http://printer/ipp/print"},
+		{"--uri", "printer.local"},
+		{"--uri", "file:out.pwg"},
+		{"--uri", "ipp://"},
+		{"--uri"},
 	};
 	for (const std::vector<std::string>& options : refused) {
 		SCOPED_TRACE(options.back());

@@ -38,7 +38,7 @@ struct PrinterCase {
 	PwgPages expected;
 };
 
-}	// namespace
+} // namespace
 
 TEST_F(PrinterTest, PrintedJobsHoldWhatTheRasterizerMakes)
 {
@@ -89,8 +89,7 @@ TEST_F(PrinterTest, PrinterFailuresEndTheJobWithTheReason)
 		const char* reason;
 	} cases[] = {
 		{"stopped printer", {true, ""}, true, {"--test-page"}, "cannot connect"},
-		{"printer that aborts the job", {true, "/bin/false"}, false, {"--test-page"},
-			"aborted"},
+		{"printer that aborts the job", {true, "/bin/false"}, false, {"--test-page"}, "aborted"},
 		// Only without the dialog, which offers what the printer takes.
 		{"resolution the printer does not take", {true, ""}, false,
 			{"--test-page", "--no-dialog", "--resolution", "360x360"},
@@ -127,8 +126,9 @@ TEST_F(PrinterTest, PrinterThatGoesAwayMidJob)
 	WriteFile(text, pages);
 
 	Process print;
-	ASSERT_TRUE(print.Start({PRINT_SERVER_PATH, "--root", Root(), "print", "Vanishing", text,
-		"--quality", "1"}, Work("print.out"), Work("print.err")));
+	ASSERT_TRUE(print.Start(
+		{PRINT_SERVER_PATH, "--root", Root(), "print", "Vanishing", text, "--quality", "1"},
+		Work("print.out"), Work("print.err")));
 	bool firstPage = false;
 	for (int i = 0; i < 600 && !firstPage && print.Running(); i++) {
 		std::vector<std::string> documents = server.Documents();

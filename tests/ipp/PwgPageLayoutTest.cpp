@@ -18,8 +18,8 @@ protected:
 	{
 		BPicture blank;
 		std::string path = fFolder / "job.spool";
-		EXPECT_TRUE(WriteFile(path, SpoolBytes(MakeJobSettings(spec),
-			{{BRect(0, 0, 10, 10), &blank}}, 1)));
+		EXPECT_TRUE(
+			WriteFile(path, SpoolBytes(MakeJobSettings(spec), {{BRect(0, 0, 10, 10), &blank}}, 1)));
 		BFile file(path.c_str(), B_READ_ONLY);
 		fSpool.Unset();
 		EXPECT_TRUE(fSpool.SetTo(&file));
@@ -30,7 +30,7 @@ protected:
 	SpoolFile fSpool;
 };
 
-}	// namespace
+} // namespace
 
 // Letter with margins of 10, 20, 12 and 22 points (left, top, right,
 // bottom) in the job's orientation: the printable area's first pixel lands
@@ -74,7 +74,7 @@ TEST_F(LayoutTest, PrintableAreaTurnsWithThePage)
 TEST_F(LayoutTest, PaperTableSizesTakeTheNearestStandardName)
 {
 	const struct {
-		float width, height;    // points, portrait
+		float width, height; // points, portrait
 		const char* name;
 		int32 mediaWidth, mediaLength;
 	} cases[] = {
@@ -129,7 +129,7 @@ TEST_F(LayoutTest, HeaderCarriesSizeResolutionTypeCopiesAndOrientation)
 		EXPECT_EQ(header.cupsBytesPerLine, 2550u * t.bitsPerPixel / 8);
 		EXPECT_EQ(header.NumCopies, 2u);
 		EXPECT_EQ(header.Orientation, CUPS_ORIENT_90);
-		EXPECT_EQ(header.cupsInteger[0], 3u);    // TotalPageCount
+		EXPECT_EQ(header.cupsInteger[0], 3u); // TotalPageCount
 		EXPECT_STREQ(header.MediaType, "photographic");
 		EXPECT_STREQ(header.cupsPageSizeName, "na_letter_8.5x11in");
 	}

@@ -61,7 +61,10 @@ Band(int n, int columns, int rows)
 // Fails once it has taken limit bytes.
 class FailingSink : public PwgSink {
 public:
-	explicit FailingSink(size_t limit) : fLimit(limit) {}
+	explicit FailingSink(size_t limit) :
+		fLimit(limit)
+	{
+	}
 
 	bool Write(const uint8*, size_t length) override
 	{
@@ -80,7 +83,7 @@ private:
 	std::string fError;
 };
 
-}	// namespace
+} // namespace
 
 // Two bands, the second a short last one ending at a fractional row, put at
 // an offset on a white page; the second case reaches past the page's right
@@ -198,8 +201,8 @@ WritePage(const TempFolder& folder, const EncoderCase& c, const char* type, Band
 	std::string path = folder / "encoded.pwg";
 	FileSink sink(path);
 	PwgRasterWriter writer(&sink);
-	if (!sink.Open() || !writer.Open() || !writer.BeginPage(Page(type, c.columns, c.rows), 0, 0,
-			color)) {
+	if (!sink.Open() || !writer.Open()
+		|| !writer.BeginPage(Page(type, c.columns, c.rows), 0, 0, color)) {
 		return "";
 	}
 	for (int top = 0; top < c.rows; top += c.bandRows) {
@@ -231,7 +234,7 @@ ExpectPixel(uint32 word, int channels, BandColor color, const unsigned char* got
 	}
 }
 
-}	// namespace
+} // namespace
 
 // The encoder's limits and awkward shapes, read back by libcups pixel by
 // pixel in each colour type: line groups past 256 rows and across bands,
@@ -256,35 +259,39 @@ TEST(PwgRasterWriter, EveryPixelOfAwkwardPagesReadsBack)
 		// Repeats and runs of distinct pixels in turn, of the lengths about
 		// each limit, so that they start and end at every place of the
 		// encoder's 64-pixel blocks and near the row's end.
-		{"runs of every length about the limits", 2003, 3, 3, [](int x, int y) {
-			static const std::vector<uint32> row = [] {
-				const int lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127,
-					128, 129, 130};
-				std::vector<uint32> words;
-				for (int n = 0; words.size() < 2003; n++) {
-					int length = lengths[n / 2 % 18];
-					for (int i = 0; i < length; i++)
-						words.push_back(n % 2 ? Word((uint8)n, (uint8)i, 3) : Word((uint8)n, 0, 9));
-				}
-				return words;
-			}();
-			return row[(x + 61 * y) % row.size()];
-		}},
+		{"runs of every length about the limits", 2003, 3, 3,
+			[](int x, int y) {
+				static const std::vector<uint32> row = [] {
+					const int lengths[] = {
+						1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 129, 130};
+					std::vector<uint32> words;
+					for (int n = 0; words.size() < 2003; n++) {
+						int length = lengths[n / 2 % 18];
+						for (int i = 0; i < length; i++)
+							words.push_back(
+								n % 2 ? Word((uint8)n, (uint8)i, 3) : Word((uint8)n, 0, 9));
+					}
+					return words;
+				}();
+				return row[(x + 61 * y) % row.size()];
+			}},
 		// Stretches of 40 rows, half of them one row repeated; each row of
 		// cells 1 to 50 pixels wide in one of three colours, or distinct;
 		// in bands of 96 rows.
-		{"mixed", 1001, 700, 96, [](int x, int y) {
-			uint32 row = Scramble((uint32)y / 40) % 2 ? (uint32)y : (uint32)y / 40 * 1000;
-			uint32 cell = Scramble(row * 7919u + (uint32)x / (1 + row % 50));
-			const uint32 colours[] = {kWhite, Word(0, 0, 0), Word(120, 30, 200)};
-			return cell % 8 == 0 ? Word((uint8)x, (uint8)cell, 77) : colours[cell % 3];
-		}},
+		{"mixed", 1001, 700, 96,
+			[](int x, int y) {
+				uint32 row = Scramble((uint32)y / 40) % 2 ? (uint32)y : (uint32)y / 40 * 1000;
+				uint32 cell = Scramble(row * 7919u + (uint32)x / (1 + row % 50));
+				const uint32 colours[] = {kWhite, Word(0, 0, 0), Word(120, 30, 200)};
+				return cell % 8 == 0 ? Word((uint8)x, (uint8)cell, 77) : colours[cell % 3];
+			}},
 	};
 	const struct {
 		const char* type;
 		BandColor color;
 	} types[] = {
-		{"srgb_8", BandColor::kKeep}, {"sgray_8", BandColor::kGray},
+		{"srgb_8", BandColor::kKeep},
+		{"sgray_8", BandColor::kGray},
 		{"sgray_8", BandColor::kKeep},
 	};
 	TempFolder folder;

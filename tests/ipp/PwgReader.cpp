@@ -76,8 +76,7 @@ namespace {
 // at the layout's offset, in the header's colour type.
 class ExpectedPage {
 public:
-	ExpectedPage(const cups_page_header2_t& header, const PwgPageLayout& layout)
-		:
+	ExpectedPage(const cups_page_header2_t& header, const PwgPageLayout& layout) :
 		fHeader(header),
 		fLayout(layout),
 		fChannels(header.cupsBitsPerPixel / 8)
@@ -91,8 +90,8 @@ public:
 		int bandRow = y - fLayout.top - (int)frame.top;
 		if (band == nullptr || bandRow < 0 || bandRow >= (int)ceilf(frame.Height()))
 			return;
-		const unsigned char* in = static_cast<const unsigned char*>(band->Bits())
-			+ (size_t)bandRow * band->BytesPerRow();
+		const unsigned char* in =
+			static_cast<const unsigned char*>(band->Bits()) + (size_t)bandRow * band->BytesPerRow();
 		for (int x = 0; x < (int)ceilf(frame.Width()); x++) {
 			int column = fLayout.left + x;
 			if (column < 0 || column >= (int)fHeader.cupsWidth)
@@ -119,8 +118,8 @@ private:
 
 
 std::string
-MatchRasterizer(const std::string& pwgPath, const std::string& spoolPath,
-	const std::vector<int>& pages)
+MatchRasterizer(
+	const std::string& pwgPath, const std::string& spoolPath, const std::vector<int>& pages)
 {
 	BFile file(spoolPath.c_str(), B_READ_ONLY);
 	SpoolFile spool;
@@ -136,8 +135,8 @@ MatchRasterizer(const std::string& pwgPath, const std::string& spoolPath,
 	std::vector<unsigned char> row;
 	std::vector<unsigned char> expected;
 	for (size_t i = 0; i < pages.size(); i++) {
-		std::string where = "page " + std::to_string(i + 1) + " (spool page "
-			+ std::to_string(pages[i]) + ")";
+		std::string where =
+			"page " + std::to_string(i + 1) + " (spool page " + std::to_string(pages[i]) + ")";
 		if (!reader.NextPage(&header))
 			return "the document ends before " + where;
 		if (!raster.SetToPage(pages[i]))
@@ -154,8 +153,8 @@ MatchRasterizer(const std::string& pwgPath, const std::string& spoolPath,
 			if (!reader.ReadRow(&row))
 				return "the document is cut short in row " + std::to_string(y) + " of " + where;
 			if (row != expected) {
-				size_t x = std::mismatch(row.begin(), row.end(), expected.begin()).first
-					- row.begin();
+				size_t x =
+					std::mismatch(row.begin(), row.end(), expected.begin()).first - row.begin();
 				return where + " differs in row " + std::to_string(y) + " at byte "
 					+ std::to_string(x) + ": " + std::to_string(row[x]) + " instead of "
 					+ std::to_string(expected[x]);

@@ -34,5 +34,5 @@ private:
 // the band rasterizer makes of the pages of the spool file at spoolPath, in
 // the order given, placed as the IPP add-on places them and in the colour
 // type of each page's header; else where the first difference is.
-std::string MatchRasterizer(const std::string& pwgPath, const std::string& spoolPath,
-	const std::vector<int>& pages);
+std::string MatchRasterizer(
+	const std::string& pwgPath, const std::string& spoolPath, const std::vector<int>& pages);

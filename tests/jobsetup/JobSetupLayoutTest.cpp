@@ -54,7 +54,7 @@ UtilityRight()
 	return 20 + be_plain_font->StringWidth("  ") + be_plain_font->StringWidth("Change Cartridge");
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(JobSetupLayout, TheThreeTabsMatchTheirReferences)
@@ -92,7 +92,7 @@ TEST(JobSetupLayout, TheThreeTabsMatchTheirReferences)
 	be_plain_font->GetHeight(&metrics);
 	for (int32 row = 0; row < 3; row++) {
 		BRect frame = BRect(UtilityRight() + 10, 7 + 38 * row, 355, 33 + 38 * row)
-			.OffsetByCopy(6, 6 + probe.TabHeight());
+						  .OffsetByCopy(6, 6 + probe.TabHeight());
 		// A fractional edge covers the pixel it lies in.
 		frame.left = floorf(frame.left);
 		BRect ink = InkIn(*utilities, frame.InsetByCopy(-4, -3));

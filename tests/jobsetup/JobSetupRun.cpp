@@ -21,7 +21,7 @@ InTab(BRect frame)
 	return frame.OffsetByCopy(6, 6 + TabHeight());
 }
 
-}	// namespace
+} // namespace
 
 
 // The picture is a column wider than the view, which centres it half a

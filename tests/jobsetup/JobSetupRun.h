@@ -27,11 +27,11 @@ ConfigJob(SetupRun& run, const char* model, BMessage* given, const std::string& 
 {
 	TestPrinter printer(model, 0);
 	const PrinterAttribute& name = PrinterRecordSpace::kPrinterName;
-	EXPECT_GT(printer.Node()->WriteAttr(name.name, name.type, 0, kPrinterName,
-		strlen(kPrinterName) + 1), 0);
+	EXPECT_GT(
+		printer.Node()->WriteAttr(name.name, name.type, 0, kPrinterName, strlen(kPrinterName) + 1),
+		0);
 	BMessage* result = nullptr;
-	ScriptOutcome outcome = run.Play(script,
-		[&] { result = config_job(printer.Node(), given); });
+	ScriptOutcome outcome = run.Play(script, [&] { result = config_job(printer.Node(), given); });
 	EXPECT_EQ(outcome.status, B_OK) << outcome.message.String();
 	return std::unique_ptr<BMessage>(result);
 }

@@ -27,8 +27,8 @@ PrintWith(BMessage* given, const std::string& input, std::unique_ptr<BBitmap>* s
 {
 	SetupRun run;
 	std::string shot = snapshot != nullptr ? "snapshot shown.png\n" : "";
-	std::unique_ptr<BMessage> printed = ConfigJob(run, SAMPLE_MODEL, given,
-		"wait Desk\n" + input + shot + "click Print\n");
+	std::unique_ptr<BMessage> printed =
+		ConfigJob(run, SAMPLE_MODEL, given, "wait Desk\n" + input + shot + "click Print\n");
 	EXPECT_NE(printed, nullptr) << input;
 	if (printed == nullptr)
 		printed.reset(new BMessage);
@@ -37,7 +37,7 @@ PrintWith(BMessage* given, const std::string& input, std::unique_ptr<BBitmap>* s
 	return printed;
 }
 
-}	// namespace
+} // namespace
 
 
 // What the fields show for the stored range, and what "Print" stores for
@@ -47,16 +47,20 @@ PrintWith(BMessage* given, const std::string& input, std::unique_ptr<BBitmap>* s
 TEST(JobSetupWindow, PageRanges)
 {
 	struct Case {
-		int32 first;	// 0: no "first_page"
-		int32 last;		// 0: no "last_page"
+		int32 first; // 0: no "first_page"
+		int32 last; // 0: no "last_page"
 		const char* script;
 		int32 storedFirst;
 		int32 storedLast;
 	} cases[] = {
-		{0, 0, "expect \"All pages\" 1\nexpect #4 \"\"\nexpect To \"\"\n"
-			"expect #4 disabled\nexpect To disabled\n", 1, kLastOfAll},
-		{1, 5, "expect Page 1\nexpect #4 1\nexpect To 5\nexpect #4 enabled\n"
-			"expect To enabled\n", 1, 5},
+		{0, 0,
+			"expect \"All pages\" 1\nexpect #4 \"\"\nexpect To \"\"\n"
+			"expect #4 disabled\nexpect To disabled\n",
+			1, kLastOfAll},
+		{1, 5,
+			"expect Page 1\nexpect #4 1\nexpect To 5\nexpect #4 enabled\n"
+			"expect To enabled\n",
+			1, 5},
 		{3, 0, "expect Page 1\nexpect #4 3\nexpect To \"\"\n", 3, kLastOfAll},
 		{-2, 7, "expect Page 1\nexpect #4 1\nexpect To 7\n", 1, 7},
 		{0, 9, "expect #4 1\nexpect To 9\n", 1, 9},
@@ -73,8 +77,9 @@ TEST(JobSetupWindow, PageRanges)
 		if (c.last != 0)
 			given.AddInt32(kLastPage.name, c.last);
 		std::unique_ptr<BMessage> printed = PrintWith(&given, c.script);
-		EXPECT_TRUE(Holds(*printed, {{kFirstPage, (double)c.storedFirst},
-			{kLastPage, (double)c.storedLast}})) << c.first << " " << c.last << " " << c.script;
+		EXPECT_TRUE(Holds(
+			*printed, {{kFirstPage, (double)c.storedFirst}, {kLastPage, (double)c.storedLast}}))
+			<< c.first << " " << c.last << " " << c.script;
 	}
 }
 
@@ -85,7 +90,7 @@ TEST(JobSetupWindow, PageRanges)
 TEST(JobSetupWindow, Copies)
 {
 	struct Case {
-		int32 stored;	// -100: no "internal_copies"
+		int32 stored; // -100: no "internal_copies"
 		const char* shown;
 		const char* input;
 		int32 saved;
@@ -104,8 +109,8 @@ TEST(JobSetupWindow, Copies)
 		BMessage given;
 		if (c.stored != -100)
 			given.AddInt32(kCopies.name, c.stored);
-		std::unique_ptr<BMessage> printed = PrintWith(&given,
-			std::string("expect Copies ") + c.shown + "\n" + c.input);
+		std::unique_ptr<BMessage> printed =
+			PrintWith(&given, std::string("expect Copies ") + c.shown + "\n" + c.input);
 		EXPECT_TRUE(Holds(*printed, {{kCopies, (double)c.saved}})) << c.stored << " " << c.input;
 	}
 }
@@ -120,8 +125,8 @@ TEST(JobSetupWindow, PrintAndPreviewReturnTheirKeysAndShowTheOrientation)
 {
 	struct Case {
 		const char* button;
-		int32 orientation;	// -100: no "internal_orientation"
-		int32 printableStyle;	// -1: no "internal_printable_style"
+		int32 orientation; // -100: no "internal_orientation"
+		int32 printableStyle; // -1: no "internal_printable_style"
 		const SettingPicture* picture;
 		int32 returnedOrientation;
 		bool preview;
@@ -146,10 +151,11 @@ TEST(JobSetupWindow, PrintAndPreviewReturnTheirKeysAndShowTheOrientation)
 			std::string("wait Desk\nsnapshot print.png\nclick ") + c.button + "\n");
 		ASSERT_NE(accepted, nullptr) << c.button << " " << c.orientation;
 		EXPECT_EQ(accepted->what, BPrintJob::kJobDone);
-		EXPECT_TRUE(Holds(*accepted, {{kCollateOrder, 0}, {kReverseOrder, 0},
-			{kOrientation, (double)c.returnedOrientation}, {kPreview, (double)c.preview},
-			{kFirstPage, 1}, {kLastPage, kLastOfAll}, {kCopies, 1}, {kPaperKind, 0},
-			{kPrintingColor, 1}, {kQuality, 1}, {kXRes, 360}, {kYRes, 360}}))
+		EXPECT_TRUE(Holds(*accepted,
+			{{kCollateOrder, 0}, {kReverseOrder, 0}, {kOrientation, (double)c.returnedOrientation},
+				{kPreview, (double)c.preview}, {kFirstPage, 1}, {kLastPage, kLastOfAll},
+				{kCopies, 1}, {kPaperKind, 0}, {kPrintingColor, 1}, {kQuality, 1}, {kXRes, 360},
+				{kYRes, 360}}))
 			<< c.button << " " << c.orientation;
 		std::set<std::string> keys = {kFirstPage.name, kLastPage.name, kCopies.name,
 			kCollateOrder.name, kReverseOrder.name, kOrientation.name, kPaperKind.name,
@@ -185,8 +191,10 @@ TEST(JobSetupWindow, DiscardingReturnsNothing)
 		given.AddInt32(kCopies.name, 4);
 		BMessage before(given);
 		SetupRun run;
-		EXPECT_EQ(ConfigJob(run, SAMPLE_MODEL, &given,
-			std::string("wait Desk\ntype Copies 7\n") + c.end), nullptr) << c.end;
+		EXPECT_EQ(
+			ConfigJob(run, SAMPLE_MODEL, &given, std::string("wait Desk\ntype Copies 7\n") + c.end),
+			nullptr)
+			<< c.end;
 		EXPECT_EQ(given.what, c.givenWhat);
 		EXPECT_TRUE(SameMessage(given, before)) << c.end;
 	}
@@ -217,8 +225,9 @@ TEST(JobSetupWindow, PageOrderFollowsCollationAndReverse)
 		given.AddBool(kReverseOrder.name, c.reverse);
 		std::unique_ptr<BBitmap> shown;
 		std::unique_ptr<BMessage> printed = PrintWith(&given, c.input, &shown);
-		EXPECT_TRUE(Holds(*printed, {{kCollateOrder, (double)c.storedCollate},
-			{kReverseOrder, (double)c.storedReverse}})) << c.input;
+		EXPECT_TRUE(Holds(*printed,
+			{{kCollateOrder, (double)c.storedCollate}, {kReverseOrder, (double)c.storedReverse}}))
+			<< c.input;
 		ASSERT_NE(shown, nullptr);
 		EXPECT_TRUE(ShowsPicture(*shown, *c.picture, JobSetupFrames::PageOrder())) << c.input;
 	}
@@ -241,23 +250,25 @@ TEST(JobSetupWindow, MediaAndQualityStoreTheirResolution)
 		int32 yres;
 	} cases[] = {
 		{"", "360 x 360", &kQualityNormal, &kModeColor, 0, true, 1, 360, 360},
-		{"choose \"Paper type\" \"Photo paper\"\nslide Quality 2\n", "1440 x 720",
-			&kQualityBest, &kModeColor, 4, true, 2, 1440, 720},
-		{"choose \"Paper type\" \"Photo Quality Glossy film paper\"\n", "1440 x 720",
-			&kQualityBest, &kModeColor, 5, true, 1, 1440, 720},
+		{"choose \"Paper type\" \"Photo paper\"\nslide Quality 2\n", "1440 x 720", &kQualityBest,
+			&kModeColor, 4, true, 2, 1440, 720},
+		{"choose \"Paper type\" \"Photo Quality Glossy film paper\"\n", "1440 x 720", &kQualityBest,
+			&kModeColor, 5, true, 1, 1440, 720},
 		{"click Monochrome\n", "480 x 240", &kQualityNormal, &kModeMono, 0, false, 1, 480, 240},
-		{"click Monochrome\nslide Quality 0\n", "360 x 120", &kQualityPoor, &kModeMono, 0,
-			false, 0, 360, 120},
+		{"click Monochrome\nslide Quality 0\n", "360 x 120", &kQualityPoor, &kModeMono, 0, false, 0,
+			360, 120},
 	};
 	for (const Case& c : cases) {
 		BMessage given;
 		std::unique_ptr<BBitmap> shown;
 		std::unique_ptr<BMessage> printed = PrintWith(&given,
-			std::string("select tabview Options\n") + c.input + "expect #5 \"Resolution: "
-				+ c.resolution + " dpi\"\n", &shown);
-		EXPECT_TRUE(Holds(*printed, {{kPaperKind, (double)c.kind},
-			{kPrintingColor, (double)c.colour}, {kQuality, (double)c.position},
-			{kXRes, (double)c.xres}, {kYRes, (double)c.yres}})) << c.input;
+			std::string("select tabview Options\n") + c.input
+				+ "expect #5 \"Resolution: " + c.resolution + " dpi\"\n",
+			&shown);
+		EXPECT_TRUE(Holds(*printed,
+			{{kPaperKind, (double)c.kind}, {kPrintingColor, (double)c.colour},
+				{kQuality, (double)c.position}, {kXRes, (double)c.xres}, {kYRes, (double)c.yres}}))
+			<< c.input;
 		ASSERT_NE(shown, nullptr);
 		EXPECT_TRUE(ShowsPicture(*shown, *c.quality, JobSetupFrames::Quality())) << c.input;
 		EXPECT_TRUE(ShowsPicture(*shown, *c.mode, JobSetupFrames::Mode())) << c.input;
@@ -286,7 +297,8 @@ TEST(JobSetupWindow, StoredQualityIsKeptWhereTheMediumOffersIt)
 		given.AddInt32(kPaperKind.name, c.kind);
 		given.AddInt32(kQuality.name, c.quality);
 		std::unique_ptr<BMessage> printed = PrintWith(&given, "");
-		EXPECT_TRUE(Holds(*printed, {{kQuality, (double)c.position}, {kXRes, (double)c.xres},
-			{kYRes, (double)c.yres}})) << c.kind << " " << c.quality;
+		EXPECT_TRUE(Holds(*printed,
+			{{kQuality, (double)c.position}, {kXRes, (double)c.xres}, {kYRes, (double)c.yres}}))
+			<< c.kind << " " << c.quality;
 	}
 }

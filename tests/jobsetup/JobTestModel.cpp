@@ -35,17 +35,32 @@ JobTestCalls job_test_calls = {};
 namespace {
 
 const rgb_color kColors[] = {
-	{0, 160, 0, 255}, {200, 0, 200, 255}, {0, 0, 160, 255}, {160, 80, 0, 255},
+	{0, 160, 0, 255},
+	{200, 0, 200, 255},
+	{0, 0, 160, 255},
+	{160, 80, 0, 255},
 };
 
-}	// namespace
+} // namespace
 
 extern "C" {
 
 #ifndef JOB_MODEL_NO_UTILITIES
-_EXPORT int32 nozzlecheck(PrinterInfo*) { return ++job_test_calls.utilities; }
-_EXPORT int32 headclean(PrinterInfo*) { return ++job_test_calls.utilities; }
-_EXPORT int32 changecartridge(PrinterInfo*) { return ++job_test_calls.utilities; }
+_EXPORT int32
+nozzlecheck(PrinterInfo*)
+{
+	return ++job_test_calls.utilities;
+}
+_EXPORT int32
+headclean(PrinterInfo*)
+{
+	return ++job_test_calls.utilities;
+}
+_EXPORT int32
+changecartridge(PrinterInfo*)
+{
+	return ++job_test_calls.utilities;
+}
 
 _EXPORT bool
 inkinfo(PrinterInfo*, InkLevelGroup* group)
@@ -76,4 +91,4 @@ inklevel(PrinterInfo*, InkLevelGroup* group)
 }
 #endif
 
-}	// extern "C"
+} // extern "C"

@@ -40,9 +40,13 @@ SnapshotPixel(const BBitmap& bitmap, int32 x, int32 y)
 // swatch from 12 to 7 above the bottom, each inside a one-pixel frame.
 class InkViewShot {
 public:
-	InkViewShot(const BBitmap& snapshot, BRect frame)
-		: fSnapshot(snapshot), fLeft((int32)frame.left), fTop((int32)frame.top),
-		fHeight((int32)frame.Height()) {}
+	InkViewShot(const BBitmap& snapshot, BRect frame) :
+		fSnapshot(snapshot),
+		fLeft((int32)frame.left),
+		fTop((int32)frame.top),
+		fHeight((int32)frame.Height())
+	{
+	}
 
 	// The rows of the gauge's inside that show colour, counted from the
 	// bottom; -1 when a pixel shows something else than colour or the
@@ -109,7 +113,8 @@ struct JobTestCalls {
 
 class ModelCalls {
 public:
-	explicit ModelCalls(const char* model) : fImage(load_add_on(model))
+	explicit ModelCalls(const char* model) :
+		fImage(load_add_on(model))
 	{
 		EXPECT_GE(fImage, 0) << model;
 		void* calls = nullptr;
@@ -138,7 +143,7 @@ ExpectStatus(const char* status)
 	return std::string("expect ") + kStatusLine + " \"" + status + "\"\n";
 }
 
-}	// namespace
+} // namespace
 
 
 // The sample's four colours show as the window first shows, with empty
@@ -151,16 +156,16 @@ TEST(Utilities, TheSampleShowsItsInksAndRunsItsUtilities)
 	std::unique_ptr<BMessage> printed = ConfigJob(run, SAMPLE_MODEL, &given,
 		"wait Desk\n"
 		"select tabview Utilities\n"
-		+ ExpectStatus("Status: Ready")
-		+ "expect \"Update Ink level\" enabled\n"
-		"snapshot first.png\n"
-		"click \"Update Ink level\"\n"
-		+ ExpectStatus("Status : Ready")
-		+ "snapshot updated.png\n"
-		"click \"Nozzle Check\"\nwait nozzlecheck\nclick OK\nwait Desk\n"
-		"click \"Head Clean\"\nwait headclean\nclick OK\nwait Desk\n"
-		"click \"Change Cartridge\"\nwait \"change cartridge\"\nclick OK\nwait Desk\n"
-		"click Print\n");
+			+ ExpectStatus("Status: Ready")
+			+ "expect \"Update Ink level\" enabled\n"
+			  "snapshot first.png\n"
+			  "click \"Update Ink level\"\n"
+			+ ExpectStatus("Status : Ready")
+			+ "snapshot updated.png\n"
+			  "click \"Nozzle Check\"\nwait nozzlecheck\nclick OK\nwait Desk\n"
+			  "click \"Head Clean\"\nwait headclean\nclick OK\nwait Desk\n"
+			  "click \"Change Cartridge\"\nwait \"change cartridge\"\nclick OK\nwait Desk\n"
+			  "click Print\n");
 	ASSERT_NE(printed, nullptr);
 
 	std::unique_ptr<BBitmap> first(ReadSnapshot(run.SnapshotPath("first.png")));
@@ -195,14 +200,14 @@ TEST(Utilities, StatusButtonsAndGaugesFollowTheAddon)
 		JobTestCalls calls;
 	} cases[] = {
 		{JOB_MODEL_LEVELS, "Status: Ready", "Status : Ready", true, true, true, {1, 1, 3}},
-		{JOB_MODEL_UNREACHABLE, "Status: Ready",
-			"Status : Unable to communicate to the printer", true, false, true, {1, 1, 3}},
-		{JOB_MODEL_BUSY, "Status: Ready", "Status : Printer is currently busy", true, false,
-			true, {1, 1, 3}},
-		{JOB_MODEL_NO_INKLEVEL, "Status: Ready",
-			"Status : Unable to communicate to the printer", true, false, true, {1, 0, 3}},
-		{JOB_MODEL_NO_UTILITIES, "Status: Not Available", "Status: Not Available", false,
-			false, false, {0, 0, 0}},
+		{JOB_MODEL_UNREACHABLE, "Status: Ready", "Status : Unable to communicate to the printer",
+			true, false, true, {1, 1, 3}},
+		{JOB_MODEL_BUSY, "Status: Ready", "Status : Printer is currently busy", true, false, true,
+			{1, 1, 3}},
+		{JOB_MODEL_NO_INKLEVEL, "Status: Ready", "Status : Unable to communicate to the printer",
+			true, false, true, {1, 0, 3}},
+		{JOB_MODEL_NO_UTILITIES, "Status: Not Available", "Status: Not Available", false, false,
+			false, {0, 0, 0}},
 	};
 	const uint32 colours[] = {0xff00a000, 0xffc800c8, 0xff0000a0, 0xffa05000};
 	for (const Case& c : cases) {
@@ -217,7 +222,7 @@ TEST(Utilities, StatusButtonsAndGaugesFollowTheAddon)
 		script += std::string("expect \"Update Ink level\" ")
 			+ (c.calls.inkinfo > 0 ? "enabled" : "disabled") + "\n";
 		script += "click \"Nozzle Check\"\nclick \"Head Clean\"\nclick \"Change Cartridge\"\n"
-			"click \"Update Ink level\"\n";
+				  "click \"Update Ink level\"\n";
 		script += ExpectStatus(c.updated) + "snapshot updated.png\nclick Print\n";
 		std::unique_ptr<BMessage> printed = ConfigJob(run, c.model, &given, script);
 		ASSERT_NE(printed, nullptr);

@@ -89,7 +89,7 @@ TEST(ImageSymbolTest, SizesComeFromTheSymbolTable)
 	struct Case {
 		const char* name;
 		int32 type;
-		size_t size;	// 0: any size above zero
+		size_t size; // 0: any size above zero
 	};
 	const Case cases[] = {
 		{"test_data_value", B_SYMBOL_TYPE_DATA, sizeof(int32)},
@@ -115,13 +115,15 @@ TEST(ImageSymbolTest, SizesComeFromTheSymbolTable)
 				EXPECT_GT(size, 0u);
 		}
 		void* location = nullptr;
-		EXPECT_EQ(get_image_symbol_etc(image, "test_five_bytes", B_SYMBOL_TYPE_DATA,
-			&location, nullptr), B_OK);
+		EXPECT_EQ(
+			get_image_symbol_etc(image, "test_five_bytes", B_SYMBOL_TYPE_DATA, &location, nullptr),
+			B_OK);
 		size_t size = 99;
 		EXPECT_EQ(get_image_symbol_etc(image, "printf", B_SYMBOL_TYPE_ANY, &location, &size),
 			B_MISSING_SYMBOL);
-		EXPECT_EQ(get_image_symbol_etc(image, "test_function", B_SYMBOL_TYPE_DATA, &location,
-			&size), B_MISSING_SYMBOL);
+		EXPECT_EQ(
+			get_image_symbol_etc(image, "test_function", B_SYMBOL_TYPE_DATA, &location, &size),
+			B_MISSING_SYMBOL);
 		EXPECT_EQ(size, 99u);
 		EXPECT_EQ(unload_add_on(image), B_OK);
 	}
@@ -134,8 +136,8 @@ TEST_F(ImageTest, EachLoadHasItsOwnIdAndUnloadEndsIt)
 	EXPECT_NE(second, fImage);
 	EXPECT_EQ(unload_add_on(second), B_OK);
 	void* location = nullptr;
-	EXPECT_EQ(get_image_symbol(second, "test_function", B_SYMBOL_TYPE_TEXT, &location),
-		B_BAD_IMAGE_ID);
+	EXPECT_EQ(
+		get_image_symbol(second, "test_function", B_SYMBOL_TYPE_TEXT, &location), B_BAD_IMAGE_ID);
 	EXPECT_EQ(unload_add_on(second), B_BAD_IMAGE_ID);
 	// The first load is still in place.
 	EXPECT_EQ(Find("test_function", B_SYMBOL_TYPE_TEXT, &location), B_OK);
@@ -147,8 +149,7 @@ TEST_F(ImageTest, BadArguments)
 	EXPECT_EQ(Find(nullptr, B_SYMBOL_TYPE_ANY, &location), B_BAD_VALUE);
 	EXPECT_EQ(Find("test_function", B_SYMBOL_TYPE_ANY, nullptr), B_BAD_VALUE);
 	EXPECT_EQ(Find("test_function", 3, &location), B_BAD_VALUE);
-	EXPECT_EQ(get_image_symbol(-4, "test_function", B_SYMBOL_TYPE_ANY, &location),
-		B_BAD_IMAGE_ID);
+	EXPECT_EQ(get_image_symbol(-4, "test_function", B_SYMBOL_TYPE_ANY, &location), B_BAD_IMAGE_ID);
 	EXPECT_EQ(unload_add_on(0), B_BAD_IMAGE_ID);
 }
 
@@ -160,7 +161,10 @@ TEST(ImageLoadTest, UnloadableFilesFailWithNegativeErrors)
 	ASSERT_TRUE(WriteFile(notAnImage, "plain text"));
 
 	const std::string paths[] = {
-		folder / "missing", notAnImage, folder.Path(), "",
+		folder / "missing",
+		notAnImage,
+		folder.Path(),
+		"",
 		// A bare name is a file in the current folder, not a library to
 		// look for in the system's library path.
 		"libc.so.6",

@@ -9,7 +9,8 @@ namespace {
 
 // Waits, without a time limit, until the semaphore has the given number
 // of blocked waiters, so a test knows its other thread is inside acquire.
-void WaitForWaiters(sem_id sem, int32 waiting)
+void
+WaitForWaiters(sem_id sem, int32 waiting)
 {
 	int32 count = 0;
 	while (get_sem_count(sem, &count) == B_OK && count > -waiting)
@@ -102,7 +103,7 @@ TEST(SemaphoreTest, DeleteWakesEveryWaiterWithBadSemId)
 		waiters[i] = std::thread([&, i] {
 			// With and without a (long) timeout.
 			results[i] = i == 0 ? acquire_sem(sem)
-				: acquire_sem_etc(sem, 1, B_RELATIVE_TIMEOUT, 3600LL * 1000000);
+								: acquire_sem_etc(sem, 1, B_RELATIVE_TIMEOUT, 3600LL * 1000000);
 		});
 	}
 	WaitForWaiters(sem, 3);

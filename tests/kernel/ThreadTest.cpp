@@ -16,7 +16,8 @@ struct Probe {
 	const char* name = "";
 };
 
-int32 ReportAndReturn(void* data)
+int32
+ReportAndReturn(void* data)
 {
 	Probe* probe = static_cast<Probe*>(data);
 	probe->seenId = find_thread(nullptr);
@@ -25,13 +26,15 @@ int32 ReportAndReturn(void* data)
 	return 1234;
 }
 
-int32 ExitEarly(void*)
+int32
+ExitEarly(void*)
 {
 	exit_thread(-77);
 	return 0;
 }
 
-int32 WaitOnSemaphore(void* data)
+int32
+WaitOnSemaphore(void* data)
 {
 	return acquire_sem(*static_cast<sem_id*>(data));
 }

@@ -23,8 +23,10 @@ struct TestRaster {
 	int32 rows;
 	int32 stride;
 
-	TestRaster(int32 columns, int32 rows, bool pattern)
-		: columns(columns), rows(rows), stride(columns + 3)
+	TestRaster(int32 columns, int32 rows, bool pattern) :
+		columns(columns),
+		rows(rows),
+		stride(columns + 3)
 	{
 		words.assign((size_t)stride * rows, kSentinel);
 		if (!pattern)
@@ -54,7 +56,12 @@ struct TestRaster {
 	}
 };
 
-enum class Turn { kRotate180, kRotate180InPlace, kClockwise, kCounterClockwise };
+enum class Turn {
+	kRotate180,
+	kRotate180InPlace,
+	kClockwise,
+	kCounterClockwise
+};
 
 struct TurnCase {
 	const char* name;
@@ -77,7 +84,8 @@ class BandTurnTest : public testing::TestWithParam<TurnCase> {};
 
 // Workers for the tests that share a loop out; several, so that parts run at
 // once.
-BandWorkers* SharedWorkers()
+BandWorkers*
+SharedWorkers()
 {
 	static BandWorkers workers(3);
 	return &workers;
@@ -87,7 +95,7 @@ BandWorkers* SharedWorkers()
 const int32 kSharedColumns = 700;
 const int32 kSharedRows = 901;
 
-}  // namespace
+} // namespace
 
 
 TEST(BandGrayTest, AveragesColourBytesAndKeepsAlpha)
@@ -124,23 +132,23 @@ TEST(BandGrayTest, GreysEveryPixelBetweenPaper)
 {
 	// Rows long enough for the blocks that skip white, both row parities.
 	const int32 sizes[][2] = {{70, 9}, {33, 4}, {16, 1}, {kSharedColumns, kSharedRows}};
-	for (const auto& size : sizes) for (bool paper : {false, true}) {
-		int32 cw = size[0];
-		int32 ch = size[1];
-		TestRaster raster(cw + 1, ch + 1, true);
-		if (paper)
-			raster.Whiten();
-		TestRaster before = raster;
-		BandTransform::GrayInPlace(raster.Raster(), cw, ch,
-			cw == kSharedColumns ? SharedWorkers() : nullptr);
-		for (int32 y = 0; y <= ch; y++)
-			for (int32 x = 0; x <= cw; x++) {
-				uint32 word = before.At(x, y);
-				ASSERT_EQ(x < cw && y < ch ? BandTransform::Gray(word) : word,
-					raster.At(x, y)) << cw << "x" << ch << (paper ? " paper" : "")
-					<< " at " << x << "," << y;
-			}
-	}
+	for (const auto& size : sizes)
+		for (bool paper : {false, true}) {
+			int32 cw = size[0];
+			int32 ch = size[1];
+			TestRaster raster(cw + 1, ch + 1, true);
+			if (paper)
+				raster.Whiten();
+			TestRaster before = raster;
+			BandTransform::GrayInPlace(
+				raster.Raster(), cw, ch, cw == kSharedColumns ? SharedWorkers() : nullptr);
+			for (int32 y = 0; y <= ch; y++)
+				for (int32 x = 0; x <= cw; x++) {
+					uint32 word = before.At(x, y);
+					ASSERT_EQ(x < cw && y < ch ? BandTransform::Gray(word) : word, raster.At(x, y))
+						<< cw << "x" << ch << (paper ? " paper" : "") << " at " << x << "," << y;
+				}
+		}
 }
 
 
@@ -150,8 +158,7 @@ TEST(BandFillTest, FillsOnlyOutsideTheKeptPart)
 	BandTransform::FillOutside(raster.Raster(), 5, 4, 3, 2, 0xffffffffu);
 	for (int32 y = 0; y < 4; y++)
 		for (int32 x = 0; x < 5; x++)
-			EXPECT_EQ(x < 3 && y < 2 ? kSentinel : 0xffffffffu, raster.At(x, y))
-				<< x << "," << y;
+			EXPECT_EQ(x < 3 && y < 2 ? kSentinel : 0xffffffffu, raster.At(x, y)) << x << "," << y;
 	// Row padding is not part of the raster.
 	EXPECT_EQ(kSentinel, raster.At(5, 0));
 }
@@ -168,21 +175,23 @@ TEST(BandFillTest, FillsWholeRowsAndNothingBelow)
 		bool shared;
 	} cases[] = {{5, 4, 3, false}, {1, 2, 1, false}, {33, 9, 8, false},
 		{kSharedColumns, kSharedRows, kSharedRows - 1, true}};
-	for (const auto& c : cases) for (int32 offset : {0, 1, 2}) {
-		TestRaster raster(c.columns + offset, c.rows, false);
-		BandRaster band = raster.Raster();
-		band.bits += 4 * offset;
-		BandTransform::FillRows(band, c.filled, 0xff, c.shared ? SharedWorkers() : nullptr);
-		for (int32 y = 0; y < c.rows; y++)
-			for (int32 x = 0; x < raster.stride; x++) {
-				// The fill covers whole rows of bytesPerRow, padding too.
-				int64 index = (int64)y * raster.stride + x - offset;
-				bool filled = index >= 0 && index < (int64)c.filled * raster.stride;
-				ASSERT_EQ(filled ? 0xffffffffu : kSentinel, raster.words[(size_t)y
-					* raster.stride + x]) << c.columns << "x" << c.rows << " offset "
-					<< offset << " at " << x << "," << y;
-			}
-	}
+	for (const auto& c : cases)
+		for (int32 offset : {0, 1, 2}) {
+			TestRaster raster(c.columns + offset, c.rows, false);
+			BandRaster band = raster.Raster();
+			band.bits += 4 * offset;
+			BandTransform::FillRows(band, c.filled, 0xff, c.shared ? SharedWorkers() : nullptr);
+			for (int32 y = 0; y < c.rows; y++)
+				for (int32 x = 0; x < raster.stride; x++) {
+					// The fill covers whole rows of bytesPerRow, padding too.
+					int64 index = (int64)y * raster.stride + x - offset;
+					bool filled = index >= 0 && index < (int64)c.filled * raster.stride;
+					ASSERT_EQ(filled ? 0xffffffffu : kSentinel,
+						raster.words[(size_t)y * raster.stride + x])
+						<< c.columns << "x" << c.rows << " offset " << offset << " at " << x << ","
+						<< y;
+				}
+		}
 }
 
 
@@ -191,52 +200,54 @@ TEST_P(BandTurnTest, WritesTheMappedPixelsOnly)
 	const TurnCase& c = GetParam();
 	// Sizes that are not multiples of the tile and cover thin bands too; the
 	// largest is shared over workers.
-	const int32 sizes[][2] = {{70, 131}, {1, 1}, {200, 3}, {129, 64}, {4, 4}, {5, 7},
-		{kSharedColumns, kSharedRows}};
-	for (const auto& size : sizes) for (bool paper : {false, true}) {
-		int32 cw = size[0];
-		int32 ch = size[1];
-		BandWorkers* workers = cw == kSharedColumns ? SharedWorkers() : nullptr;
-		TestRaster src(cw + 1, ch + 1, true);
-		if (paper)
-			src.Whiten();
-		bool quarter = c.turn == Turn::kClockwise || c.turn == Turn::kCounterClockwise;
-		bool inPlace = c.turn == Turn::kRotate180InPlace;
-		TestRaster dst(quarter ? ch + 1 : cw + 1, quarter ? cw + 1 : ch + 1, false);
-		if (inPlace) {
-			dst = src;
-			BandTransform::Rotate180InPlace(dst.Raster(), cw, ch, c.color, workers);
-		} else if (c.turn == Turn::kRotate180) {
-			BandTransform::Rotate180(src.Raster(), dst.Raster(), cw, ch, c.color);
-		} else if (c.turn == Turn::kClockwise) {
-			BandTransform::QuarterClockwise(src.Raster(), dst.Raster(), cw, ch, c.color,
-				workers);
-		} else {
-			BandTransform::QuarterCounterClockwise(src.Raster(), dst.Raster(), cw, ch,
-				c.color, workers);
-		}
+	const int32 sizes[][2] = {
+		{70, 131}, {1, 1}, {200, 3}, {129, 64}, {4, 4}, {5, 7}, {kSharedColumns, kSharedRows}};
+	for (const auto& size : sizes)
+		for (bool paper : {false, true}) {
+			int32 cw = size[0];
+			int32 ch = size[1];
+			BandWorkers* workers = cw == kSharedColumns ? SharedWorkers() : nullptr;
+			TestRaster src(cw + 1, ch + 1, true);
+			if (paper)
+				src.Whiten();
+			bool quarter = c.turn == Turn::kClockwise || c.turn == Turn::kCounterClockwise;
+			bool inPlace = c.turn == Turn::kRotate180InPlace;
+			TestRaster dst(quarter ? ch + 1 : cw + 1, quarter ? cw + 1 : ch + 1, false);
+			if (inPlace) {
+				dst = src;
+				BandTransform::Rotate180InPlace(dst.Raster(), cw, ch, c.color, workers);
+			} else if (c.turn == Turn::kRotate180) {
+				BandTransform::Rotate180(src.Raster(), dst.Raster(), cw, ch, c.color);
+			} else if (c.turn == Turn::kClockwise) {
+				BandTransform::QuarterClockwise(
+					src.Raster(), dst.Raster(), cw, ch, c.color, workers);
+			} else {
+				BandTransform::QuarterCounterClockwise(
+					src.Raster(), dst.Raster(), cw, ch, c.color, workers);
+			}
 
-		// In place, the last row and column take the first ones' pixels.
-		int32 writtenColumns = quarter ? ch : cw + (inPlace ? 1 : 0);
-		int32 writtenRows = quarter ? cw : ch + (inPlace ? 1 : 0);
-		for (int32 y = 0; y < dst.rows; y++) {
-			for (int32 x = 0; x < dst.columns; x++) {
-				uint32 expected = kSentinel;
-				if (x < writtenColumns && y < writtenRows) {
-					if (!quarter)
-						expected = src.At(cw - x, ch - y);
-					else if (c.turn == Turn::kClockwise)
-						expected = src.At(y, ch - x);
-					else
-						expected = src.At(cw - y, x);
-					if (c.color == BandColor::kGray)
-						expected = BandTransform::Gray(expected);
+			// In place, the last row and column take the first ones' pixels.
+			int32 writtenColumns = quarter ? ch : cw + (inPlace ? 1 : 0);
+			int32 writtenRows = quarter ? cw : ch + (inPlace ? 1 : 0);
+			for (int32 y = 0; y < dst.rows; y++) {
+				for (int32 x = 0; x < dst.columns; x++) {
+					uint32 expected = kSentinel;
+					if (x < writtenColumns && y < writtenRows) {
+						if (!quarter)
+							expected = src.At(cw - x, ch - y);
+						else if (c.turn == Turn::kClockwise)
+							expected = src.At(y, ch - x);
+						else
+							expected = src.At(cw - y, x);
+						if (c.color == BandColor::kGray)
+							expected = BandTransform::Gray(expected);
+					}
+					ASSERT_EQ(expected, dst.At(x, y))
+						<< c.name << " " << cw << "x" << ch << (paper ? " paper" : "") << " at "
+						<< x << "," << y;
 				}
-				ASSERT_EQ(expected, dst.At(x, y)) << c.name << " " << cw << "x" << ch
-					<< (paper ? " paper" : "") << " at " << x << "," << y;
 			}
 		}
-	}
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTurns, BandTurnTest, testing::ValuesIn(kTurnCases),

@@ -19,8 +19,8 @@ TEST(BandWorkersTest, RunsEveryIndexOnceBeforeReturning)
 			std::vector<std::atomic<int32>> runs(count);
 			workers.Run(count, [&](int32 i) { runs[i].fetch_add(1); });
 			for (int32 i = 0; i < count; i++)
-				ASSERT_EQ(1, runs[i].load()) << helpers << " helpers, job of " << count
-					<< ", index " << i;
+				ASSERT_EQ(1, runs[i].load())
+					<< helpers << " helpers, job of " << count << ", index " << i;
 		}
 	}
 }

@@ -63,8 +63,8 @@ MarkedJob(const OrientationCase& c)
 		{BRect(30.5f, 40.5f, 33.25f, 47), make_color(90, 60, 10)},
 	};
 	Record whole = {BRect(0, 0, 60, 90), BPoint(0, 0), marks};
-	Record other = {BRect(0, 0, 60, 90), BPoint(0, 0),
-		{{BRect(0, 0, 60, 90), make_color(0, 0, 0)}}};
+	Record other = {
+		BRect(0, 0, 60, 90), BPoint(0, 0), {{BRect(0, 0, 60, 90), make_color(0, 0, 0)}}};
 	// The marked page is page 2, between pages that are all black.
 	spec.pages = {{other}, {whole}, {other}};
 	return spec;
@@ -76,8 +76,7 @@ std::unique_ptr<BBitmap>
 ReferencePage(SpoolFile* spool, int32 page)
 {
 	BRect printable = spool->PrintableRect();
-	BRect bounds(0, 0, ceilf(printable.Width() * kScale),
-		ceilf(printable.Height() * kScale));
+	BRect bounds(0, 0, ceilf(printable.Width() * kScale), ceilf(printable.Height() * kScale));
 	auto bitmap = std::make_unique<BBitmap>(bounds, B_RGBA32, true);
 	BView* view = new BView(bounds, nullptr, 0, B_WILL_DRAW);
 	bitmap->Lock();
@@ -86,7 +85,7 @@ ReferencePage(SpoolFile* spool, int32 page)
 	view->FillRect(view->Bounds());
 	view->SetScale(kScale);
 	BRect slot = BRect(0, 0, printable.Width(), printable.Height())
-		.OffsetToCopy(0, printable.Height() * (page - 1));
+					 .OffsetToCopy(0, printable.Height() * (page - 1));
 	view->SetOrigin(-slot.left, -slot.top);
 	for (int32 i = 0; i < spool->CountPictures(); i++) {
 		PictureSpool* picture = spool->GetPicture(i);
@@ -105,8 +104,10 @@ uint32
 WordAt(const BBitmap* bitmap, int32 x, int32 y)
 {
 	uint32 word;
-	memcpy(&word, static_cast<const uint8*>(bitmap->Bits())
-		+ (size_t)y * bitmap->BytesPerRow() + 4 * (size_t)x, 4);
+	memcpy(&word,
+		static_cast<const uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow()
+			+ 4 * (size_t)x,
+		4);
 	return word;
 }
 
@@ -130,7 +131,7 @@ FirstColourPixel(const BBitmap* band)
 
 class OrientationTest : public testing::TestWithParam<OrientationCase> {};
 
-}  // namespace
+} // namespace
 
 
 TEST_P(OrientationTest, StackedBandsShowThePageTurned)
@@ -160,8 +161,8 @@ TEST_P(OrientationTest, StackedBandsShowThePageTurned)
 		ASSERT_NE(nullptr, band);
 		if (!c.color) {
 			BPoint colour = FirstColourPixel(band);
-			EXPECT_EQ(-1, colour.x) << "band " << bands << " keeps colour at "
-				<< colour.x << "," << colour.y;
+			EXPECT_EQ(-1, colour.x)
+				<< "band " << bands << " keeps colour at " << colour.x << "," << colour.y;
 		}
 		int32 top = (int32)frame.top;
 		int32 rows = (int32)ceilf(frame.Height());

@@ -61,7 +61,7 @@ PlainJob(float width, float height, int64 xres = 72, int64 yres = 72)
 	return spec;
 }
 
-}  // namespace
+} // namespace
 
 
 TEST(ScaleInfoTest, DrawScaleFollowsTheLargerResolution)
@@ -71,8 +71,11 @@ TEST(ScaleInfoTest, DrawScaleFollowsTheLargerResolution)
 		int64 resolution;
 		float scale;
 	} cases[] = {
-		{360, 120, 360, 5}, {720, 720, 720, 10}, {1440, 720, 1440, 20},
-		{120, 360, 360, 5}, {0, 0, 0, 0},
+		{360, 120, 360, 5},
+		{720, 720, 720, 10},
+		{1440, 720, 1440, 20},
+		{120, 360, 360, 5},
+		{0, 0, 0, 0},
 	};
 	for (const auto& c : cases) {
 		ScaleInfo info(c.x, c.y);
@@ -137,8 +140,12 @@ TEST_F(RasterSpoolTest, TurnsAShortLastBandWithinItsBitmap)
 	struct {
 		bool landscape, rotate180, color;
 	} cases[] = {
-		{false, true, true}, {false, true, false}, {true, false, true},
-		{true, false, false}, {true, true, true}, {true, true, false},
+		{false, true, true},
+		{false, true, false},
+		{true, false, true},
+		{true, false, false},
+		{true, true, true},
+		{true, true, false},
 		{false, false, false},
 	};
 	for (const auto& c : cases) {
@@ -243,9 +250,14 @@ TEST_F(RasterSpoolTest, DrawsOnlyPicturesInsideTheirPageSlot)
 		int32 x, y;
 		uint32 expected;
 	} probes[] = {
-		{1, 15, 15, Word(kRed)}, {1, 0, 0, kWhite}, {1, 55, 55, kWhite},
-		{1, 55, 95, kWhite}, {1, 35, 35, kWhite},
-		{2, 35, 35, Word(kGreen)}, {2, 15, 15, kWhite}, {2, 55, 5, kWhite},
+		{1, 15, 15, Word(kRed)},
+		{1, 0, 0, kWhite},
+		{1, 55, 55, kWhite},
+		{1, 55, 95, kWhite},
+		{1, 35, 35, kWhite},
+		{2, 35, 35, Word(kGreen)},
+		{2, 15, 15, kWhite},
+		{2, 55, 5, kWhite},
 	};
 	for (int32 page = 1; page <= 2; page++) {
 		ASSERT_TRUE(fRaster.SetToPage(page));
@@ -316,8 +328,7 @@ TEST(RasterSpoolPixelTest, PixelOperationsMoveRawWords)
 	memset(bitmap.Bits(), 0, bitmap.BitsLength());
 
 	RasterSpool::WriteColorPixel(&bitmap, 3, 2, make_color(1, 2, 3, 4));
-	const uint8* bytes = static_cast<const uint8*>(bitmap.Bits())
-		+ 2 * bitmap.BytesPerRow() + 12;
+	const uint8* bytes = static_cast<const uint8*>(bitmap.Bits()) + 2 * bitmap.BytesPerRow() + 12;
 	EXPECT_EQ(0, memcmp(bytes, "\x01\x02\x03\x04", 4)) << "no channel reordered";
 
 	RasterSpool::WriteGrayPixel(&bitmap, 1, 1, make_color(10, 20, 31, 77));

@@ -14,8 +14,11 @@ namespace {
 
 class MarkView : public BView {
 public:
-	explicit MarkView(const std::vector<Mark>& marks)
-		: BView(BRect(0, 0, 2000, 2000), "marks", 0, B_WILL_DRAW), fMarks(marks) {}
+	explicit MarkView(const std::vector<Mark>& marks) :
+		BView(BRect(0, 0, 2000, 2000), "marks", 0, B_WILL_DRAW),
+		fMarks(marks)
+	{
+	}
 
 	void Draw(BRect) override
 	{
@@ -44,7 +47,7 @@ Settings(const JobSpec& spec)
 	return NewJobSettings(settings);
 }
 
-}  // namespace
+} // namespace
 
 
 TestSpool::TestSpool() = default;

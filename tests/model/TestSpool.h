@@ -16,7 +16,7 @@ class BFile;
 class SpoolFile;
 
 struct Mark {
-	BRect rect;          // in the recorded view's coordinates
+	BRect rect; // in the recorded view's coordinates
 	rgb_color color;
 };
 

@@ -30,7 +30,7 @@ ExpectResolution(const char* resolution)
 	return std::string("expect #5 \"Resolution: ") + resolution + " dpi\"\n";
 }
 
-}	// namespace
+} // namespace
 
 
 // A medium starts at its default, and a change of medium or of mode starts
@@ -79,13 +79,13 @@ TEST(MediaQuality, SliderLabelAndPictureFollowMediumModeAndPosition)
 	EXPECT_FALSE(Has(settings, kXRes));
 	EXPECT_FALSE(Has(settings, kYRes));
 	for (int32 i = 0; i < number; i++) {
-		std::unique_ptr<BBitmap> shown(ReadSnapshot(
-			run.SnapshotPath(("step-" + std::to_string(i) + ".png").c_str())));
+		std::unique_ptr<BBitmap> shown(
+			ReadSnapshot(run.SnapshotPath(("step-" + std::to_string(i) + ".png").c_str())));
 		ASSERT_NE(shown, nullptr);
 		EXPECT_TRUE(ShowsPicture(*shown, *steps[i].picture, PageSetupFrames::Quality()))
 			<< "step " << i;
-		EXPECT_TRUE(ShowsPicture(*shown, i < 8 ? kModeColor : kModeMono,
-			PageSetupFrames::Mode())) << "step " << i;
+		EXPECT_TRUE(ShowsPicture(*shown, i < 8 ? kModeColor : kModeMono, PageSetupFrames::Mode()))
+			<< "step " << i;
 	}
 }
 
@@ -117,9 +117,8 @@ TEST(MediaQuality, LoadingKeepsAValidStoredPositionOnly)
 		settings.AddBool(kPrintingColor.name, c.colour);
 		SetupRun run;
 		ScriptOutcome outcome = run.Window(SAMPLE_MODEL, 0, &settings,
-			std::string("wait \"Page Setup\"\nselect tabview Option\n")
-				+ "expect \"Paper type\" \"" + c.medium + "\"\n"
-				+ "expect Color " + (c.colour ? "1" : "0") + "\n"
+			std::string("wait \"Page Setup\"\nselect tabview Option\n") + "expect \"Paper type\" \""
+				+ c.medium + "\"\n" + "expect Color " + (c.colour ? "1" : "0") + "\n"
 				+ "expect Quality " + c.position + "\n" + ExpectResolution(c.resolution)
 				+ "click Save\n");
 		EXPECT_EQ(outcome.status, B_OK) << outcome.message.String();
@@ -144,14 +143,12 @@ TEST(MediaQuality, AnAddonWithoutColourForcesMonochrome)
 		"expect Color disabled\n"
 		"expect Monochrome 1\n"
 		"expect Quality 1\n"
-		+ ExpectResolution("600 x 600")
-		+ "slide Quality 0\n"
-		+ ExpectResolution("300 x 150")
-		+ "snapshot mono.png\n"
-		"click Save\n");
+			+ ExpectResolution("600 x 600") + "slide Quality 0\n" + ExpectResolution("300 x 150")
+			+ "snapshot mono.png\n"
+			  "click Save\n");
 	ASSERT_EQ(outcome.status, B_OK) << outcome.message.String();
-	EXPECT_TRUE(Holds(settings, {{kPaperFeeder, -1}, {kPaperKind, 0}, {kPrintingColor, 0},
-		{kQuality, 0}}));
+	EXPECT_TRUE(
+		Holds(settings, {{kPaperFeeder, -1}, {kPaperKind, 0}, {kPrintingColor, 0}, {kQuality, 0}}));
 	std::unique_ptr<BBitmap> shown(ReadSnapshot(run.SnapshotPath("mono.png")));
 	ASSERT_NE(shown, nullptr);
 	EXPECT_TRUE(ShowsPicture(*shown, kModeMono, PageSetupFrames::Mode()));

@@ -43,7 +43,7 @@ ConfigPage(SetupRun& run, uint8 unit, BMessage* given, const std::string& script
 	return std::unique_ptr<BMessage>(result);
 }
 
-}	// namespace
+} // namespace
 
 
 // Every control at its default, the user-defined item at the minimum size,
@@ -89,15 +89,26 @@ TEST(PageSetupWindow, EmptySettingsShowTheDefaultsAndSaveEveryKey)
 	ASSERT_NE(saved, nullptr);
 	EXPECT_EQ(saved->what, BPrintJob::kJobDone);
 	EXPECT_TRUE(given.IsEmpty());
-	EXPECT_TRUE(Holds(*saved, {
-		{kPaperFeeder, 0}, {kCopies, 1}, {kCollateOrder, 0}, {kReverseOrder, 0},
-		{kRotate180, 0}, {kPaperKind, 0}, {kPrintingColor, 1}, {kQuality, 1},
-		{kInternalScaling, 100}, {kPaperSize, 5}, {kUserPaperWidth, 3.5},
-		{kUserPaperHeight, 3.5}, {kPrintableStyle, 1}, {kOrientation, 0}, {kScaling, 100},
-	}));
+	EXPECT_TRUE(Holds(*saved,
+		{
+			{kPaperFeeder, 0},
+			{kCopies, 1},
+			{kCollateOrder, 0},
+			{kReverseOrder, 0},
+			{kRotate180, 0},
+			{kPaperKind, 0},
+			{kPrintingColor, 1},
+			{kQuality, 1},
+			{kInternalScaling, 100},
+			{kPaperSize, 5},
+			{kUserPaperWidth, 3.5},
+			{kUserPaperHeight, 3.5},
+			{kPrintableStyle, 1},
+			{kOrientation, 0},
+			{kScaling, 100},
+		}));
 	EXPECT_TRUE(SameRect(GetPaperRect(0, 5, 3.5, 3.5, true, true), RectOf(*saved, kPaperRect)));
-	EXPECT_TRUE(SameRect(GetPrintRect(0, 5, 3.5, 3.5, true, true),
-		RectOf(*saved, kPrintableRect)));
+	EXPECT_TRUE(SameRect(GetPrintRect(0, 5, 3.5, 3.5, true, true), RectOf(*saved, kPrintableRect)));
 	EXPECT_EQ(KeysOf(*saved).size(), 17u);
 	EXPECT_FALSE(Has(*saved, kXRes));
 	EXPECT_FALSE(Has(*saved, kYRes));
@@ -136,10 +147,12 @@ TEST(PageSetupWindow, DiscardingKeepsOnlyTheKeysLoadingAdds)
 		ScriptOutcome outcome = run.Window(SAMPLE_MODEL, kInches, &settings, script);
 		EXPECT_EQ(outcome.status, B_OK) << outcome.message.String();
 		EXPECT_EQ(settings.what, BPrintJob::kJobRejected) << c.end;
-		EXPECT_EQ(KeysOf(settings), (std::set<std::string>{kCollateOrder.name,
-			kReverseOrder.name, kRotate180.name, kOrientation.name})) << c.end;
-		EXPECT_TRUE(Holds(settings, {{kCollateOrder, 0}, {kReverseOrder, 0}, {kRotate180, 0},
-			{kOrientation, 0}}));
+		EXPECT_EQ(KeysOf(settings),
+			(std::set<std::string>{
+				kCollateOrder.name, kReverseOrder.name, kRotate180.name, kOrientation.name}))
+			<< c.end;
+		EXPECT_TRUE(Holds(settings,
+			{{kCollateOrder, 0}, {kReverseOrder, 0}, {kRotate180, 0}, {kOrientation, 0}}));
 
 		BMessage given(c.givenWhat);
 		EXPECT_EQ(ConfigPage(run, kInches, &given, script), nullptr) << c.end;
@@ -169,8 +182,8 @@ TEST(PageSetupWindow, CentimetresTakeStoredUserSizesIntoTheLimits)
 		"wait \"Page Setup\"\n"
 		"click Save\n");
 	ASSERT_NE(saved, nullptr);
-	EXPECT_TRUE(Holds(*saved, {{kPaperSize, 5}, {kUserPaperWidth, cm.maxWidth},
-		{kUserPaperHeight, cm.minHeight}}));
+	EXPECT_TRUE(Holds(*saved,
+		{{kPaperSize, 5}, {kUserPaperWidth, cm.maxWidth}, {kUserPaperHeight, cm.minHeight}}));
 }
 
 
@@ -212,8 +225,8 @@ TEST(PageSetupWindow, PaperSizesListedAndUserDefined)
 		"click Centered\n"
 		"click Save\n");
 	ASSERT_NE(user, nullptr);
-	EXPECT_TRUE(Holds(*user, {{kPaperSize, 0}, {kUserPaperWidth, 5}, {kUserPaperHeight, 7},
-		{kPrintableStyle, 0}}));
+	EXPECT_TRUE(Holds(*user,
+		{{kPaperSize, 0}, {kUserPaperWidth, 5}, {kUserPaperHeight, 7}, {kPrintableStyle, 0}}));
 	EXPECT_TRUE(SameRect(BRect(0, 0, 360, 504), RectOf(*user, kPaperRect)));
 	EXPECT_TRUE(SameRect(BRect(8.4, 39.6, 351.6, 464.4), RectOf(*user, kPrintableRect)));
 }
@@ -263,12 +276,13 @@ TEST(PageSetupWindow, ClosesItsSizeDialogWithIt)
 	for (const Case& c : cases) {
 		SetupRun run;
 		BMessage settings;
-		ScriptOutcome outcome = run.Window(SAMPLE_MODEL, kInches, &settings, std::string(
-			"wait \"Page Setup\"\n"
-			"choose \"Paper size\" \"User-define 3.50x3.50 inch\"\n"
-			"wait \"\"\n"
-			"type Width 5\n"
-			"wait \"Page Setup\"\n") + c.end);
+		ScriptOutcome outcome = run.Window(SAMPLE_MODEL, kInches, &settings,
+			std::string("wait \"Page Setup\"\n"
+						"choose \"Paper size\" \"User-define 3.50x3.50 inch\"\n"
+						"wait \"\"\n"
+						"type Width 5\n"
+						"wait \"Page Setup\"\n")
+				+ c.end);
 		EXPECT_EQ(outcome.status, B_OK) << outcome.message.String();
 		EXPECT_FALSE(BWindowServer::NewestWindow().IsValid()) << c.end;
 		EXPECT_EQ(settings.what, c.what) << c.end;

@@ -52,8 +52,8 @@ Holds(const BMessage& settings, const std::vector<ExpectedKey>& keys)
 		if (status != B_OK)
 			return ::testing::AssertionFailure() << "no \"" << name << "\" of its type";
 		if (found != expected.value) {
-			return ::testing::AssertionFailure() << "\"" << name << "\" is " << found
-				<< ", not " << expected.value;
+			return ::testing::AssertionFailure()
+				<< "\"" << name << "\" is " << found << ", not " << expected.value;
 		}
 	}
 	return ::testing::AssertionSuccess();

@@ -12,8 +12,7 @@
 #include "PrinterInfo.h"
 
 
-TestPrinter::TestPrinter(const char* model, uint8 unit)
-	:
+TestPrinter::TestPrinter(const char* model, uint8 unit) :
 	fNode(fFolder.Path().c_str())
 {
 	PrinterInfo info;
@@ -46,8 +45,8 @@ SetupRun::Stop()
 
 
 ScriptOutcome
-SetupRun::ConfigPage(const char* model, uint8 unit, BMessage* given, const std::string& script,
-	BMessage** result)
+SetupRun::ConfigPage(
+	const char* model, uint8 unit, BMessage* given, const std::string& script, BMessage** result)
 {
 	TestPrinter printer(model, unit);
 	return Play(script, [&] { *result = config_page(printer.Node(), given); });
@@ -85,8 +84,8 @@ SnapshotPixel(const BBitmap& bitmap, int32 x, int32 y)
 // Whether the picture placed at (left, top) matches every snapshot pixel in
 // clip; *compared counts them.
 bool
-MatchesAt(const BBitmap& snapshot, const SettingPicture& picture, int32 left, int32 top,
-	BRect clip, int32* compared)
+MatchesAt(const BBitmap& snapshot, const SettingPicture& picture, int32 left, int32 top, BRect clip,
+	int32* compared)
 {
 	*compared = 0;
 	for (int32 y = 0; y < picture.height; y++) {
@@ -117,7 +116,7 @@ InTab(BRect frame)
 	return frame.OffsetByCopy(origin.x, origin.y);
 }
 
-}	// namespace
+} // namespace
 
 
 ::testing::AssertionResult
@@ -132,8 +131,9 @@ ShowsPicture(const BBitmap& snapshot, const SettingPicture& picture, BRect frame
 				return ::testing::AssertionSuccess();
 		}
 	}
-	return ::testing::AssertionFailure() << picture.name << " is not shown in BRect("
-		<< frame.left << ", " << frame.top << ", " << frame.right << ", " << frame.bottom << ")";
+	return ::testing::AssertionFailure()
+		<< picture.name << " is not shown in BRect(" << frame.left << ", " << frame.top << ", "
+		<< frame.right << ", " << frame.bottom << ")";
 }
 
 
@@ -168,7 +168,8 @@ PageSetupFrames::Quality()
 
 SampleLimits::SampleLimits(uint8 unit)
 {
-	auto convert = [unit](uint32 dots) { return unit == 1 ? ScreenToCm(dots) : ScreenToInch(dots); };
+	auto convert = [unit](
+					   uint32 dots) { return unit == 1 ? ScreenToCm(dots) : ScreenToInch(dots); };
 	minWidth = convert(1260);
 	minHeight = convert(1260);
 	maxWidth = convert(3420);

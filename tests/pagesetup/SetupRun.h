@@ -43,8 +43,7 @@ public:
 	SetupRun();
 	std::string SnapshotPath(const char* name) const { return fFolder / name; }
 
-	template<typename Run>
-	ScriptOutcome Play(const std::string& script, Run run)
+	template <typename Run> ScriptOutcome Play(const std::string& script, Run run)
 	{
 		Start(script);
 		run();
@@ -56,8 +55,8 @@ public:
 	ScriptOutcome ConfigPage(const char* model, uint8 unit, BMessage* given,
 		const std::string& script, BMessage** result);
 	// A page setup window, loaded with model, run by Go on settings.
-	ScriptOutcome Window(const char* model, uint8 unit, BMessage* settings,
-		const std::string& script);
+	ScriptOutcome Window(
+		const char* model, uint8 unit, BMessage* settings, const std::string& script);
 
 private:
 	void Start(const std::string& script);
@@ -72,8 +71,8 @@ BBitmap* ReadSnapshot(const std::string& path);
 // Whether the snapshot shows picture in frame (window coordinates): placed
 // somewhere with its top-left corner in the frame, every pixel of it that
 // lies in the frame as the picture has it, and most of it in the frame.
-::testing::AssertionResult ShowsPicture(const BBitmap& snapshot, const SettingPicture& picture,
-	BRect frame);
+::testing::AssertionResult ShowsPicture(
+	const BBitmap& snapshot, const SettingPicture& picture, BRect frame);
 
 // Where the page setup window's pictures are, in window coordinates.
 struct PageSetupFrames {

@@ -21,17 +21,21 @@ MODEL_DATA const ModelListRow support_paper_feeder[] = {{-1, nullptr}};
 MODEL_DATA const uint8 SupportColorPrint = 1;
 MODEL_DATA const ModelListRow support_paper_feeder[] = {{0, "Tray"}, {-1, nullptr}};
 MODEL_DATA const ModelListRow support_paper_media[] = {
-	{0, "Plain"}, {1, "Glossy"}, {-1, nullptr},
+	{0, "Plain"},
+	{1, "Glossy"},
+	{-1, nullptr},
 };
 #endif
 
 #ifndef SETUP_MODEL_NO_QUALITY_COLOR
 MODEL_DATA const ModelQualityRow support_quality_color[] = {
-	{"Draft", 360, 180, 0, 0}, {"Fine", 720, 720, 0, 0},
+	{"Draft", 360, 180, 0, 0},
+	{"Fine", 720, 720, 0, 0},
 };
 #endif
 MODEL_DATA const ModelQualityRow support_quality_mono[] = {
-	{"Draft", 300, 150, 0, 0}, {"Fine", 600, 600, 0, 0},
+	{"Draft", 300, 150, 0, 0},
+	{"Fine", 600, 600, 0, 0},
 };
 
 #if defined(SETUP_MODEL_MONO)

@@ -42,8 +42,7 @@ struct DialogRun {
 // Shows a dialog of the sample's limits in unit, filled with 8.5 by 11,
 // plays script on it until it has closed, and gives what the recorder got.
 DialogRun
-PlayDialog(uint8 unit, const std::string& script, bool withReply = true,
-	bool withTarget = true)
+PlayDialog(uint8 unit, const std::string& script, bool withReply = true, bool withTarget = true)
 {
 	// Its replies wait in its queue, all there once the dialog is gone.
 	BLooper* recorder = new BLooper;
@@ -52,9 +51,9 @@ PlayDialog(uint8 unit, const std::string& script, bool withReply = true,
 	DialogRun result;
 	int64 serial = BWindowServer::LastAppearance();
 	result.outcome = run.Play(script, [&] {
-		UserDefinePageDlg* dialog = new UserDefinePageDlg(unit, limits.minWidth,
-			limits.minHeight, limits.maxWidth, limits.maxHeight,
-			withReply ? new BMessage(kReply) : nullptr, withTarget ? recorder : nullptr);
+		UserDefinePageDlg* dialog = new UserDefinePageDlg(unit, limits.minWidth, limits.minHeight,
+			limits.maxWidth, limits.maxHeight, withReply ? new BMessage(kReply) : nullptr,
+			withTarget ? recorder : nullptr);
 		BMessenger window(dialog);
 		dialog->SetTo(8.5, 11);
 		dialog->Show();
@@ -71,7 +70,7 @@ PlayDialog(uint8 unit, const std::string& script, bool withReply = true,
 	return result;
 }
 
-}	// namespace
+} // namespace
 
 
 // Values within the limits (both included) are saved; a width out of range
@@ -100,16 +99,11 @@ TEST(UserDefinePageDlg, SavesValuesWithinTheLimitsAndNamesTheFirstOutside)
 		{1, "10", "112", "page height must be between 8.89 and 111.81 cm", "10", 0, 0},
 	};
 	for (const Case& c : cases) {
-		std::string script = std::string("wait \"\"\n")
-			+ "type Width \"" + c.width + "\"\n"
-			+ "type Height \"" + c.height + "\"\n"
-			+ "click Save\n";
+		std::string script = std::string("wait \"\"\n") + "type Width \"" + c.width + "\"\n"
+			+ "type Height \"" + c.height + "\"\n" + "click Save\n";
 		if (c.alert[0] != '\0') {
-			script = script + "wait \"" + c.alert + "\"\n"
-				+ "click ok\n"
-				+ "wait \"\"\n"
-				+ "expect Width \"" + c.widthShown + "\"\n"
-				+ "click Discard\n";
+			script = script + "wait \"" + c.alert + "\"\n" + "click ok\n" + "wait \"\"\n"
+				+ "expect Width \"" + c.widthShown + "\"\n" + "click Discard\n";
 		}
 		DialogRun run = PlayDialog(c.unit, script);
 		EXPECT_EQ(run.outcome.status, B_OK) << run.outcome.message.String();
@@ -141,15 +135,16 @@ TEST(UserDefinePageDlg, TakesDigitsAndAPointAndDiscardsWithOneReply)
 {
 	const char* ends[] = {"click Discard\n", "close\n"};
 	for (const char* end : ends) {
-		DialogRun run = PlayDialog(0, std::string(
-			"wait \"\"\n"
-			"expect Width 8.50\n"
-			"expect Height 11.00\n"
-			"type Width \"a-1b,2.5 x\"\n"
-			"expect Width 12.5\n"
-			"type Height .5.\n"
-			"key Tab\n"
-			"expect Height 0.5\n") + end);
+		DialogRun run = PlayDialog(0,
+			std::string("wait \"\"\n"
+						"expect Width 8.50\n"
+						"expect Height 11.00\n"
+						"type Width \"a-1b,2.5 x\"\n"
+						"expect Width 12.5\n"
+						"type Height .5.\n"
+						"key Tab\n"
+						"expect Height 0.5\n")
+				+ end);
 		EXPECT_EQ(run.outcome.status, B_OK) << run.outcome.message.String();
 		ASSERT_EQ(run.replies.size(), 1u) << end;
 		int32 result = 0;
@@ -166,8 +161,8 @@ TEST(UserDefinePageDlg, WithoutReplyOrTargetOnlyCloses)
 	const char* buttons[] = {"click Save\n", "click Discard\n"};
 	for (const char* button : buttons) {
 		for (bool withReply : {false, true}) {
-			DialogRun run = PlayDialog(0, std::string("wait \"\"\n") + button, withReply,
-				!withReply);
+			DialogRun run =
+				PlayDialog(0, std::string("wait \"\"\n") + button, withReply, !withReply);
 			EXPECT_EQ(run.outcome.status, B_OK) << run.outcome.message.String();
 			EXPECT_TRUE(run.replies.empty()) << button;
 		}

@@ -50,7 +50,7 @@ TEST(OutputName, JobsAreNumberedInTurnPassingOverFilesThatExist)
 	printer.WriteAttr(kPdfJobNumber.name, kPdfJobNumber.type, 0, &damaged, sizeof(damaged));
 	EXPECT_EQ(OutputName::NextJob(&printer, pattern), 1);
 	int32 stored = 0;
-	EXPECT_EQ(printer.ReadAttr(kPdfJobNumber.name, kPdfJobNumber.type, 0, &stored,
-		sizeof(stored)), (ssize_t)sizeof(stored));
+	EXPECT_EQ(printer.ReadAttr(kPdfJobNumber.name, kPdfJobNumber.type, 0, &stored, sizeof(stored)),
+		(ssize_t)sizeof(stored));
 	EXPECT_EQ(stored, 1);
 }

@@ -31,5 +31,4 @@ struct PdfRaster {
 };
 
 // Renders every page of path at dpi into folder; one raster per page.
-std::vector<PdfRaster> RenderPdf(const std::string& path, int32 dpi,
-	const std::string& folder);
+std::vector<PdfRaster> RenderPdf(const std::string& path, int32 dpi, const std::string& folder);

@@ -56,8 +56,7 @@ std::string
 PagesShown(const std::string& text)
 {
 	std::string pages;
-	for (size_t at = text.find("Page "); at != std::string::npos;
-		at = text.find("Page ", at + 1)) {
+	for (size_t at = text.find("Page "); at != std::string::npos; at = text.find("Page ", at + 1)) {
 		size_t end = text.find('.', at);
 		pages += (pages.empty() ? "" : " ") + text.substr(at + 5, end - at - 5);
 	}
@@ -104,8 +103,8 @@ TEST_F(PrintToPdfTest, PagesTextAndPaperSizeAsTheJobHasThem)
 		// The list chooses the pages, they are laid on sheets, the sheets
 		// are ordered and copied.
 		{"a list two to a sheet in reverse, two copies",
-			{five, "--pages", "2-5", "--n-up", "2", "--reverse", "--copies", "2"},
-			"597.6 x 842.4", {"4 5", "4 5", "2 3", "2 3"}},
+			{five, "--pages", "2-5", "--n-up", "2", "--reverse", "--copies", "2"}, "597.6 x 842.4",
+			{"4 5", "4 5", "2 3", "2 3"}},
 	};
 	int n = 0;
 	for (const auto& c : cases) {
@@ -135,7 +134,8 @@ TEST_F(PrintToPdfTest, EachJobHasAFileOfItsOwn)
 		RunResult printed = Print("Files", {"--test-page"});
 		ASSERT_EQ(printed.status, 0) << printed.err;
 		EXPECT_NE(printed.out.find("written to " + Work("job-" + std::to_string(job) + ".pdf")),
-			std::string::npos) << printed.out;
+			std::string::npos)
+			<< printed.out;
 	}
 	EXPECT_EQ(ReadPdfInfo(Work("job-1.pdf")).pages, 1);
 	EXPECT_EQ(ReadPdfInfo(Work("job-2.pdf")).pages, 1);
@@ -221,9 +221,9 @@ TEST_F(PrintToPdfTest, AddPrinterKeepsTheOutputFromTheRoot)
 		AddPrinter(printer, c.output);
 		EXPECT_EQ(StringAttr(PrinterPath(printer), PrinterRecordSpace::kPdfPath.name), c.kept);
 	}
-	for (const std::vector<std::string>& refused : std::vector<std::vector<std::string>>{
-			{"--output"}, {"--output", ""}, {"--output", "/srv/pdf/"},
-			{"--output", "/" + std::string(2000, 'x')}}) {
+	for (const std::vector<std::string>& refused :
+		std::vector<std::vector<std::string>>{{"--output"}, {"--output", ""},
+			{"--output", "/srv/pdf/"}, {"--output", "/" + std::string(2000, 'x')}}) {
 		std::vector<std::string> args = {"add-printer", "Refused", "--model", "PDF Printer"};
 		args.insert(args.end(), refused.begin(), refused.end());
 		RunResult result = Run(args);

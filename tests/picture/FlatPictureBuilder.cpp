@@ -5,14 +5,16 @@
 #include <PictureFormat.h>
 #include <PictureOp.h>
 
-void FlatPictureBuilder::PutUInt32(uint32 value)
+void
+FlatPictureBuilder::PutUInt32(uint32 value)
 {
 	for (int i = 0; i < 4; i++)
 		fOps.push_back((uint8)(value >> (8 * i)));
 }
 
 
-void FlatPictureBuilder::PutFloat(float value)
+void
+FlatPictureBuilder::PutFloat(float value)
 {
 	uint32 bits;
 	memcpy(&bits, &value, 4);
@@ -20,8 +22,8 @@ void FlatPictureBuilder::PutFloat(float value)
 }
 
 
-void FlatPictureBuilder::OpHeader(uint32 code, size_t floats, size_t ints, size_t bytes,
-	uint32 kind)
+void
+FlatPictureBuilder::OpHeader(uint32 code, size_t floats, size_t ints, size_t bytes, uint32 kind)
 {
 	PutUInt32(code);
 	PutUInt32((uint32)floats);
@@ -32,8 +34,9 @@ void FlatPictureBuilder::OpHeader(uint32 code, size_t floats, size_t ints, size_
 }
 
 
-FlatPictureBuilder& FlatPictureBuilder::Op(uint32 code, std::vector<float> floats,
-	std::vector<int32> ints, std::vector<uint8> bytes)
+FlatPictureBuilder&
+FlatPictureBuilder::Op(
+	uint32 code, std::vector<float> floats, std::vector<int32> ints, std::vector<uint8> bytes)
 {
 	OpHeader(code, floats.size(), ints.size(), bytes.size(), PictureFormat::kAttachNone);
 	for (float f : floats)
@@ -45,8 +48,9 @@ FlatPictureBuilder& FlatPictureBuilder::Op(uint32 code, std::vector<float> float
 }
 
 
-FlatPictureBuilder& FlatPictureBuilder::NestedOp(uint32 code, std::vector<float> floats,
-	const std::vector<uint8>& picture)
+FlatPictureBuilder&
+FlatPictureBuilder::NestedOp(
+	uint32 code, std::vector<float> floats, const std::vector<uint8>& picture)
 {
 	OpHeader(code, floats.size(), 0, 0, PictureFormat::kAttachPicture);
 	for (float f : floats)
@@ -56,9 +60,9 @@ FlatPictureBuilder& FlatPictureBuilder::NestedOp(uint32 code, std::vector<float>
 }
 
 
-FlatPictureBuilder& FlatPictureBuilder::BitmapOp(std::vector<float> floats,
-	std::vector<float> bounds, int32 colorSpace, int32 bytesPerRow, uint32 length,
-	uint32 actualBytes)
+FlatPictureBuilder&
+FlatPictureBuilder::BitmapOp(std::vector<float> floats, std::vector<float> bounds, int32 colorSpace,
+	int32 bytesPerRow, uint32 length, uint32 actualBytes)
 {
 	OpHeader(kPicDrawBitmap, floats.size(), 0, 0, PictureFormat::kAttachBitmap);
 	for (float f : floats)
@@ -73,15 +77,17 @@ FlatPictureBuilder& FlatPictureBuilder::BitmapOp(std::vector<float> floats,
 }
 
 
-FlatPictureBuilder& FlatPictureBuilder::RawAttachment(uint32 kind)
+FlatPictureBuilder&
+FlatPictureBuilder::RawAttachment(uint32 kind)
 {
 	OpHeader(kPicPushState, 0, 0, 0, kind);
 	return *this;
 }
 
 
-FlatPictureBuilder& FlatPictureBuilder::Header(uint32 magic, uint32 version,
-	uint64 totalSize, uint32 opCount, uint32 reserved)
+FlatPictureBuilder&
+FlatPictureBuilder::Header(
+	uint32 magic, uint32 version, uint64 totalSize, uint32 opCount, uint32 reserved)
 {
 	fCustomHeader = true;
 	fMagic = magic;
@@ -93,7 +99,8 @@ FlatPictureBuilder& FlatPictureBuilder::Header(uint32 magic, uint32 version,
 }
 
 
-std::vector<uint8> FlatPictureBuilder::Build() const
+std::vector<uint8>
+FlatPictureBuilder::Build() const
 {
 	FlatPictureBuilder header;
 	uint64 total = PictureFormat::kHeaderSize + fOps.size();
@@ -110,12 +117,13 @@ std::vector<uint8> FlatPictureBuilder::Build() const
 }
 
 
-std::vector<uint8> FlatPictureBuilder::Nest(int32 levels)
+std::vector<uint8>
+FlatPictureBuilder::Nest(int32 levels)
 {
 	// The innermost picture fills a rectangle; each level draws the one inside.
 	std::vector<uint8> data = FlatPictureBuilder()
-		.Op(kPicFillRect, {0, 0, 3, 3}, {}, std::vector<uint8>(8, 0xff))
-		.Build();
+								  .Op(kPicFillRect, {0, 0, 3, 3}, {}, std::vector<uint8>(8, 0xff))
+								  .Build();
 	for (int32 i = 1; i < levels; i++)
 		data = FlatPictureBuilder().NestedOp(kPicDrawPicture, {1, 1}, data).Build();
 	return data;

@@ -11,13 +11,13 @@ class FlatPictureBuilder {
 public:
 	FlatPictureBuilder& Op(uint32 code, std::vector<float> floats = {},
 		std::vector<int32> ints = {}, std::vector<uint8> bytes = {});
-	FlatPictureBuilder& NestedOp(uint32 code, std::vector<float> floats,
-		const std::vector<uint8>& picture);
+	FlatPictureBuilder& NestedOp(
+		uint32 code, std::vector<float> floats, const std::vector<uint8>& picture);
 	FlatPictureBuilder& BitmapOp(std::vector<float> floats, std::vector<float> bounds,
 		int32 colorSpace, int32 bytesPerRow, uint32 length, uint32 actualBytes);
 	// Any header field can be overridden to test the reader's checks.
-	FlatPictureBuilder& Header(uint32 magic, uint32 version, uint64 totalSize,
-		uint32 opCount, uint32 reserved);
+	FlatPictureBuilder& Header(
+		uint32 magic, uint32 version, uint64 totalSize, uint32 opCount, uint32 reserved);
 	FlatPictureBuilder& RawAttachment(uint32 kind);
 
 	std::vector<uint8> Build() const;

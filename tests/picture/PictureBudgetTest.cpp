@@ -15,7 +15,8 @@ namespace {
 
 // levels pictures, each drawing the one below it copies times; the
 // innermost fills a one-pixel rectangle.
-BPicture Exponential(BView* view, int32 levels, int32 copies)
+BPicture
+Exponential(BView* view, int32 levels, int32 copies)
 {
 	BPicture level;
 	view->BeginPicture(&level);
@@ -32,7 +33,7 @@ BPicture Exponential(BView* view, int32 levels, int32 copies)
 	return level;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(PictureBudgetTest, ExponentialNestingStopsAtTheBudget)

@@ -47,7 +47,7 @@ protected:
 	}
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(PictureFormatTest, EveryPrefixFailsAndLeavesThePictureEmpty)
@@ -106,16 +106,16 @@ TEST_F(PictureFormatTest, HostileHeadersAreRefused)
 			PictureFormat::kMaxSize + 1, 0, 0},
 		{"huge claim, short data", PictureFormat::kMagic, PictureFormat::kVersion,
 			200ull * 1024 * 1024, 1, 0},
-		{"more ops than bytes", PictureFormat::kMagic, PictureFormat::kVersion, kHeader + 20,
-			2, 0},
+		{"more ops than bytes", PictureFormat::kMagic, PictureFormat::kVersion, kHeader + 20, 2, 0},
 		{"ops missing", PictureFormat::kMagic, PictureFormat::kVersion, kHeader + 20, 0, 0},
 		{"reserved set", PictureFormat::kMagic, PictureFormat::kVersion, kHeader + 20, 1, 7},
 	};
 	for (const Case& c : cases) {
-		std::vector<uint8> data = FlatPictureBuilder()
-			.Op(kPicPushState)
-			.Header(c.magic, c.version, c.totalSize, c.opCount, c.reserved)
-			.Build();
+		std::vector<uint8> data =
+			FlatPictureBuilder()
+				.Op(kPicPushState)
+				.Header(c.magic, c.version, c.totalSize, c.opCount, c.reserved)
+				.Build();
 		BPicture picture = NonEmpty();
 		EXPECT_NE(UnflattenBytes(picture, data), B_OK) << c.name;
 		EXPECT_EQ(picture._OpCount(), 0) << c.name;
@@ -134,13 +134,11 @@ TEST_F(PictureFormatTest, MalformedOpsAreRefused)
 		{"pattern too short", FlatPictureBuilder().Op(kPicFillRect, {0, 0, 5, 5}, {}, {0xff})},
 		{"odd polygon floats", FlatPictureBuilder().Op(kPicFillPolygon, {0, 0, 5}, {}, kSolid)},
 		{"shape verbs want more points",
-			FlatPictureBuilder().Op(kPicFillShape, {0, 0, 1, 1}, {kShapeMoveTo, kShapeBezierTo},
-				kSolid)},
-		{"unknown shape verb",
-			FlatPictureBuilder().Op(kPicStrokeShape, {0, 0}, {9}, kSolid)},
+			FlatPictureBuilder().Op(
+				kPicFillShape, {0, 0, 1, 1}, {kShapeMoveTo, kShapeBezierTo}, kSolid)},
+		{"unknown shape verb", FlatPictureBuilder().Op(kPicStrokeShape, {0, 0}, {9}, kSolid)},
 		{"font style without NUL", FlatPictureBuilder().Op(kPicSetFont, {12}, {}, noNul)},
-		{"empty font family",
-			FlatPictureBuilder().Op(kPicSetFont, {12}, {}, {0, 'B', 0})},
+		{"empty font family", FlatPictureBuilder().Op(kPicSetFont, {12}, {}, {0, 'B', 0})},
 		{"line array colours missing",
 			FlatPictureBuilder().Op(kPicStrokeLineArray, {0, 0, 1, 1, 2, 2, 3, 3}, {0})},
 		{"nested picture missing", FlatPictureBuilder().Op(kPicDrawPicture, {0, 0})},
@@ -155,8 +153,8 @@ TEST_F(PictureFormatTest, MalformedOpsAreRefused)
 	}
 
 	// A count that claims far more floats than there are bytes.
-	std::vector<uint8> data = FlatPictureBuilder().Op(kPicFillRect, {0, 0, 5, 5}, {}, kSolid)
-		.Build();
+	std::vector<uint8> data =
+		FlatPictureBuilder().Op(kPicFillRect, {0, 0, 5, 5}, {}, kSolid).Build();
 	const uint32 huge = 0x40000000;
 	memcpy(&data[PictureFormat::kHeaderSize + 4], &huge, 4);
 	BPicture picture;
@@ -169,15 +167,15 @@ TEST_F(PictureFormatTest, UnknownOpsAndOddFloatsAreKept)
 	const float nan = __builtin_nanf("");
 	const float inf = __builtin_inff();
 	std::vector<uint8> data = FlatPictureBuilder()
-		.Op(9999, {1, 2}, {3}, {4, 5})
-		.Op(kPicSetScale, {nan})
-		.Op(kPicFillRect, {nan, 0, inf, -inf}, {}, kSolid)
-		.Op(kPicStrokeLine, {0, 0, 1e30f, -1e30f}, {}, kSolid)
-		.Op(kPicDrawString, {inf, 3}, {}, {0xff, 0xfe, 'a'})
-		.Op(kPicSetDrawingMode, {}, {12345})
-		.Op(kPicPopState)
-		.Op(kPicPopState)
-		.Build();
+								  .Op(9999, {1, 2}, {3}, {4, 5})
+								  .Op(kPicSetScale, {nan})
+								  .Op(kPicFillRect, {nan, 0, inf, -inf}, {}, kSolid)
+								  .Op(kPicStrokeLine, {0, 0, 1e30f, -1e30f}, {}, kSolid)
+								  .Op(kPicDrawString, {inf, 3}, {}, {0xff, 0xfe, 'a'})
+								  .Op(kPicSetDrawingMode, {}, {12345})
+								  .Op(kPicPopState)
+								  .Op(kPicPopState)
+								  .Build();
 	BPicture picture;
 	ASSERT_EQ(UnflattenBytes(picture, data), B_OK);
 	EXPECT_EQ(picture._OpCount(), 8);
@@ -198,7 +196,7 @@ TEST_F(PictureFormatTest, UnknownOpsAndOddFloatsAreKept)
 TEST_F(PictureFormatTest, BitmapWhoseSizeDisagreesWithItsBytesIsRefused)
 {
 	const std::vector<float> where = {0, 0, 3, 1, 10, 10, 13, 11};
-	const std::vector<float> bounds = {0, 0, 3, 1};	// 4 x 2 pixels
+	const std::vector<float> bounds = {0, 0, 3, 1}; // 4 x 2 pixels
 	struct Case {
 		const char* name;
 		std::vector<float> bounds;
@@ -218,9 +216,10 @@ TEST_F(PictureFormatTest, BitmapWhoseSizeDisagreesWithItsBytesIsRefused)
 		{"huge bounds", {0, 0, 1e9f, 1e9f}, B_RGBA32, 16, 32, 32, false},
 	};
 	for (const Case& c : cases) {
-		std::vector<uint8> data = FlatPictureBuilder()
-			.BitmapOp(where, c.bounds, c.space, c.bytesPerRow, c.length, c.actual)
-			.Build();
+		std::vector<uint8> data =
+			FlatPictureBuilder()
+				.BitmapOp(where, c.bounds, c.space, c.bytesPerRow, c.length, c.actual)
+				.Build();
 		BPicture picture;
 		EXPECT_EQ(UnflattenBytes(picture, data) == B_OK, c.accepted) << c.name;
 	}

@@ -7,8 +7,7 @@
 #include <Shape.h>
 #include <View.h>
 
-SampleDrawing::SampleDrawing(BView* view)
-	:
+SampleDrawing::SampleDrawing(BView* view) :
 	fImage(new BBitmap(BRect(0, 0, 15, 11), B_RGBA32)),
 	fNested(new BPicture)
 {
@@ -38,7 +37,8 @@ SampleDrawing::~SampleDrawing()
 }
 
 
-BPicture SampleDrawing::Record(BView* view) const
+BPicture
+SampleDrawing::Record(BView* view) const
 {
 	BPicture picture;
 	view->BeginPicture(&picture);
@@ -48,7 +48,8 @@ BPicture SampleDrawing::Record(BView* view) const
 }
 
 
-void SampleDrawing::Draw(BView* view) const
+void
+SampleDrawing::Draw(BView* view) const
 {
 	DrawState(view);
 	DrawFigures(view);
@@ -57,7 +58,8 @@ void SampleDrawing::Draw(BView* view) const
 }
 
 
-void SampleDrawing::DrawState(BView* view) const
+void
+SampleDrawing::DrawState(BView* view) const
 {
 	view->SetHighColor(200, 30, 30);
 	view->SetLowColor(20, 20, 120);
@@ -84,7 +86,8 @@ void SampleDrawing::DrawState(BView* view) const
 }
 
 
-void SampleDrawing::DrawFigures(BView* view) const
+void
+SampleDrawing::DrawFigures(BView* view) const
 {
 	view->SetPenSize(1);
 	view->SetHighColor(0, 0, 0);
@@ -99,7 +102,8 @@ void SampleDrawing::DrawFigures(BView* view) const
 }
 
 
-void SampleDrawing::DrawOutlines(BView* view) const
+void
+SampleDrawing::DrawOutlines(BView* view) const
 {
 	view->BeginLineArray(3);
 	view->AddLine(BPoint(4, 120), BPoint(60, 120), make_color(255, 0, 0));
@@ -110,8 +114,7 @@ void SampleDrawing::DrawOutlines(BView* view) const
 	const BPoint triangle[] = {BPoint(70, 120), BPoint(100, 170), BPoint(40, 160)};
 	view->SetPenSize(2);
 	view->StrokePolygon(triangle, 3, false);
-	const BPoint box[] = {BPoint(110, 120), BPoint(150, 125), BPoint(145, 165),
-		BPoint(105, 150)};
+	const BPoint box[] = {BPoint(110, 120), BPoint(150, 125), BPoint(145, 165), BPoint(105, 150)};
 	view->FillPolygon(box, 4, B_MIXED_COLORS);
 
 	BShape shape;
@@ -127,7 +130,8 @@ void SampleDrawing::DrawOutlines(BView* view) const
 }
 
 
-void SampleDrawing::DrawContent(BView* view) const
+void
+SampleDrawing::DrawContent(BView* view) const
 {
 	BFont font(be_bold_font);
 	font.SetSize(15);

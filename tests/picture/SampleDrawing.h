@@ -33,4 +33,3 @@ private:
 	std::unique_ptr<BBitmap> fImage;
 	std::unique_ptr<BPicture> fNested;
 };
-

@@ -30,7 +30,7 @@ Exists(const std::string& path)
 	return stat(path.c_str(), &st) == 0;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(PreviewJob, OnlyPrintHandsTheJobToTheModel)
@@ -52,8 +52,8 @@ TEST(PreviewJob, OnlyPrintHandsTheJobToTheModel)
 	std::string printerPath = folder / "Desk";
 	ASSERT_EQ(mkdir(printerPath.c_str(), 0755), 0);
 	BNode printer(printerPath.c_str());
-	printer.WriteAttr(kModelPath.name, kModelPath.type, 0, TEST_MODEL_RECORDING,
-		strlen(TEST_MODEL_RECORDING));
+	printer.WriteAttr(
+		kModelPath.name, kModelPath.type, 0, TEST_MODEL_RECORDING, strlen(TEST_MODEL_RECORDING));
 
 	PreviewJobs jobs;
 	PreviewJobSpec spec;
@@ -64,11 +64,11 @@ TEST(PreviewJob, OnlyPrintHandsTheJobToTheModel)
 		SCOPED_TRACE(c.answer);
 		remove(record.c_str());
 		printer.WriteAttr(kUnit.name, kUnit.type, 0, &c.unit, 1);
-		std::string script = folder.MakeFile("script", std::string("wait \"Print Preview\"\n")
-			+ "expect \"Page format:\" \"" + c.format + "\"\n" + c.answer + "\n");
+		std::string script = folder.MakeFile("script",
+			std::string("wait \"Print Preview\"\n") + "expect \"Page format:\" \"" + c.format
+				+ "\"\n" + c.answer + "\n");
 		BString error;
-		ASSERT_EQ(BScriptedUser::Start(script.c_str(), nullptr, &error), B_OK)
-			<< error.String();
+		ASSERT_EQ(BScriptedUser::Start(script.c_str(), nullptr, &error), B_OK) << error.String();
 		BFile spool(jobs.Write(spec).c_str(), B_READ_WRITE);
 		ASSERT_EQ(spool.InitCheck(), B_OK);
 		ASSERT_EQ(spool.Lock(), B_OK);

@@ -57,8 +57,7 @@ TEST_F(PreviewPageTest, LetterPortraitDrawsAPictureOnItsOwnPageOnly)
 	PreviewJobSpec spec;
 	spec.settings = LetterJob();
 	// Page 2 holds only an empty picture, as a blank page is spooled.
-	spec.records = {Filled(BRect(0, 0, 500, 700), kRed),
-		{BRect(0, kSlot, 595, 2 * kSlot), {}}};
+	spec.records = {Filled(BRect(0, 0, 500, 700), kRed), {BRect(0, kSlot, 595, 2 * kSlot), {}}};
 	spec.pages = 2;
 	SpoolFile* spool = Make(spec);
 	ASSERT_NE(spool, nullptr);
@@ -82,8 +81,8 @@ TEST_F(PreviewPageTest, ReverseOrderShowsTheLastSlotFirst)
 	spec.settings = LetterJob();
 	spec.settings.reverse = true;
 	for (int32 slot = 0; slot < 3; slot++)
-		spec.records.push_back(Filled(BRect(0, 0, 100, 100).OffsetByCopy(0, kSlot * slot),
-			colours[slot]));
+		spec.records.push_back(
+			Filled(BRect(0, 0, 100, 100).OffsetByCopy(0, kSlot * slot), colours[slot]));
 	spec.pages = 3;
 	SpoolFile* spool = Make(spec);
 	ASSERT_NE(spool, nullptr);
@@ -92,13 +91,11 @@ TEST_F(PreviewPageTest, ReverseOrderShowsTheLastSlotFirst)
 	std::vector<uint32> first;
 	for (int32 number : {1, 2, 3, 1}) {
 		spool->ReadPreviewPage(number, &page);
-		EXPECT_TRUE(SameRect(BRect(9, 24, 109, 124), InkFrame(page.Bitmap())))
-			<< "page " << number;
-		EXPECT_EQ(WordAt(page.Bitmap(), 50, 50), Word(colours[3 - number]))
-			<< "page " << number;
+		EXPECT_TRUE(SameRect(BRect(9, 24, 109, 124), InkFrame(page.Bitmap()))) << "page " << number;
+		EXPECT_EQ(WordAt(page.Bitmap(), 50, 50), Word(colours[3 - number])) << "page " << number;
 		// Coming back to a page decodes its pictures again, to the same page.
-		std::vector<uint32> words
-			= MappedWords(*page.Bitmap(), page.Bitmap()->Bounds(), 0, Turn::kNone, false);
+		std::vector<uint32> words =
+			MappedWords(*page.Bitmap(), page.Bitmap()->Bounds(), 0, Turn::kNone, false);
 		if (first.empty()) {
 			first = words;
 		} else if (number == 1) {
@@ -114,8 +111,8 @@ TEST_F(PreviewPageTest, APictureAcrossTwoSlotsIsOnNeitherPage)
 	spec.settings = LetterJob();
 	// The whole of slot 2, edges touching it, then one from 700 to 800
 	// across the edge at 744, drawn after it.
-	spec.records = {Filled(BRect(0, kSlot, 595, 2 * kSlot), kGreen),
-		Filled(BRect(0, 700, 100, 800), kBlue)};
+	spec.records = {
+		Filled(BRect(0, kSlot, 595, 2 * kSlot), kGreen), Filled(BRect(0, 700, 100, 800), kBlue)};
 	spec.pages = 2;
 	SpoolFile* spool = Make(spec);
 	ASSERT_NE(spool, nullptr);
@@ -183,8 +180,7 @@ const MarkCase kMarkCases[] = {
 	{"portrait180_half_turn", false, true, BRect(503, 718, 602, 767)},
 };
 
-class PreviewMarkTest : public PreviewPageTest,
-	public ::testing::WithParamInterface<MarkCase> {};
+class PreviewMarkTest : public PreviewPageTest, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(PreviewMarkTest, TurnsTheCornerMarkWhereTheTurnTakesIt)
 {
@@ -250,7 +246,7 @@ NameOf(const ::testing::TestParamInfo<OrientationCase>& info)
 }
 
 class PreviewFinishTest : public PreviewPageTest,
-	public ::testing::WithParamInterface<OrientationCase> {};
+						  public ::testing::WithParamInterface<OrientationCase> {};
 
 // Marks in corners, along the edges and off the pixel grid, on page 2 of
 // three, which is reversed; the reference is the same job drawn lying as a
@@ -266,12 +262,13 @@ TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 	BRect whole(0, height, printable.Width(), 2 * height);
 	spec.records = {
 		Filled(BRect(0, 0, 50, 50), kGreen),
-		{whole, {
-			{BRect(0, 0, 30, 20), kRed},
-			{BRect(whole.Width() - 10, 0, whole.Width(), 200), kGreen},
-			{BRect(100, whole.Height() - 5, 300, whole.Height()), kBlue},
-			{BRect(200.5f, 300.25f, 240.75f, 333), make_color(30, 60, 91)},
-		}},
+		{whole,
+			{
+				{BRect(0, 0, 30, 20), kRed},
+				{BRect(whole.Width() - 10, 0, whole.Width(), 200), kGreen},
+				{BRect(100, whole.Height() - 5, 300, whole.Height()), kBlue},
+				{BRect(200.5f, 300.25f, 240.75f, 333), make_color(30, 60, 91)},
+			}},
 		Filled(BRect(0, 2 * height, 80, 2 * height + 80), kBlue),
 	};
 	spec.pages = 3;
@@ -291,12 +288,11 @@ TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 	reference->ReadPreviewPage(2, &sheet);
 	ASSERT_TRUE(InkFrame(sheet.Bitmap()).IsValid());
 
-	EXPECT_TRUE(HoldsWords(*page.Bitmap(), MappedWords(*sheet.Bitmap(),
-		page.Bitmap()->Bounds(), kWhite, c.turn, !c.color)));
+	EXPECT_TRUE(HoldsWords(*page.Bitmap(),
+		MappedWords(*sheet.Bitmap(), page.Bitmap()->Bounds(), kWhite, c.turn, !c.color)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Finishes, PreviewFinishTest, ::testing::ValuesIn(kOrientations),
-	NameOf);
+INSTANTIATE_TEST_SUITE_P(Finishes, PreviewFinishTest, ::testing::ValuesIn(kOrientations), NameOf);
 
 
 TEST_F(PreviewPageTest, MonochromePagesAreGrey)
@@ -304,10 +300,11 @@ TEST_F(PreviewPageTest, MonochromePagesAreGrey)
 	PreviewJobSpec spec;
 	spec.settings = LetterJob();
 	spec.settings.color = false;
-	spec.records = {{BRect(0, 0, 100, 100), {
-		{BRect(0, 0, 40, 40), make_color(30, 60, 91)},
-		{BRect(60, 60, 100, 100), make_color(255, 255, 254)},
-	}}};
+	spec.records = {{BRect(0, 0, 100, 100),
+		{
+			{BRect(0, 0, 40, 40), make_color(30, 60, 91)},
+			{BRect(60, 60, 100, 100), make_color(255, 255, 254)},
+		}}};
 	SpoolFile* spool = Make(spec);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
@@ -318,7 +315,7 @@ TEST_F(PreviewPageTest, MonochromePagesAreGrey)
 
 
 class PreviewBlankTest : public PreviewPageTest,
-	public ::testing::WithParamInterface<OrientationCase> {};
+						 public ::testing::WithParamInterface<OrientationCase> {};
 
 // Each blank page is rendered right after an inked one: nothing of it may
 // stay. Page 2 has no picture; 0 and 4 lie outside the job, and a picture
@@ -346,7 +343,6 @@ TEST_P(PreviewBlankTest, PagesWithoutPicturesAreWhite)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Blanks, PreviewBlankTest, ::testing::ValuesIn(kOrientations),
-	NameOf);
+INSTANTIATE_TEST_SUITE_P(Blanks, PreviewBlankTest, ::testing::ValuesIn(kOrientations), NameOf);
 
-}	// namespace
+} // namespace

@@ -31,7 +31,7 @@ MarksPicture(const std::vector<PreviewMark>& marks)
 	return picture;
 }
 
-}	// namespace
+} // namespace
 
 
 PreviewJobs::PreviewJobs() = default;
@@ -88,8 +88,10 @@ uint32
 WordAt(const BBitmap* bitmap, int32 x, int32 y)
 {
 	uint32 word;
-	memcpy(&word, static_cast<const uint8*>(bitmap->Bits())
-		+ (size_t)y * bitmap->BytesPerRow() + 4 * (size_t)x, 4);
+	memcpy(&word,
+		static_cast<const uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow()
+			+ 4 * (size_t)x,
+		4);
 	return word;
 }
 
@@ -97,8 +99,8 @@ WordAt(const BBitmap* bitmap, int32 x, int32 y)
 void
 SetWordAt(BBitmap* bitmap, int32 x, int32 y, uint32 word)
 {
-	memcpy(static_cast<uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow()
-		+ 4 * (size_t)x, &word, 4);
+	memcpy(static_cast<uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow() + 4 * (size_t)x,
+		&word, 4);
 }
 
 
@@ -159,12 +161,11 @@ GrayOf(uint32 word)
 	return word;
 }
 
-}	// namespace
+} // namespace
 
 
 std::vector<uint32>
-MappedWords(const BBitmap& source, BRect destination, uint32 background, Turn turn,
-	bool gray)
+MappedWords(const BBitmap& source, BRect destination, uint32 background, Turn turn, bool gray)
 {
 	int32 columns = BBitmap::_Columns(destination);
 	int32 rows = BBitmap::_Rows(destination);
@@ -201,8 +202,8 @@ HoldsWords(const BBitmap& bitmap, const std::vector<uint32>& words)
 	int32 columns = BBitmap::_Columns(bitmap.Bounds());
 	int32 rows = BBitmap::_Rows(bitmap.Bounds());
 	if ((size_t)columns * rows != words.size())
-		return ::testing::AssertionFailure() << "the bitmap has " << columns << " x "
-			<< rows << " pixels, expected " << words.size();
+		return ::testing::AssertionFailure() << "the bitmap has " << columns << " x " << rows
+											 << " pixels, expected " << words.size();
 	int32 wrong = 0;
 	::testing::AssertionResult result = ::testing::AssertionFailure();
 	for (int32 y = 0; y < rows; y++) {
@@ -211,7 +212,7 @@ HoldsWords(const BBitmap& bitmap, const std::vector<uint32>& words)
 			uint32 have = WordAt(&bitmap, x, y);
 			if (have != want && wrong++ < 5)
 				result << "pixel (" << x << ", " << y << ") is " << std::hex << have
-					<< ", expected " << want << std::dec << "; ";
+					   << ", expected " << want << std::dec << "; ";
 		}
 	}
 	if (wrong == 0)

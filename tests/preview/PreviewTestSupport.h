@@ -22,7 +22,7 @@ class BFile;
 class SpoolFile;
 
 struct PreviewMark {
-	BRect rect;          // in the picture's coordinates
+	BRect rect; // in the picture's coordinates
 	rgb_color color;
 };
 
@@ -35,7 +35,7 @@ struct PreviewRecord {
 struct PreviewJobSpec {
 	JobSettingsSpec settings;
 	std::vector<PreviewRecord> records;
-	int32 pages = 1;     // the header's page count
+	int32 pages = 1; // the header's page count
 };
 
 class PreviewJobs {
@@ -66,14 +66,18 @@ void SetWordAt(BBitmap* bitmap, int32 x, int32 y, uint32 word);
 BRect InkFrame(const BBitmap* bitmap);
 
 // kNone keeps every pixel in place.
-enum class Turn { kNone, k90, k180, k270 };
+enum class Turn {
+	kNone,
+	k90,
+	k180,
+	k270
+};
 
 // The words a destination with bounds destination should hold after turn
 // (converting to grey when gray is set) from source, when it held only
 // background before: each pixel the turn maps from source, where both
 // pixels exist, and background elsewhere. Row by row, packed.
-std::vector<uint32> MappedWords(const BBitmap& source, BRect destination,
-	uint32 background, Turn turn, bool gray);
+std::vector<uint32> MappedWords(
+	const BBitmap& source, BRect destination, uint32 background, Turn turn, bool gray);
 // Expects bitmap to hold words, naming the first pixels that differ.
-::testing::AssertionResult HoldsWords(const BBitmap& bitmap,
-	const std::vector<uint32>& words);
+::testing::AssertionResult HoldsWords(const BBitmap& bitmap, const std::vector<uint32>& words);

@@ -43,16 +43,14 @@ const TurnCase kTurnCases[] = {
 		BRect(0, 0, 612, 792)},
 	{"three_quarters_letter_gray", SpoolFile::FlipImage270ToBW, Turn::k270, true,
 		BRect(0, 0, 792, 612), BRect(0, 0, 612, 792)},
-	{"fractional_bounds", SpoolFile::FlipImage90, Turn::k90, false,
-		BRect(0, 0, 70.6f, 45.3f), BRect(0, 0, 45.3f, 70.6f)},
-	{"quarter_into_smaller", SpoolFile::FlipImage90, Turn::k90, false, kWide,
-		BRect(0, 0, 20, 30)},
+	{"fractional_bounds", SpoolFile::FlipImage90, Turn::k90, false, BRect(0, 0, 70.6f, 45.3f),
+		BRect(0, 0, 45.3f, 70.6f)},
+	{"quarter_into_smaller", SpoolFile::FlipImage90, Turn::k90, false, kWide, BRect(0, 0, 20, 30)},
 	{"three_quarters_into_smaller", SpoolFile::FlipImage270, Turn::k270, false, kWide,
 		BRect(0, 0, 30, 20)},
 	{"three_quarters_into_larger", SpoolFile::FlipImage270, Turn::k270, false, kWide,
 		BRect(0, 0, 100, 100)},
-	{"half_from_smaller", SpoolFile::FlipImage180, Turn::k180, false, BRect(0, 0, 30, 20),
-		kWide},
+	{"half_from_smaller", SpoolFile::FlipImage180, Turn::k180, false, BRect(0, 0, 30, 20), kWide},
 };
 
 const uint32 kUntouched = 0x5a5a5a5a;
@@ -85,8 +83,7 @@ TEST_P(PreviewTurnTest, WritesExactlyTheMappedPixels)
 	for (int32 y = 0; y < BBitmap::_Rows(c.destination); y++)
 		for (int32 x = 0; x < BBitmap::_Columns(c.destination); x++)
 			SetWordAt(&destination, x, y, kUntouched);
-	std::vector<uint32> expected
-		= MappedWords(source, c.destination, kUntouched, c.turn, c.gray);
+	std::vector<uint32> expected = MappedWords(source, c.destination, kUntouched, c.turn, c.gray);
 
 	c.flip(&destination, &source);
 	EXPECT_TRUE(HoldsWords(destination, expected));
@@ -139,4 +136,4 @@ TEST(PreviewTurnTest, LeavesOtherColourSpacesAlone)
 		ASSERT_EQ(bytes[i], 7) << "byte " << i;
 }
 
-}	// namespace
+} // namespace

@@ -42,7 +42,7 @@ struct Bar {
 };
 
 struct Probe {
-	BPoint where;    // in the view
+	BPoint where; // in the view
 	uint32 pixel;
 };
 
@@ -69,15 +69,14 @@ PrintTo(const ZoomCase& c, std::ostream* os)
 // proportions above 1 as 1.
 const ZoomCase kZoomCases[] = {
 	{"half", true, 0.5f, 305, 395, {1, 0, 75, 300}, {1, 0, 62.5f, 250},
-		{{BPoint(146, 250), kGrey}, {BPoint(147, 250), kPage},
-		 {BPoint(452, 250), kPage}, {BPoint(453, 250), kGrey},
-		 {BPoint(300, 51), kGrey}, {BPoint(300, 52), kPage},
-		 {BPoint(300, 447), kPage}, {BPoint(300, 448), kGrey},
-		 {BPoint(149, 54), kMark}, {BPoint(0, 0), kGrey}, {BPoint(600, 500), kGrey}}},
+		{{BPoint(146, 250), kGrey}, {BPoint(147, 250), kPage}, {BPoint(452, 250), kPage},
+			{BPoint(453, 250), kGrey}, {BPoint(300, 51), kGrey}, {BPoint(300, 52), kPage},
+			{BPoint(300, 447), kPage}, {BPoint(300, 448), kGrey}, {BPoint(149, 54), kMark},
+			{BPoint(0, 0), kGrey}, {BPoint(600, 500), kGrey}}},
 	{"double", true, 2.0f, 1222, 1582, {600.0f / 1222, 622, 75, 300},
 		{500.0f / 1582, 1082, 62.5f, 250},
 		{{BPoint(0, 0), kMark}, {BPoint(18, 18), kMark}, {BPoint(22, 22), kPage},
-		 {BPoint(600, 500), kPage}}},
+			{BPoint(600, 500), kPage}}},
 	{"no_bitmap", false, 1.0f, 0, 0, {1, 0, 75, 300}, {1, 0, 62.5f, 250},
 		{{BPoint(0, 0), kGrey}, {BPoint(300, 250), kGrey}, {BPoint(600, 500), kGrey}}},
 };
@@ -90,8 +89,8 @@ protected:
 	{
 		fWindow = new TestWindow(BRect(0, 0, 699, 599), "Preview");
 		fView = new PreviewView(BRect(0, 0, 600, 500), bitmap, zoom);
-		fScrollView = new BScrollView("ImageScroll", fView, B_FOLLOW_ALL_SIDES,
-			B_WILL_DRAW, true, true, B_FANCY_BORDER);
+		fScrollView = new BScrollView(
+			"ImageScroll", fView, B_FOLLOW_ALL_SIDES, B_WILL_DRAW, true, true, B_FANCY_BORDER);
 		fWindow->AddChild(fScrollView);
 		ShowAndWait(fWindow);
 	}
@@ -124,10 +123,10 @@ protected:
 		if (min == 0 && max == want.max && small == want.small && large == want.large
 			&& proportion == want.proportion)
 			return ::testing::AssertionSuccess();
-		return ::testing::AssertionFailure() << "proportion " << proportion << ", range "
-			<< min << " to " << max << ", steps " << small << " and " << large
-			<< "; expected " << want.proportion << ", 0 to " << want.max << ", "
-			<< want.small << " and " << want.large;
+		return ::testing::AssertionFailure()
+			<< "proportion " << proportion << ", range " << min << " to " << max << ", steps "
+			<< small << " and " << large << "; expected " << want.proportion << ", 0 to "
+			<< want.max << ", " << want.small << " and " << want.large;
 	}
 
 	TestWindow* fWindow = nullptr;
@@ -135,8 +134,7 @@ protected:
 	BScrollView* fScrollView = nullptr;
 };
 
-class PreviewZoomTest : public PreviewViewTest,
-	public ::testing::WithParamInterface<ZoomCase> {};
+class PreviewZoomTest : public PreviewViewTest, public ::testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(PreviewZoomTest, DrawsTheScaledPageAndSetsTheBars)
 {
@@ -196,4 +194,4 @@ TEST_F(PreviewViewTest, ResizingTheViewRefitsTheBars)
 	EXPECT_TRUE(BarIs(B_VERTICAL, {420.0f / 1582, 1162, 52.5f, 210}));
 }
 
-}	// namespace
+} // namespace

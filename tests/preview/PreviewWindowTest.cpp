@@ -93,8 +93,8 @@ protected:
 	uint32 ShotPixel(const char* file, BPoint where)
 	{
 		std::string error;
-		std::unique_ptr<BBitmap> shot(BPngCodec::Read((fFolder / file).c_str(),
-			BPngCodec::kMaxPixels, &error));
+		std::unique_ptr<BBitmap> shot(
+			BPngCodec::Read((fFolder / file).c_str(), BPngCodec::kMaxPixels, &error));
 		if (shot == nullptr) {
 			ADD_FAILURE() << file << ": " << error;
 			return 0;
@@ -106,7 +106,7 @@ protected:
 	TempFolder fFolder{"preview-window"};
 };
 
-}	// namespace
+} // namespace
 
 
 // Near the screen's top left corner, as high as the screen allows and as

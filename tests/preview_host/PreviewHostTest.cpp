@@ -38,16 +38,15 @@ protected:
 	// Prints the Letter test page with a preview, the job setup dialog
 	// answered with "Preview" and the preview by script (unattended when it
 	// is empty); the windows are saved to shots.
-	RunResult PrintWithPreview(const std::string& script, const std::string& shots,
-		bool landscape = false)
+	RunResult PrintWithPreview(
+		const std::string& script, const std::string& shots, bool landscape = false)
 	{
 		std::vector<std::string> args = {"--snapshots", shots};
 		if (!script.empty()) {
 			WriteFile(Work("preview.script"), "wait Desk\nclick Preview\n" + script);
 			args.insert(args.end(), {"--script", Work("preview.script")});
 		}
-		args.insert(args.end(), {"print", "Desk", "--test-page", "--preview", "--paper",
-			"Letter"});
+		args.insert(args.end(), {"print", "Desk", "--test-page", "--preview", "--paper", "Letter"});
 		if (landscape)
 			args.push_back("--landscape");
 		return Run(args);
@@ -69,7 +68,7 @@ PixelAt(const BBitmap& bitmap, int32 x, int32 y)
 
 // The smallest rectangle holding every pixel for which take(pixel) holds,
 // within limits.
-template<class Take>
+template <class Take>
 BRect
 BoxOf(const BBitmap& bitmap, BRect limits, Take take)
 {
@@ -85,7 +84,7 @@ BoxOf(const BBitmap& bitmap, BRect limits, Take take)
 	return box;
 }
 
-}	// namespace
+} // namespace
 
 
 TEST_F(PreviewHostTest, UnattendedThePreviewIsSavedAndPrinted)
@@ -94,8 +93,7 @@ TEST_F(PreviewHostTest, UnattendedThePreviewIsSavedAndPrinted)
 	RunResult result = PrintWithPreview("", shots);
 	ASSERT_EQ(result.status, 0) << result.out << result.err;
 	EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos);
-	EXPECT_NE(result.err.find("print: page 1 of 1, band 7 of 7"), std::string::npos)
-		<< result.err;
+	EXPECT_NE(result.err.find("print: page 1 of 1, band 7 of 7"), std::string::npos) << result.err;
 	std::vector<std::string> saved = ListFolder(shots);
 	ASSERT_GE(saved.size(), 3u);
 	EXPECT_EQ(saved[0], Shot(1, "Desk"));
@@ -109,8 +107,8 @@ TEST_F(PreviewHostTest, ACancelledPreviewPrintsNothing)
 	std::string shots = Work("shots");
 	RunResult result = PrintWithPreview("wait \"Print Preview\"\nclick Cancel\n", shots);
 	EXPECT_EQ(result.err.find("print: page"), std::string::npos) << result.err;
-	EXPECT_EQ(ListFolder(shots), (std::vector<std::string>{Shot(1, "Desk"),
-		Shot(2, PreviewWindowSpace::kWindowTitle)}));
+	EXPECT_EQ(ListFolder(shots),
+		(std::vector<std::string>{Shot(1, "Desk"), Shot(2, PreviewWindowSpace::kWindowTitle)}));
 }
 
 
@@ -123,11 +121,12 @@ TEST_F(PreviewHostTest, AtAQuarterTheSheetLiesCentredOnGrey)
 		SCOPED_TRACE(landscape ? "landscape" : "portrait");
 		std::string shots = Work(landscape ? "landscape" : "portrait");
 		RunResult result = PrintWithPreview("wait \"Print Preview\"\nchoose <Zoom> 25%\n"
-			"snapshot quarter.png\nclick Cancel\n", shots, landscape);
+											"snapshot quarter.png\nclick Cancel\n",
+			shots, landscape);
 		ASSERT_EQ(result.status, 0) << result.out << result.err;
 		std::string error;
-		std::unique_ptr<BBitmap> shot(BPngCodec::Read((shots + "/quarter.png").c_str(),
-			BPngCodec::kMaxPixels, &error));
+		std::unique_ptr<BBitmap> shot(
+			BPngCodec::Read((shots + "/quarter.png").c_str(), BPngCodec::kMaxPixels, &error));
 		ASSERT_NE(shot, nullptr) << error;
 
 		// Below the window's top bar of controls.
@@ -140,8 +139,8 @@ TEST_F(PreviewHostTest, AtAQuarterTheSheetLiesCentredOnGrey)
 		EXPECT_EQ(sheet.Height() + 1, 199);
 		EXPECT_LE(fabs((sheet.left - view.left) - (view.right - sheet.right)), 1);
 		EXPECT_LE(fabs((sheet.top - view.top) - (view.bottom - sheet.bottom)), 1);
-		for (BPoint corner : {sheet.LeftTop(), sheet.RightTop(), sheet.LeftBottom(),
-				sheet.RightBottom()}) {
+		for (BPoint corner :
+			{sheet.LeftTop(), sheet.RightTop(), sheet.LeftBottom(), sheet.RightBottom()}) {
 			EXPECT_EQ(PixelAt(*shot, (int32)corner.x, (int32)corner.y), kWhite);
 		}
 	}

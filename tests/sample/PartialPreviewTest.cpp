@@ -33,14 +33,14 @@ class ShownBand {
 public:
 	explicit ShownBand(BBitmap* bitmap)
 	{
-		PartialPreviewWindow* window = new PartialPreviewWindow(SampleSpace::kBandWindowFrame,
-			bitmap);
+		PartialPreviewWindow* window =
+			new PartialPreviewWindow(SampleSpace::kBandWindowFrame, bitmap);
 		fCaller = std::thread([this, window] {
 			window->Go();
 			fReturned.store(true);
 		});
-		EXPECT_EQ(BWindowServer::WaitForWindow(PartialPreviewSpace::kWindowTitle, kWait,
-			&fWindow), B_OK);
+		EXPECT_EQ(
+			BWindowServer::WaitForWindow(PartialPreviewSpace::kWindowTitle, kWait, &fWindow), B_OK);
 		Idle();
 	}
 
@@ -59,15 +59,14 @@ public:
 	void Idle() { EXPECT_EQ(BWindowServer::WaitUntilIdle(fWindow, kWait), B_OK); }
 
 	// Runs look(window, view) with the window locked.
-	template <typename Look>
-	void Inspect(Look look)
+	template <typename Look> void Inspect(Look look)
 	{
 		ASSERT_TRUE(fWindow.LockTarget());
 		BLooper* looper = nullptr;
 		fWindow.Target(&looper);
 		BWindow* window = static_cast<BWindow*>(looper);
-		auto* view = static_cast<PartialPreviewView*>(
-			window->FindView(PartialPreviewSpace::kViewName));
+		auto* view =
+			static_cast<PartialPreviewView*>(window->FindView(PartialPreviewSpace::kViewName));
 		ASSERT_NE(view, nullptr);
 		look(window, view);
 		window->Unlock();
@@ -130,7 +129,7 @@ Fill(BBitmap* bitmap, BRect area, uint32 rgb)
 	}
 }
 
-}	// namespace
+} // namespace
 
 
 // The window's frame (100, 200, 300, 500) leaves a view of bounds (0, 0,
@@ -140,7 +139,7 @@ TEST(PartialPreview, ScrollBarsMeasureTheBandAgainstTheView)
 {
 	const struct {
 		const char* name;
-		BRect bitmap;    // invalid for none
+		BRect bitmap; // invalid for none
 		Bar horizontal, vertical;
 	} cases[] = {
 		{"band", BRect(0, 0, 5760, 600), {186 / 5760.0f, 5574, 23.25f, 93},
@@ -196,8 +195,11 @@ TEST(PartialPreview, ShowsTheTopLeftOfTheBand)
 		BPoint where;
 		uint32 rgb;
 	} pixels[] = {
-		{BPoint(0, 0), 0xff0000}, {BPoint(19, 9), 0xff0000}, {BPoint(20, 0), 0x0000ff},
-		{BPoint(0, 10), 0x0000ff}, {BPoint(186, 286), 0x0000ff},
+		{BPoint(0, 0), 0xff0000},
+		{BPoint(19, 9), 0xff0000},
+		{BPoint(20, 0), 0x0000ff},
+		{BPoint(0, 10), 0x0000ff},
+		{BPoint(186, 286), 0x0000ff},
 	};
 	for (const auto& p : pixels)
 		EXPECT_EQ(Rgb(*shot, origin + p.where), p.rgb) << p.where.x << ", " << p.where.y;

@@ -23,8 +23,8 @@ TEST(SampleBands, LetterPageInSixHundredRowBands)
 		float height;
 		size_t bands;
 	} cases[] = {
-		{360, 2975, 3720, 7},	// six full bands, the seventh from 3600
-		{720, 5950, 7440, 13},	// twelve full bands, the thirteenth of 240 rows
+		{360, 2975, 3720, 7}, // six full bands, the seventh from 3600
+		{720, 5950, 7440, 13}, // twelve full bands, the thirteenth of 240 rows
 	};
 	TempFolder folder;
 	BPicture blank;
@@ -34,8 +34,8 @@ TEST(SampleBands, LetterPageInSixHundredRowBands)
 		spec.printable = BRect(8, 8, 603, 752);
 		spec.xres = spec.yres = c.dpi;
 		std::string path = folder / "letter.spool";
-		ASSERT_TRUE(WriteFile(path, SpoolBytes(MakeJobSettings(spec),
-			{{BRect(0, 0, 595, 744), &blank}}, 1)));
+		ASSERT_TRUE(WriteFile(
+			path, SpoolBytes(MakeJobSettings(spec), {{BRect(0, 0, 595, 744), &blank}}, 1)));
 		BFile file(path.c_str(), B_READ_ONLY);
 		SpoolFile spool;
 		ASSERT_TRUE(spool.SetTo(&file));

@@ -4,8 +4,8 @@
 
 namespace {
 
-const rgb_color kInkColors[] = {{255, 0, 0, 255}, {255, 255, 0, 255}, {0, 0, 255, 255},
-	{0, 0, 0, 255}};
+const rgb_color kInkColors[] = {
+	{255, 0, 0, 255}, {255, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 255}};
 
 bool
 SameRgb(rgb_color a, rgb_color b)
@@ -13,7 +13,7 @@ SameRgb(rgb_color a, rgb_color b)
 	return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-}	// namespace
+} // namespace
 
 // The groups are the test's, built by the driver's objects, and filled in
 // by the image's own build of the class, as in the job setup dialog.

@@ -41,13 +41,13 @@ rgb_color
 BandColor(int32 page, int32 band)
 {
 	return band == 1 ? make_color(255, (uint8)(40 * page), 0)
-		: make_color(0, (uint8)(40 * page), 255);
+					 : make_color(0, (uint8)(40 * page), 255);
 }
 
 struct Step {
 	std::string title;
 	int32 page = 0;
-	int32 band = 0;    // 0 for an alert
+	int32 band = 0; // 0 for an alert
 };
 
 std::string
@@ -137,7 +137,8 @@ protected:
 
 		std::vector<std::string> expected;
 		for (size_t i = 0; i < steps.size(); i++)
-			expected.push_back(BSnapshotFolder::FileName((int32)i + 1, steps[i].title.c_str()).String());
+			expected.push_back(
+				BSnapshotFolder::FileName((int32)i + 1, steps[i].title.c_str()).String());
 		std::vector<std::string> saved = FilesIn(shots);
 		ASSERT_EQ(saved, expected);
 		for (size_t i = 0; i < steps.size(); i++) {
@@ -146,9 +147,9 @@ protected:
 			SCOPED_TRACE(saved[i]);
 			rgb_color shown = ShownColor(shots + "/" + saved[i]);
 			rgb_color band = BandColor(steps[i].page, steps[i].band);
-			EXPECT_TRUE(shown.red == band.red && shown.green == band.green
-				&& shown.blue == band.blue) << (int)shown.red << " " << (int)shown.green
-				<< " " << (int)shown.blue;
+			EXPECT_TRUE(
+				shown.red == band.red && shown.green == band.green && shown.blue == band.blue)
+				<< (int)shown.red << " " << (int)shown.green << " " << (int)shown.blue;
 		}
 	}
 
@@ -187,7 +188,7 @@ protected:
 	TempFolder fFolder;
 };
 
-}	// namespace
+} // namespace
 
 
 // Pages forward or in reverse, each announced, shown band by band and

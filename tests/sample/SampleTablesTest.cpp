@@ -17,7 +17,7 @@ ListNames(const ModelListRow* list, int limit = 32)
 	return names;
 }
 
-}	// namespace
+} // namespace
 
 TEST_F(SampleAddonTest, LimitsAndFlags)
 {
@@ -96,7 +96,13 @@ TEST_F(SampleAddonTest, QualityRowsOfBothTables)
 TEST_F(SampleAddonTest, QualityIndexRowsPerMedium)
 {
 	const ModelQualityIndexRow rows[] = {
-		{0, 3, 1}, {3, 1, 0}, {4, 2, 1}, {6, 2, 1}, {8, 3, 1}, {11, 2, 1}, {13, 1, 0},
+		{0, 3, 1},
+		{3, 1, 0},
+		{4, 2, 1},
+		{6, 2, 1},
+		{8, 3, 1},
+		{11, 2, 1},
+		{13, 1, 0},
 		{14, 3, 1},
 	};
 	const ModelQualityIndexRow* color = fAddon.SupportQualityIndexColor();

@@ -66,8 +66,8 @@ ProgressOf(const std::string& err)
 {
 	static const std::regex line("print: page (\\d+) of (\\d+)(, band (\\d+) of (\\d+))?\n");
 	std::vector<std::vector<int>> lines;
-	for (auto it = std::sregex_iterator(err.begin(), err.end(), line);
-		it != std::sregex_iterator(); ++it) {
+	for (auto it = std::sregex_iterator(err.begin(), err.end(), line); it != std::sregex_iterator();
+		 ++it) {
 		const std::smatch& m = *it;
 		lines.push_back({std::stoi(m[1]), std::stoi(m[2]), m[4].matched ? std::stoi(m[4]) : 0,
 			m[5].matched ? std::stoi(m[5]) : 0});
@@ -83,7 +83,7 @@ WritePng(const std::string& path)
 	ASSERT_EQ(BPngCodec::Write(&bitmap, path.c_str()), B_OK);
 }
 
-}	// namespace
+} // namespace
 
 
 // The test page, then a text and a PNG document: the job setup dialog,
@@ -110,8 +110,9 @@ TEST_F(SampleJobTest, PrintedPagesShowTheirAlertsAndBandsInOrder)
 		SCOPED_TRACE(c.name);
 		std::string shots = Work(std::string(c.name) + "-shots");
 		std::vector<std::string> args = c.answers;
-		args.insert(args.end(), {"--snapshots", shots, "print", "Desk", "--test-page",
-			Work("notes.txt"), Work("photo.png"), "--paper", "Letter"});
+		args.insert(args.end(),
+			{"--snapshots", shots, "print", "Desk", "--test-page", Work("notes.txt"),
+				Work("photo.png"), "--paper", "Letter"});
 		RunResult result = Run(args);
 		ASSERT_EQ(result.status, 0) << result.out << result.err;
 		EXPECT_NE(result.out.find("the driver finished the job"), std::string::npos);
@@ -153,8 +154,8 @@ TEST_F(SampleJobTest, CtrlCCancelsALongJobCleanly)
 	const std::string& said = result.err;
 	EXPECT_NE(said.find("print: cancelling the job\n"), std::string::npos) << said;
 	EXPECT_NE(said.find("print-server: the job was cancelled\n"), std::string::npos) << said;
-	std::vector<std::vector<int>> progress = ProgressOf(said.substr(0,
-		said.find("print: cancelling")));
+	std::vector<std::vector<int>> progress =
+		ProgressOf(said.substr(0, said.find("print: cancelling")));
 	ASSERT_FALSE(progress.empty());
 	EXPECT_LT(progress.back()[0], kPages) << "cancelled before the job's end";
 	// No spool file, and no settings kept from a job that did not print.

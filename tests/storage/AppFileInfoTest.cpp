@@ -51,7 +51,7 @@ WriteAndRead(const BResources& written, BResources* read)
 	ASSERT_EQ(read->SetTo(&in), B_OK);
 }
 
-}	// namespace
+} // namespace
 
 TEST(AppFileInfo, KeepsTheIdentityInResources)
 {
@@ -123,11 +123,21 @@ TEST(AppFileInfo, OnlyMimeStringsAreTaken)
 		std::string text;
 		bool valid;
 	} cases[] = {
-		{ "application/x-vnd.Zentrova", true }, { "text", true }, { "text/plain", true },
-		{ "image/svg+xml", true }, { longest, true }, { longest + "a", false },
-		{ "", false }, { "/plain", false }, { "text/", false }, { "text/plain/x", false },
-		{ "text plain", false }, { "text/pl@in", false }, { "text/\"x\"", false },
-		{ "t\xc3\xa9xt/plain", false }, { "text/\tx", false },
+		{"application/x-vnd.Zentrova", true},
+		{"text", true},
+		{"text/plain", true},
+		{"image/svg+xml", true},
+		{longest, true},
+		{longest + "a", false},
+		{"", false},
+		{"/plain", false},
+		{"text/", false},
+		{"text/plain/x", false},
+		{"text plain", false},
+		{"text/pl@in", false},
+		{"text/\"x\"", false},
+		{"t\xc3\xa9xt/plain", false},
+		{"text/\tx", false},
 	};
 	BResources resources;
 	BAppFileInfo info(&resources);
@@ -145,15 +155,14 @@ TEST(AppFileInfo, DamagedPartsAreRefused)
 	BResources resources;
 	BAppFileInfo info(&resources);
 	char text[B_MIME_TYPE_LENGTH];
-	const char* stored[] = { "text/plain", "text/plain\0x", "text plain", "" };
-	const size_t sizes[] = { 10, 13, 11, 0 };
+	const char* stored[] = {"text/plain", "text/plain\0x", "text plain", ""};
+	const size_t sizes[] = {10, 13, 11, 0};
 	for (size_t i = 0; i < 4; i++) {
 		ASSERT_EQ(resources.AddResource(B_MIME_STRING_TYPE, 1, stored[i], sizes[i]), B_OK);
 		EXPECT_EQ(info.GetSignature(text), B_BAD_DATA) << i;
 	}
 	std::string tooLong(B_MIME_TYPE_LENGTH + 1, 'a');
-	ASSERT_EQ(resources.AddResource(B_MIME_STRING_TYPE, 2, tooLong.c_str(), tooLong.size()),
-		B_OK);
+	ASSERT_EQ(resources.AddResource(B_MIME_STRING_TYPE, 2, tooLong.c_str(), tooLong.size()), B_OK);
 	EXPECT_EQ(info.GetType(text), B_BAD_DATA);
 
 	// One record only: the application's reads, the system's does not.

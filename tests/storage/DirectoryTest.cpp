@@ -17,7 +17,8 @@
 
 namespace {
 
-std::set<std::string> EntryNames(BDirectory& dir, bool traverse = false)
+std::set<std::string>
+EntryNames(BDirectory& dir, bool traverse = false)
 {
 	std::set<std::string> names;
 	BEntry entry;

@@ -16,7 +16,8 @@
 
 namespace {
 
-std::string Contents(BFile& file)
+std::string
+Contents(BFile& file)
 {
 	off_t size = 0;
 	if (file.GetSize(&size) != B_OK)
@@ -37,7 +38,7 @@ TEST(FileTest, OpenModes)
 		status_t status;
 		bool readable;
 		bool writable;
-		const char* contentsAfter;  // null when the file must not exist
+		const char* contentsAfter; // null when the file must not exist
 	} cases[] = {
 		{"read existing", true, B_READ_ONLY, B_OK, true, false, "old"},
 		{"read missing", false, B_READ_ONLY, B_ENTRY_NOT_FOUND, false, false, nullptr},
@@ -45,10 +46,10 @@ TEST(FileTest, OpenModes)
 		{"create missing", false, B_READ_WRITE | B_CREATE_FILE, B_OK, true, true, ""},
 		{"create keeps", true, B_READ_WRITE | B_CREATE_FILE, B_OK, true, true, "old"},
 		{"erase", true, B_READ_WRITE | B_ERASE_FILE, B_OK, true, true, ""},
-		{"fail if exists", true, B_READ_WRITE | B_CREATE_FILE | B_FAIL_IF_EXISTS,
-			B_FILE_EXISTS, false, false, "old"},
-		{"fail if exists, new", false, B_READ_WRITE | B_CREATE_FILE | B_FAIL_IF_EXISTS, B_OK,
-			true, true, ""},
+		{"fail if exists", true, B_READ_WRITE | B_CREATE_FILE | B_FAIL_IF_EXISTS, B_FILE_EXISTS,
+			false, false, "old"},
+		{"fail if exists, new", false, B_READ_WRITE | B_CREATE_FILE | B_FAIL_IF_EXISTS, B_OK, true,
+			true, ""},
 		{"bad access mode", true, O_ACCMODE, B_BAD_VALUE, false, false, "old"},
 	};
 	for (const Case& c : cases) {

@@ -120,8 +120,8 @@ TEST_F(FindDirectoryTest, CharBufferVariant)
 	EXPECT_TRUE(BEntry(buffer).IsDirectory());
 
 	char small[8];
-	EXPECT_EQ(B_NAME_TOO_LONG, find_directory(B_COMMON_ADDONS_DIRECTORY, -1, false, small,
-		sizeof(small)));
+	EXPECT_EQ(B_NAME_TOO_LONG,
+		find_directory(B_COMMON_ADDONS_DIRECTORY, -1, false, small, sizeof(small)));
 	EXPECT_EQ(B_BAD_VALUE, find_directory(B_COMMON_ADDONS_DIRECTORY, -1, false, nullptr, 8));
 }
 

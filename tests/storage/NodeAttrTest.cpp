@@ -20,7 +20,8 @@
 
 namespace {
 
-std::set<std::string> ListAttrs(BNode& node)
+std::set<std::string>
+ListAttrs(BNode& node)
 {
 	std::set<std::string> names;
 	char name[B_ATTR_NAME_LENGTH];
@@ -79,8 +80,8 @@ TEST_P(NodeAttrTest, TypedValuesRoundTripAndReportTheirInfo)
 		EXPECT_EQ(c.type, info.type) << c.name;
 		EXPECT_EQ((off_t)c.size, info.size) << c.name;
 		std::vector<char> buffer(c.size + 8, 'x');
-		ASSERT_EQ((ssize_t)c.size, reader.ReadAttr(c.name, c.type, 0, buffer.data(),
-			buffer.size())) << c.name;
+		ASSERT_EQ((ssize_t)c.size, reader.ReadAttr(c.name, c.type, 0, buffer.data(), buffer.size()))
+			<< c.name;
 		if (c.size > 0) {
 			EXPECT_EQ(0, memcmp(c.data, buffer.data(), c.size)) << c.name;
 		}
@@ -201,8 +202,8 @@ TEST_P(NodeAttrTest, LockIsExclusiveAcrossNodes)
 	EXPECT_EQ(B_OK, fNode.Lock());
 }
 
-INSTANTIATE_TEST_SUITE_P(FileAndFolder, NodeAttrTest, ::testing::Bool(),
-	[](const ::testing::TestParamInfo<bool>& info) {
+INSTANTIATE_TEST_SUITE_P(
+	FileAndFolder, NodeAttrTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
 		return std::string(info.param ? "Folder" : "File");
 	});
 

@@ -48,14 +48,12 @@ PutUInt32(std::string& bytes, size_t offset, uint32 value)
 // sections' bytes, the section name table, then the section table (a null
 // entry, the named sections, the name table). Tests damage its headers
 // through edit before it is put together.
-template<typename Header, typename Section>
-struct ElfFile {
+template <typename Header, typename Section> struct ElfFile {
 	Header header = {};
 	std::vector<Section> sections;
 	std::string content;
 
-	ElfFile(unsigned char elfClass,
-		const std::vector<std::pair<std::string, std::string>>& named)
+	ElfFile(unsigned char elfClass, const std::vector<std::pair<std::string, std::string>>& named)
 	{
 		memcpy(header.e_ident, ELFMAG, SELFMAG);
 		header.e_ident[EI_CLASS] = elfClass;
@@ -101,8 +99,8 @@ typedef ElfFile<Elf64_Ehdr, Elf64_Shdr> Elf64;
 Elf64
 ImageWith(const std::string& resources)
 {
-	return Elf64(ELFCLASS64, { { ".text", std::string(40, '\x90') },
-		{ BResources::kSectionName, resources } });
+	return Elf64(
+		ELFCLASS64, {{".text", std::string(40, '\x90')}, {BResources::kSectionName, resources}});
 }
 
 void
@@ -133,7 +131,7 @@ ExpectSampleItems(const BResources& resources)
 	EXPECT_EQ(resources.LoadResource('BYTE', 1, &length), nullptr);
 }
 
-}	// namespace
+} // namespace
 
 TEST(Resources, ReadBackFromAResourceFileAndFromImages)
 {
@@ -146,7 +144,7 @@ TEST(Resources, ReadBackFromAResourceFileAndFromImages)
 	ASSERT_EQ(Read(ImageWith(sample).Bytes(), &inImage), B_OK);
 	ExpectSampleItems(inImage);
 
-	ElfFile<Elf32_Ehdr, Elf32_Shdr> elf32(ELFCLASS32, { { BResources::kSectionName, sample } });
+	ElfFile<Elf32_Ehdr, Elf32_Shdr> elf32(ELFCLASS32, {{BResources::kSectionName, sample}});
 	BResources inElf32;
 	ASSERT_EQ(Read(elf32.Bytes(), &inElf32), B_OK);
 	ExpectSampleItems(inElf32);
@@ -154,10 +152,10 @@ TEST(Resources, ReadBackFromAResourceFileAndFromImages)
 
 TEST(Resources, AnImageWithoutThemHasNone)
 {
-	Elf64 plain(ELFCLASS64, { { ".text", "code" } });
+	Elf64 plain(ELFCLASS64, {{".text", "code"}});
 	Elf64 noSections = plain;
 	noSections.header.e_shnum = 0;
-	for (const Elf64& image : { plain, noSections }) {
+	for (const Elf64& image : {plain, noSections}) {
 		BResources resources;
 		resources.AddResource('TEXT', 1, "x", 1);
 		EXPECT_EQ(Read(image.Bytes(), &resources), B_OK);
@@ -204,26 +202,27 @@ TEST(Resources, DamagedResourcesAreRefused)
 		const char* label;
 		std::function<void(std::string&)> damage;
 	} cases[] = {
-		{ "other version", [](std::string& b) { PutUInt32(b, 4, 2); } },
-		{ "total below the header", [](std::string& b) { PutUInt32(b, 8, 15); } },
-		{ "total past the end", [](std::string& b) { PutUInt32(b, 8, (uint32)b.size() + 1); } },
-		{ "more items than fit", [](std::string& b) { PutUInt32(b, 12, 3); } },
-		{ "more items than allowed", [](std::string& b) { PutUInt32(b, 12, 0xffffffff); } },
-		{ "name inside the item table", [](std::string& b) { PutUInt32(b, 24, 20); } },
-		{ "name past the end", [](std::string& b) { PutUInt32(b, 28, 0x7fffffff); } },
-		{ "data past the end", [](std::string& b) { PutUInt32(b, 36, (uint32)b.size()); } },
-		{ "data offset wraps", [](std::string& b) {
-			PutUInt32(b, 32, 0xfffffffe);
-			PutUInt32(b, 36, 4);
-		} },
-		{ "name with a NUL", [](std::string& b) { b[b.find("first") + 2] = '\0'; } },
-		{ "same type and id twice", [](std::string& b) { PutUInt32(b, 44, 1); } },
+		{"other version", [](std::string& b) { PutUInt32(b, 4, 2); }},
+		{"total below the header", [](std::string& b) { PutUInt32(b, 8, 15); }},
+		{"total past the end", [](std::string& b) { PutUInt32(b, 8, (uint32)b.size() + 1); }},
+		{"more items than fit", [](std::string& b) { PutUInt32(b, 12, 3); }},
+		{"more items than allowed", [](std::string& b) { PutUInt32(b, 12, 0xffffffff); }},
+		{"name inside the item table", [](std::string& b) { PutUInt32(b, 24, 20); }},
+		{"name past the end", [](std::string& b) { PutUInt32(b, 28, 0x7fffffff); }},
+		{"data past the end", [](std::string& b) { PutUInt32(b, 36, (uint32)b.size()); }},
+		{"data offset wraps",
+			[](std::string& b) {
+				PutUInt32(b, 32, 0xfffffffe);
+				PutUInt32(b, 36, 4);
+			}},
+		{"name with a NUL", [](std::string& b) { b[b.find("first") + 2] = '\0'; }},
+		{"same type and id twice", [](std::string& b) { PutUInt32(b, 44, 1); }},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.label);
 		std::string bytes = SampleResources();
 		c.damage(bytes);
-		for (const std::string& file : { bytes, ImageWith(bytes).Bytes() }) {
+		for (const std::string& file : {bytes, ImageWith(bytes).Bytes()}) {
 			BResources resources;
 			resources.AddResource('TEXT', 1, "x", 1);
 			EXPECT_EQ(Read(file, &resources), B_BAD_DATA);
@@ -247,28 +246,26 @@ TEST(Resources, DamagedImagesAreRefused)
 		std::function<void(Elf64&)> damage;
 		status_t status;
 	} cases[] = {
-		{ "big-endian", [](Elf64& e) { e.header.e_ident[EI_DATA] = ELFDATA2MSB; }, B_BAD_TYPE },
-		{ "unknown class", [](Elf64& e) { e.header.e_ident[EI_CLASS] = 7; }, B_BAD_TYPE },
-		{ "section table past the end", [](Elf64& e) { e.header.e_shoff = 1 << 20; },
-			B_BAD_DATA },
-		{ "section table size wraps", [](Elf64& e) { e.header.e_shoff = UINT64_MAX - 8; },
-			B_BAD_DATA },
-		{ "other entry size", [](Elf64& e) { e.header.e_shentsize = 40; }, B_BAD_DATA },
-		{ "name table out of range", [](Elf64& e) { e.header.e_shstrndx = e.header.e_shnum; },
-			B_BAD_DATA },
-		{ "name table not of strings",
-			[](Elf64& e) { e.sections[e.header.e_shstrndx].sh_type = SHT_PROGBITS; },
-			B_BAD_DATA },
-		{ "name table past the end",
-			[](Elf64& e) { e.sections[e.header.e_shstrndx].sh_size = 1 << 20; }, B_BAD_DATA },
-		{ "section past the end",
-			[](Elf64& e) { e.sections[kResources].sh_offset = e.header.e_shoff; }, B_BAD_DATA },
-		{ "section size wraps",
-			[](Elf64& e) { e.sections[kResources].sh_size = UINT64_MAX; }, B_BAD_DATA },
-		{ "section without bytes",
-			[](Elf64& e) { e.sections[kResources].sh_type = SHT_NOBITS; }, B_BAD_DATA },
-		{ "section name past its table",
-			[](Elf64& e) { e.sections[kResources].sh_name = 1 << 20; }, B_OK },
+		{"big-endian", [](Elf64& e) { e.header.e_ident[EI_DATA] = ELFDATA2MSB; }, B_BAD_TYPE},
+		{"unknown class", [](Elf64& e) { e.header.e_ident[EI_CLASS] = 7; }, B_BAD_TYPE},
+		{"section table past the end", [](Elf64& e) { e.header.e_shoff = 1 << 20; }, B_BAD_DATA},
+		{"section table size wraps", [](Elf64& e) { e.header.e_shoff = UINT64_MAX - 8; },
+			B_BAD_DATA},
+		{"other entry size", [](Elf64& e) { e.header.e_shentsize = 40; }, B_BAD_DATA},
+		{"name table out of range", [](Elf64& e) { e.header.e_shstrndx = e.header.e_shnum; },
+			B_BAD_DATA},
+		{"name table not of strings",
+			[](Elf64& e) { e.sections[e.header.e_shstrndx].sh_type = SHT_PROGBITS; }, B_BAD_DATA},
+		{"name table past the end",
+			[](Elf64& e) { e.sections[e.header.e_shstrndx].sh_size = 1 << 20; }, B_BAD_DATA},
+		{"section past the end",
+			[](Elf64& e) { e.sections[kResources].sh_offset = e.header.e_shoff; }, B_BAD_DATA},
+		{"section size wraps", [](Elf64& e) { e.sections[kResources].sh_size = UINT64_MAX; },
+			B_BAD_DATA},
+		{"section without bytes", [](Elf64& e) { e.sections[kResources].sh_type = SHT_NOBITS; },
+			B_BAD_DATA},
+		{"section name past its table", [](Elf64& e) { e.sections[kResources].sh_name = 1 << 20; },
+			B_OK},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.label);
@@ -279,8 +276,8 @@ TEST(Resources, DamagedImagesAreRefused)
 		EXPECT_EQ(resources.CountResources(), 0);
 	}
 	std::string image = ImageWith(SampleResources()).Bytes();
-	for (size_t size : { (size_t)0, (size_t)3, (size_t)EI_NIDENT, sizeof(Elf64_Ehdr) - 1,
-			image.size() - 1 }) {
+	for (size_t size :
+		{(size_t)0, (size_t)3, (size_t)EI_NIDENT, sizeof(Elf64_Ehdr) - 1, image.size() - 1}) {
 		BResources resources;
 		status_t status = Read(image.substr(0, size), &resources);
 		EXPECT_TRUE(status == B_BAD_TYPE || status == B_BAD_DATA) << size;

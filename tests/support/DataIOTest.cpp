@@ -47,8 +47,13 @@ TEST(MallocIOTest, SeekBounds)
 		off_t expected;
 	};
 	const Case cases[] = {
-		{2, SEEK_SET, 2}, {1, SEEK_CUR, 3}, {-1, SEEK_END, 5}, {10, SEEK_END, 16},
-		{-1, SEEK_SET, B_BAD_VALUE}, {-7, SEEK_END, B_BAD_VALUE}, {0, 99, B_BAD_VALUE},
+		{2, SEEK_SET, 2},
+		{1, SEEK_CUR, 3},
+		{-1, SEEK_END, 5},
+		{10, SEEK_END, 16},
+		{-1, SEEK_SET, B_BAD_VALUE},
+		{-7, SEEK_END, B_BAD_VALUE},
+		{0, 99, B_BAD_VALUE},
 		{INT64_MAX, SEEK_END, B_BAD_VALUE},
 	};
 	for (const Case& c : cases) {

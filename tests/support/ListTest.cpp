@@ -8,13 +8,15 @@ namespace {
 
 int gItems[8] = {0, 1, 2, 3, 4, 5, 6, 7};
 
-void* Item(int index)
+void*
+Item(int index)
 {
 	return &gItems[index];
 }
 
 // The list's items as indices into gItems, for readable comparisons.
-std::vector<int> Contents(const BList& list)
+std::vector<int>
+Contents(const BList& list)
 {
 	std::vector<int> result;
 	for (int32 i = 0; i < list.CountItems(); i++)
@@ -22,7 +24,8 @@ std::vector<int> Contents(const BList& list)
 	return result;
 }
 
-int CompareDescending(const void* a, const void* b)
+int
+CompareDescending(const void* a, const void* b)
 {
 	int left = **static_cast<int* const*>(a);
 	int right = **static_cast<int* const*>(b);
@@ -127,7 +130,10 @@ TEST(ListTest, DoForEachStopsWhenFunctionReturnsTrue)
 	EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
 
 	static int sCount = 0;
-	list.DoForEach([](void*) { sCount++; return false; });
+	list.DoForEach([](void*) {
+		sCount++;
+		return false;
+	});
 	EXPECT_EQ(sCount, 6);
 }
 

@@ -9,13 +9,13 @@
 // read back as written.
 TEST(LittleEndianTest, ValuesRoundTripInEitherBuffer)
 {
-	const std::vector<uint8> expected = { 0x04, 0x03, 0x02, 0x01, 0xfe, 0xff, 0xff, 0xff,
-		0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0xc0, 0x3f };
+	const std::vector<uint8> expected = {0x04, 0x03, 0x02, 0x01, 0xfe, 0xff, 0xff, 0xff, 0x08, 0x07,
+		0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0xc0, 0x3f};
 	std::vector<uint8> appended;
 	LittleEndianWriter grow(appended);
 	uint8 span[20] = {};
 	LittleEndianWriter fixed(span, sizeof(span));
-	for (LittleEndianWriter* out : { &grow, &fixed }) {
+	for (LittleEndianWriter* out : {&grow, &fixed}) {
 		out->WriteUInt32(0x01020304);
 		out->WriteInt32(-2);
 		out->WriteUInt64(0x0102030405060708ull);
@@ -31,8 +31,7 @@ TEST(LittleEndianTest, ValuesRoundTripInEitherBuffer)
 	int32 i32 = 0;
 	uint64 u64 = 0;
 	float f = 0;
-	EXPECT_TRUE(in.ReadUInt32(u32) && in.ReadInt32(i32) && in.ReadUInt64(u64)
-		&& in.ReadFloat(f));
+	EXPECT_TRUE(in.ReadUInt32(u32) && in.ReadInt32(i32) && in.ReadUInt64(u64) && in.ReadFloat(f));
 	EXPECT_EQ(u32, 0x01020304u);
 	EXPECT_EQ(i32, -2);
 	EXPECT_EQ(u64, 0x0102030405060708ull);
@@ -67,7 +66,7 @@ TEST(LittleEndianTest, LimitsAreKeptBothWays)
 	EXPECT_EQ(patched[4], 1);
 	EXPECT_EQ(patched[11], 8);
 
-	const uint8 bytes[6] = { 1, 0, 0, 0, 2, 0 };
+	const uint8 bytes[6] = {1, 0, 0, 0, 2, 0};
 	LittleEndianReader in(bytes, sizeof(bytes));
 	uint64 u64;
 	EXPECT_FALSE(in.ReadUInt64(u64));
@@ -75,7 +74,7 @@ TEST(LittleEndianTest, LimitsAreKeptBothWays)
 	EXPECT_FALSE(in.ReadArray(values, 2, 4, [&](uint32& v) { return in.ReadUInt32(v); }));
 	EXPECT_TRUE(values.empty());
 	EXPECT_TRUE(in.ReadArray(values, 1, 4, [&](uint32& v) { return in.ReadUInt32(v); }));
-	EXPECT_EQ(values, std::vector<uint32>{ 1 });
+	EXPECT_EQ(values, std::vector<uint32>{1});
 	const uint8* start = nullptr;
 	EXPECT_FALSE(in.ReadSpan(3, &start));
 	EXPECT_TRUE(in.ReadSpan(2, &start));

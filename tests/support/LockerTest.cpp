@@ -21,15 +21,13 @@ struct Lockable {
 		return allow;
 	}
 
-	void Unlock()
-	{
-		locks--;
-	}
+	void Unlock() { locks--; }
 };
 
 // Runs the function on another thread and waits for it.
 template <typename Function>
-void OnOtherThread(Function function)
+void
+OnOtherThread(Function function)
 {
 	std::thread other(function);
 	other.join();

@@ -45,8 +45,8 @@ TEST(StringTest, ConstructsCopiesAndAssigns)
 TEST(StringTest, AppendsStringsCharactersAndNumbers)
 {
 	BString text("Page ");
-	text << int32(-12) << ' ' << uint32(4000000000u) << ", " << int64(-9000000000LL)
-		<< '/' << uint64(18446744073709551615ULL) << " at " << 2.5f;
+	text << int32(-12) << ' ' << uint32(4000000000u) << ", " << int64(-9000000000LL) << '/'
+		 << uint64(18446744073709551615ULL) << " at " << 2.5f;
 	EXPECT_STREQ(text.String(), "Page -12 4000000000, -9000000000/18446744073709551615 at 2.50");
 
 	BString value;
@@ -100,8 +100,12 @@ TEST(StringTest, ComparesWithStringsAndCStrings)
 		int sign;
 	};
 	const Case cases[] = {
-		{"abc", "abc", 0}, {"abc", "abd", -1}, {"b", "abc", 1},
-		{"", "a", -1}, {"ab", "abc", -1}, {"", "", 0},
+		{"abc", "abc", 0},
+		{"abc", "abd", -1},
+		{"b", "abc", 1},
+		{"", "a", -1},
+		{"ab", "abc", -1},
+		{"", "", 0},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(std::string(c.left) + " vs " + c.right);

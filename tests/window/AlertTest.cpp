@@ -29,30 +29,31 @@ struct AlertCase {
 };
 
 const AlertCase kAlerts[] = {
-	{ "info", B_INFO_ALERT, "Printing document", "Page 1 of 3 is being printed.",
-		{ "OK", nullptr, nullptr }, B_WIDTH_AS_USUAL },
-	{ "idea", B_IDEA_ALERT, "Tip",
+	{"info", B_INFO_ALERT, "Printing document", "Page 1 of 3 is being printed.",
+		{"OK", nullptr, nullptr}, B_WIDTH_AS_USUAL},
+	{"idea", B_IDEA_ALERT, "Tip",
 		"Choose a paper size that the printer's feeder holds; the preview shows the page "
-		"as it will come out.", { "Later", "Show me", nullptr }, B_WIDTH_FROM_WIDEST },
-	{ "warning", B_WARNING_ALERT, "Paper size", "page width must be between 3.50 and 9.50 inch",
-		{ "OK", nullptr, nullptr }, B_WIDTH_AS_USUAL },
-	{ "stop", B_STOP_ALERT, "Printer",
+		"as it will come out.",
+		{"Later", "Show me", nullptr}, B_WIDTH_FROM_WIDEST},
+	{"warning", B_WARNING_ALERT, "Paper size", "page width must be between 3.50 and 9.50 inch",
+		{"OK", nullptr, nullptr}, B_WIDTH_AS_USUAL},
+	{"stop", B_STOP_ALERT, "Printer",
 		"The printer does not answer.\nCheck that it is switched on and connected, then try "
-		"again.", { "Cancel", "Settings", "Try again" }, B_WIDTH_FROM_LABEL },
-	{ "empty", B_EMPTY_ALERT, "Done", "The job was handed to the printer.",
-		{ "Close", nullptr, nullptr }, B_WIDTH_AS_USUAL },
+		"again.",
+		{"Cancel", "Settings", "Try again"}, B_WIDTH_FROM_LABEL},
+	{"empty", B_EMPTY_ALERT, "Done", "The job was handed to the printer.",
+		{"Close", nullptr, nullptr}, B_WIDTH_AS_USUAL},
 };
 
 BAlert*
 MakeAlert(const AlertCase& c)
 {
-	return new BAlert(c.title, c.text, c.buttons[0], c.buttons[1], c.buttons[2], c.width,
-		c.type);
+	return new BAlert(c.title, c.text, c.buttons[0], c.buttons[1], c.buttons[2], c.width, c.type);
 }
 
 class AlertLook : public ::testing::TestWithParam<AlertCase> {};
 
-}	// namespace
+} // namespace
 
 
 TEST_P(AlertLook, MatchesItsReferenceImage)
@@ -98,37 +99,43 @@ ButtonCentre(BAlert* alert, int32 index)
 	BButton* button = alert->ButtonAt(index);
 	BRect frame = button->ConvertToScreen(button->Bounds());
 	alert->Unlock();
-	return alert->ConvertFromScreen(BPoint((frame.left + frame.right) / 2,
-		(frame.top + frame.bottom) / 2));
+	return alert->ConvertFromScreen(
+		BPoint((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2));
 }
 
-}	// namespace
+} // namespace
 
 
 TEST(AlertGo, ReturnsTheIndexOfTheButtonPressed)
 {
 	const AlertCase& three = kAlerts[3];
 	const AlertCase& one = kAlerts[0];
-	EXPECT_EQ(AnswerWith(three, [](BAlert* alert, const BMessenger& m) {
-		BInputInjector::Click(m, ButtonCentre(alert, 1));
-	}), 1);
-	EXPECT_EQ(AnswerWith(three, [](BAlert*, const BMessenger& m) {
-		BInputInjector::KeyNamed(m, "Enter");
-	}), 2);
-	EXPECT_EQ(AnswerWith(three, [](BAlert*, const BMessenger& m) {
-		BInputInjector::KeyNamed(m, "Escape");
-	}), 0);
-	EXPECT_EQ(AnswerWith(three, [](BAlert* alert, const BMessenger& m) {
-		alert->Lock();
-		alert->SetShortcut(1, 's');
-		alert->Unlock();
-		BInputInjector::KeyNamed(m, "S");
-	}), 1);
+	EXPECT_EQ(AnswerWith(three,
+				  [](BAlert* alert, const BMessenger& m) {
+					  BInputInjector::Click(m, ButtonCentre(alert, 1));
+				  }),
+		1);
+	EXPECT_EQ(AnswerWith(three,
+				  [](BAlert*, const BMessenger& m) { BInputInjector::KeyNamed(m, "Enter"); }),
+		2);
+	EXPECT_EQ(AnswerWith(three,
+				  [](BAlert*, const BMessenger& m) { BInputInjector::KeyNamed(m, "Escape"); }),
+		0);
+	EXPECT_EQ(AnswerWith(three,
+				  [](BAlert* alert, const BMessenger& m) {
+					  alert->Lock();
+					  alert->SetShortcut(1, 's');
+					  alert->Unlock();
+					  BInputInjector::KeyNamed(m, "S");
+				  }),
+		1);
 	// Escape is no answer when there is one button; closing answers -1.
-	EXPECT_EQ(AnswerWith(one, [](BAlert*, const BMessenger& m) {
-		BInputInjector::KeyNamed(m, "Escape");
-		BInputInjector::CloseBox(m);
-	}), -1);
+	EXPECT_EQ(AnswerWith(one,
+				  [](BAlert*, const BMessenger& m) {
+					  BInputInjector::KeyNamed(m, "Escape");
+					  BInputInjector::CloseBox(m);
+				  }),
+		-1);
 }
 
 
@@ -136,7 +143,10 @@ namespace {
 
 class ReplyWindow : public TestWindow {
 public:
-	ReplyWindow() : TestWindow(BRect(0, 0, 10, 10), "Replies") {}
+	ReplyWindow() :
+		TestWindow(BRect(0, 0, 10, 10), "Replies")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -149,7 +159,7 @@ public:
 	int32 fWhich = -1;
 };
 
-}	// namespace
+} // namespace
 
 
 // Go(invoker) returns at once; the press arrives as the invoker's message.

@@ -19,9 +19,11 @@ namespace {
 
 class BandView : public BView {
 public:
-	BandView(BRect frame, BBitmap* bitmap)
-		: BView(frame, "PartialPreviewView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS),
-		fBitmap(bitmap) {}
+	BandView(BRect frame, BBitmap* bitmap) :
+		BView(frame, "PartialPreviewView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS),
+		fBitmap(bitmap)
+	{
+	}
 
 	void AttachedToWindow() override { Update(); }
 	void FrameResized(float, float) override { Update(); }
@@ -66,16 +68,17 @@ private:
 
 class BandWindow : public BWindow {
 public:
-	BandWindow(BRect frame, BBitmap* bitmap, DeletionRecord* record)
-		: BWindow(frame, "PartialPreview", B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE),
-		fSem(create_sem(0, "PartialPreview")), fRecord(record)
+	BandWindow(BRect frame, BBitmap* bitmap, DeletionRecord* record) :
+		BWindow(frame, "PartialPreview", B_DOCUMENT_WINDOW, 0, B_CURRENT_WORKSPACE),
+		fSem(create_sem(0, "PartialPreview")),
+		fRecord(record)
 	{
 		BRect frameOfView = Bounds();
 		frameOfView.right -= 14;
 		frameOfView.bottom -= 14;
 		fView = new BandView(frameOfView, bitmap);
-		AddChild(new BScrollView("ImageScroll", fView, B_FOLLOW_ALL_SIDES, B_WILL_DRAW, true,
-			true, B_FANCY_BORDER));
+		AddChild(new BScrollView(
+			"ImageScroll", fView, B_FOLLOW_ALL_SIDES, B_WILL_DRAW, true, true, B_FANCY_BORDER));
 	}
 	~BandWindow() override
 	{
@@ -119,7 +122,7 @@ ValuesOf(BScrollBar* bar)
 	return v;
 }
 
-}	// namespace
+} // namespace
 
 
 // The band of the description's example: a view of bounds (0, 0, 186, 286)

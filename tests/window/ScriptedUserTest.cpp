@@ -26,7 +26,8 @@ PrinterAlert()
 {
 	return new BAlert("Printer",
 		"The printer does not answer.\nCheck that it is switched on and connected, then try "
-		"again.", "Cancel", "Settings", "Try again", B_WIDTH_FROM_LABEL, B_STOP_ALERT);
+		"again.",
+		"Cancel", "Settings", "Try again", B_WIDTH_FROM_LABEL, B_STOP_ALERT);
 }
 
 struct ScriptCase {
@@ -38,25 +39,26 @@ struct ScriptCase {
 };
 
 const ScriptCase kScripts[] = {
-	{ "ClickByLabel", "# a comment\n\nwait Printer\nclick Settings\n", 1, "" },
-	{ "EscapeKey", "wait Printer 5\nkey Escape\n", 0, "" },
-	{ "ExpectThenClickByPosition",
+	{"ClickByLabel", "# a comment\n\nwait Printer\nclick Settings\n", 1, ""},
+	{"EscapeKey", "wait Printer 5\nkey Escape\n", 0, ""},
+	{"ExpectThenClickByPosition",
 		"wait \"Printer\"\nexpect Printer \"The printer does not answer.\\nCheck that it is "
-		"switched on and connected, then try again.\"\nexpect #3 enabled\nclick #3\n", 2, "" },
-	{ "ExpectAValue", "wait Printer\nexpect \"Try again\" 0\nkey Enter\n", 2, "" },
-	{ "WaitTimesOut", "wait Nope 0.2\n", -1,
-		"script line 1 (wait Nope 0.2): no window \"Nope\" was shown" },
-	{ "ExpectFails", "wait Printer\nexpect Cancel disabled\n", -1,
-		"script line 2 (expect Cancel disabled): \"Cancel\" shows \"enabled\"" },
-	{ "MissingControl", "wait Printer\nclick OK\n", -1,
-		"script line 2 (click OK): no control \"OK\" in \"Printer\"" },
-	{ "NoSuchAction", "wait Printer\nchoose Cancel Now\n", -1,
-		"script line 2 (choose Cancel Now): cannot choose from \"Cancel\"" },
+		"switched on and connected, then try again.\"\nexpect #3 enabled\nclick #3\n",
+		2, ""},
+	{"ExpectAValue", "wait Printer\nexpect \"Try again\" 0\nkey Enter\n", 2, ""},
+	{"WaitTimesOut", "wait Nope 0.2\n", -1,
+		"script line 1 (wait Nope 0.2): no window \"Nope\" was shown"},
+	{"ExpectFails", "wait Printer\nexpect Cancel disabled\n", -1,
+		"script line 2 (expect Cancel disabled): \"Cancel\" shows \"enabled\""},
+	{"MissingControl", "wait Printer\nclick OK\n", -1,
+		"script line 2 (click OK): no control \"OK\" in \"Printer\""},
+	{"NoSuchAction", "wait Printer\nchoose Cancel Now\n", -1,
+		"script line 2 (choose Cancel Now): cannot choose from \"Cancel\""},
 };
 
 class ScriptedAlert : public ::testing::TestWithParam<ScriptCase> {};
 
-}	// namespace
+} // namespace
 
 
 // A failing line ends the script, and the windows are closed so that the
@@ -90,11 +92,11 @@ TEST(ScriptedUser, RefusesScriptsWithABadLine)
 		const char* message;
 	};
 	const Case cases[] = {
-		{ "jump Printer\n", "script line 1: no action \"jump\"" },
-		{ "wait Printer\nclick\n", "script line 2: click takes 1 argument, not 0" },
-		{ "wait Printer soon\n", "script line 1: \"soon\" is not a number of seconds" },
-		{ "wait Printer 1 2\n", "script line 1: wait takes 1 or 2 arguments, not 3" },
-		{ "\n\nclick \"Try again\n", "script line 3: a quote is not closed" },
+		{"jump Printer\n", "script line 1: no action \"jump\""},
+		{"wait Printer\nclick\n", "script line 2: click takes 1 argument, not 0"},
+		{"wait Printer soon\n", "script line 1: \"soon\" is not a number of seconds"},
+		{"wait Printer 1 2\n", "script line 1: wait takes 1 or 2 arguments, not 3"},
+		{"\n\nclick \"Try again\n", "script line 3: a quote is not closed"},
 	};
 	TempFolder folder;
 	for (const Case& c : cases) {
@@ -126,11 +128,10 @@ namespace {
 
 class DefaultButtonWindow : public TestWindow {
 public:
-	DefaultButtonWindow(DeletionRecord* record)
-		: TestWindow(BRect(100, 100, 299, 159), "Setup", record)
+	DefaultButtonWindow(DeletionRecord* record) :
+		TestWindow(BRect(100, 100, 299, 159), "Setup", record)
 	{
-		BButton* save = new BButton(BRect(110, 20, 190, 40), "save", "Save",
-			new BMessage('save'));
+		BButton* save = new BButton(BRect(110, 20, 190, 40), "save", "Save", new BMessage('save'));
 		AddChild(save);
 		SetDefaultButton(save);
 	}
@@ -163,7 +164,7 @@ FilesIn(const std::string& path)
 	return names;
 }
 
-}	// namespace
+} // namespace
 
 
 // Unattended, alerts get their last button, a window its default button and
@@ -186,11 +187,12 @@ TEST(UnattendedPolicy, AnswersEveryWindowAndSavesItFirst)
 	plainRecord.Wait();
 	EXPECT_EQ(BScriptedUser::Stop(nullptr), B_OK);
 
-	EXPECT_EQ(FilesIn(snapshots), (std::vector<std::string>{ "001-Printer.png",
-		"002-Done.png", "003-Setup.png", "004-Plain-Window.png" }));
+	EXPECT_EQ(FilesIn(snapshots),
+		(std::vector<std::string>{
+			"001-Printer.png", "002-Done.png", "003-Setup.png", "004-Plain-Window.png"}));
 	std::string error;
-	BBitmap* saved = BPngCodec::Read((snapshots + "/001-Printer.png").c_str(),
-		BPngCodec::kMaxPixels, &error);
+	BBitmap* saved =
+		BPngCodec::Read((snapshots + "/001-Printer.png").c_str(), BPngCodec::kMaxPixels, &error);
 	ASSERT_NE(saved, nullptr) << error;
 	ExpectMatchesReference(*saved, "alert-stop", 16);
 	delete saved;

@@ -21,8 +21,10 @@ namespace {
 // steps of an eighth and a half of the view.
 class DocumentView : public BView {
 public:
-	DocumentView(BRect frame)
-		: BView(frame, "document", B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS) {}
+	DocumentView(BRect frame) :
+		BView(frame, "document", B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS)
+	{
+	}
 
 	void AttachedToWindow() override { Fixup(); }
 	void FrameResized(float, float) override { Fixup(); }
@@ -34,7 +36,7 @@ public:
 			for (int column = (int)(update.left / 50); column * 50 <= update.right; column++) {
 				BRect cell(column * 50, row * 50, column * 50 + 49, row * 50 + 49);
 				SetHighColor((row + column) % 2 == 0 ? make_color(255, 255, 255)
-					: make_color(200, 220, 255));
+													 : make_color(200, 220, 255));
 				FillRect(cell);
 				char name[16];
 				snprintf(name, sizeof(name), "%d,%d", row, column);
@@ -72,8 +74,8 @@ protected:
 	{
 		fWindow = new TestWindow(BRect(0, 0, 233, 193), "Scrolling");
 		fDocument = new DocumentView(BRect(0, 0, 199, 159));
-		fScrollView = new BScrollView("scroll", fDocument, B_FOLLOW_ALL_SIDES, 0, true, true,
-			B_FANCY_BORDER);
+		fScrollView =
+			new BScrollView("scroll", fDocument, B_FOLLOW_ALL_SIDES, 0, true, true, B_FANCY_BORDER);
 		fScrollView->MoveTo(8, 8);
 		fWindow->AddChild(fScrollView);
 		ShowAndWait(fWindow);
@@ -109,7 +111,7 @@ protected:
 	BMessenger fMessenger;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(ScrollViewTest, FramesOfTheTargetAndTheBars)

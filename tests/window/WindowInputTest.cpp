@@ -15,7 +15,7 @@
 
 namespace {
 
-const rgb_color kGrey = { 128, 128, 128, 255 };
+const rgb_color kGrey = {128, 128, 128, 255};
 
 // Two overlapping siblings ("low" below "high"), a nested child, and a
 // hidden view on top of everything.
@@ -50,8 +50,8 @@ protected:
 		for (const ViewEvent& event : fLog) {
 			if (event.what.compare(0, 5, "Mouse") == 0 || event.what.compare(0, 5, "Moved") == 0) {
 				char line[96];
-				snprintf(line, sizeof(line), "%s %s %g,%g", event.view.c_str(),
-					event.what.c_str(), event.where.x, event.where.y);
+				snprintf(line, sizeof(line), "%s %s %g,%g", event.view.c_str(), event.what.c_str(),
+					event.where.x, event.where.y);
 				events.push_back(line);
 			}
 		}
@@ -66,7 +66,7 @@ protected:
 	BMessenger fMessenger;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(InputTest, AClickReachesTheViewUnderItInItsCoordinates)
@@ -76,11 +76,11 @@ TEST_F(InputTest, AClickReachesTheViewUnderItInItsCoordinates)
 		const char* down;
 	};
 	const Case cases[] = {
-		{ BPoint(12, 12), "low MouseDown 2,2" },
-		{ BPoint(59, 59), "high MouseDown 19,19" },
-		{ BPoint(16, 16), "nested MouseDown 1,1" },
-		{ BPoint(160, 50), "top MouseDown 160,50" },
-		{ BPoint(39.5f, 39.5f), "low MouseDown 29.5,29.5" },
+		{BPoint(12, 12), "low MouseDown 2,2"},
+		{BPoint(59, 59), "high MouseDown 19,19"},
+		{BPoint(16, 16), "nested MouseDown 1,1"},
+		{BPoint(160, 50), "top MouseDown 160,50"},
+		{BPoint(39.5f, 39.5f), "low MouseDown 29.5,29.5"},
 	};
 	for (const Case& c : cases) {
 		TakeMouseEvents();
@@ -103,9 +103,9 @@ TEST_F(InputTest, AHeldButtonKeepsThePointerWithThePressedView)
 	BInputInjector::MouseMoved(fMessenger, BPoint(80, 80), B_PRIMARY_MOUSE_BUTTON);
 	BInputInjector::MouseUp(fMessenger, BPoint(80, 80));
 	BInputInjector::MouseMoved(fMessenger, BPoint(81, 80));
-	EXPECT_EQ(TakeMouseEvents(), (std::vector<std::string>{
-		"low MouseDown 2,2", "low MovedOutside 70,70", "low MouseUp 70,70",
-		"low MovedExited 71,70", "high MovedEntered 41,40" }));
+	EXPECT_EQ(TakeMouseEvents(),
+		(std::vector<std::string>{"low MouseDown 2,2", "low MovedOutside 70,70",
+			"low MouseUp 70,70", "low MovedExited 71,70", "high MovedEntered 41,40"}));
 }
 
 
@@ -113,7 +113,10 @@ namespace {
 
 class ButtonWindow : public TestWindow {
 public:
-	ButtonWindow() : TestWindow(BRect(0, 0, 299, 99), "Buttons") {}
+	ButtonWindow() :
+		TestWindow(BRect(0, 0, 299, 99), "Buttons")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -140,7 +143,7 @@ public:
 	std::vector<std::string> fInvoked;
 };
 
-}	// namespace
+} // namespace
 
 
 // Buttons are worked through real input only: clicks at their centre, Tab
@@ -148,8 +151,7 @@ public:
 TEST(ButtonInput, ClicksKeysAndTheDefaultButton)
 {
 	ButtonWindow* window = new ButtonWindow;
-	BButton* cancel = new BButton(BRect(10, 10, 90, 30), "cancel", "Cancel",
-		new BMessage('nope'));
+	BButton* cancel = new BButton(BRect(10, 10, 90, 30), "cancel", "Cancel", new BMessage('nope'));
 	BButton* ok = new BButton(BRect(100, 10, 180, 30), "ok", "OK", new BMessage('okay'));
 	BButton* off = new BButton(BRect(190, 10, 270, 30), "off", "Off", new BMessage('nope'));
 	window->AddChild(cancel);
@@ -163,13 +165,13 @@ TEST(ButtonInput, ClicksKeysAndTheDefaultButton)
 	BInputInjector::Click(messenger, BPoint(50, 20));
 	BInputInjector::Click(messenger, BPoint(230, 20));
 	WaitIdle(window);
-	EXPECT_EQ(window->Invoked(), (std::vector<std::string>{ "Cancel" }));
+	EXPECT_EQ(window->Invoked(), (std::vector<std::string>{"Cancel"}));
 
 	// Released outside: no press.
 	BInputInjector::Drag(messenger, BPoint(50, 20), BPoint(50, 60));
 	BInputInjector::KeyNamed(messenger, "Enter");
 	WaitIdle(window);
-	EXPECT_EQ(window->Invoked(), (std::vector<std::string>{ "OK" }));
+	EXPECT_EQ(window->Invoked(), (std::vector<std::string>{"OK"}));
 
 	// Tab skips the disabled button and goes round.
 	BInputInjector::KeyNamed(messenger, "Tab");
@@ -179,7 +181,7 @@ TEST(ButtonInput, ClicksKeysAndTheDefaultButton)
 	BInputInjector::KeyNamed(messenger, "Shift+Tab");
 	BInputInjector::KeyNamed(messenger, "Space");
 	WaitIdle(window);
-	EXPECT_EQ(window->Invoked(), (std::vector<std::string>{ "Cancel", "OK" }));
+	EXPECT_EQ(window->Invoked(), (std::vector<std::string>{"Cancel", "OK"}));
 	window->Lock();
 	EXPECT_EQ(window->CurrentFocus(), ok);
 	EXPECT_EQ(window->DefaultButton(), ok);
@@ -198,11 +200,11 @@ TEST(WindowFrameInput, MovingAndResizingHonourTheFlags)
 		BRect after;
 	};
 	const Case cases[] = {
-		{ "free", 0, BRect(30, 40, 229, 139) },
-		{ "fixed size", B_NOT_RESIZABLE, BRect(30, 40, 129, 89) },
-		{ "fixed width", B_NOT_H_RESIZABLE, BRect(30, 40, 129, 139) },
-		{ "not movable", B_NOT_MOVABLE, BRect(10, 10, 209, 109) },
-		{ "limited", 0, BRect(30, 40, 179, 139) },
+		{"free", 0, BRect(30, 40, 229, 139)},
+		{"fixed size", B_NOT_RESIZABLE, BRect(30, 40, 129, 89)},
+		{"fixed width", B_NOT_H_RESIZABLE, BRect(30, 40, 129, 139)},
+		{"not movable", B_NOT_MOVABLE, BRect(10, 10, 209, 109)},
+		{"limited", 0, BRect(30, 40, 179, 139)},
 	};
 	for (const Case& c : cases) {
 		TestWindow* window = new TestWindow(BRect(10, 10, 109, 59), c.name, nullptr, c.flags);

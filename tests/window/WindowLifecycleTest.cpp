@@ -20,11 +20,18 @@ namespace {
 // delete the semaphore there or leave that to the caller.
 class DialogWindow : public TestWindow {
 public:
-	enum class Ending { kReleaseInQuitRequested, kReleaseInQuit, kDeleteInQuit };
+	enum class Ending {
+		kReleaseInQuitRequested,
+		kReleaseInQuit,
+		kDeleteInQuit
+	};
 
-	DialogWindow(DeletionRecord* record, Ending ending)
-		: TestWindow(BRect(100, 100, 299, 199), "Dialog", record),
-		fEnding(ending), fSem(create_sem(0, "dialog")) {}
+	DialogWindow(DeletionRecord* record, Ending ending) :
+		TestWindow(BRect(100, 100, 299, 199), "Dialog", record),
+		fEnding(ending),
+		fSem(create_sem(0, "dialog"))
+	{
+	}
 	~DialogWindow() override
 	{
 		if (fEnding == Ending::kReleaseInQuitRequested)
@@ -71,15 +78,18 @@ private:
 
 class DetachRecorder : public BView {
 public:
-	DetachRecorder(std::atomic<thread_id>* thread)
-		: BView(BRect(0, 0, 10, 10), "recorder", B_FOLLOW_NONE, 0), fThread(thread) {}
+	DetachRecorder(std::atomic<thread_id>* thread) :
+		BView(BRect(0, 0, 10, 10), "recorder", B_FOLLOW_NONE, 0),
+		fThread(thread)
+	{
+	}
 	void DetachedFromWindow() override { fThread->store(find_thread(nullptr)); }
 
 private:
 	std::atomic<thread_id>* fThread;
 };
 
-}	// namespace
+} // namespace
 
 
 // The thread that quits holds the lock; the window ends on its own thread,
@@ -147,11 +157,10 @@ TEST_P(CloseBoxDuringWait, WakesTheWaiterAndTheWindowDeletesItself)
 	EXPECT_EQ(BWindowServer::WaitUntilGone(shown, kWait), B_OK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, CloseBoxDuringWait, ::testing::Values(
-	CloseCase{ "DeletedInQuit", DialogWindow::Ending::kDeleteInQuit, B_BAD_SEM_ID },
-	CloseCase{ "ReleasedInQuit", DialogWindow::Ending::kReleaseInQuit, B_OK },
-	CloseCase{ "ReleasedInQuitRequested", DialogWindow::Ending::kReleaseInQuitRequested,
-		B_OK }),
+INSTANTIATE_TEST_SUITE_P(Endings, CloseBoxDuringWait,
+	::testing::Values(CloseCase{"DeletedInQuit", DialogWindow::Ending::kDeleteInQuit, B_BAD_SEM_ID},
+		CloseCase{"ReleasedInQuit", DialogWindow::Ending::kReleaseInQuit, B_OK},
+		CloseCase{"ReleasedInQuitRequested", DialogWindow::Ending::kReleaseInQuitRequested, B_OK}),
 	[](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 
@@ -159,7 +168,10 @@ namespace {
 
 class OrderWindow : public TestWindow {
 public:
-	OrderWindow() : TestWindow(BRect(0, 0, 50, 50), "Order") {}
+	OrderWindow() :
+		TestWindow(BRect(0, 0, 50, 50), "Order")
+	{
+	}
 
 	void MessageReceived(BMessage* message) override
 	{
@@ -179,7 +191,7 @@ public:
 	std::vector<bool> fLocked;
 };
 
-}	// namespace
+} // namespace
 
 
 // Messages posted from two threads keep each thread's order, and every one
@@ -235,7 +247,7 @@ TEST(WindowLifecycle, NeverShownWindowIsDeletedByQuit)
 TEST(WindowLifecycle, AppearancesAreToldAfterTheWindowsAreGone)
 {
 	int64 serial = BWindowServer::LastAppearance();
-	const char* titles[] = { "First", "Second" };
+	const char* titles[] = {"First", "Second"};
 	for (const char* title : titles) {
 		TestWindow* window = new TestWindow(BRect(0, 0, 10, 10), title);
 		ShowAndWait(window);

@@ -27,9 +27,11 @@ constexpr bigtime_t kWait = 20 * 1000000;
 
 class TestWindow : public BWindow {
 public:
-	TestWindow(BRect frame, const char* title, DeletionRecord* record = nullptr,
-		uint32 flags = 0)
-		: BWindow(frame, title, B_TITLED_WINDOW, flags), fRecord(record) {}
+	TestWindow(BRect frame, const char* title, DeletionRecord* record = nullptr, uint32 flags = 0) :
+		BWindow(frame, title, B_TITLED_WINDOW, flags),
+		fRecord(record)
+	{
+	}
 	~TestWindow() override
 	{
 		if (fRecord != nullptr)
@@ -53,10 +55,13 @@ typedef std::vector<ViewEvent> EventLog;
 // Fills its bounds with its colour when drawn and logs every hook.
 class RecordingView : public BView {
 public:
-	RecordingView(BRect frame, const char* name, EventLog* log,
-		rgb_color fill = { 0, 0, 0, 0 }, uint32 resizingMode = B_FOLLOW_NONE,
-		uint32 flags = B_WILL_DRAW | B_FRAME_EVENTS)
-		: BView(frame, name, resizingMode, flags), fLog(log), fFill(fill) {}
+	RecordingView(BRect frame, const char* name, EventLog* log, rgb_color fill = {0, 0, 0, 0},
+		uint32 resizingMode = B_FOLLOW_NONE, uint32 flags = B_WILL_DRAW | B_FRAME_EVENTS) :
+		BView(frame, name, resizingMode, flags),
+		fLog(log),
+		fFill(fill)
+	{
+	}
 
 	void SetFill(rgb_color fill) { fFill = fill; }
 
@@ -75,7 +80,7 @@ public:
 	void MouseUp(BPoint where) override { _Log("MouseUp", where); }
 	void MouseMoved(BPoint where, uint32 transit, const BMessage*) override
 	{
-		static const char* kTransits[] = { "Entered", "Inside", "Exited", "Outside" };
+		static const char* kTransits[] = {"Entered", "Inside", "Exited", "Outside"};
 		_Log(std::string("Moved") + kTransits[transit], where);
 	}
 	void KeyDown(const char* bytes, int32) override { _Log(std::string("Key ") + bytes); }
@@ -87,7 +92,7 @@ public:
 private:
 	void _Log(const std::string& what, BPoint where = BPoint(), BRect rect = BRect())
 	{
-		fLog->push_back({ Name(), what, where, rect, find_thread(nullptr) });
+		fLog->push_back({Name(), what, where, rect, find_thread(nullptr)});
 	}
 
 	EventLog* fLog;
@@ -114,8 +119,8 @@ PixelAt(BWindow* window, int32 x, int32 y)
 {
 	window->Lock();
 	const BBitmap* backing = window->_Backing();
-	uint32 pixel = ((const uint32*)backing->Bits())[y * (backing->BytesPerRow() / 4) + x]
-		| 0xff000000u;
+	uint32 pixel =
+		((const uint32*)backing->Bits())[y * (backing->BytesPerRow() / 4) + x] | 0xff000000u;
 	window->Unlock();
 	return pixel;
 }

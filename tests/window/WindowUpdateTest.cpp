@@ -9,10 +9,10 @@
 
 namespace {
 
-const rgb_color kRed = { 255, 0, 0, 255 };
-const rgb_color kGreen = { 0, 255, 0, 255 };
-const rgb_color kBlue = { 0, 0, 255, 255 };
-const rgb_color kYellow = { 255, 255, 0, 255 };
+const rgb_color kRed = {255, 0, 0, 255};
+const rgb_color kGreen = {0, 255, 0, 255};
+const rgb_color kBlue = {0, 0, 255, 255};
+const rgb_color kYellow = {255, 255, 0, 255};
 const uint32 kPanel = 0xffd8d8d8;
 
 // A window with a red parent view, a green child with a blue grandchild,
@@ -74,12 +74,12 @@ protected:
 	RecordingView* fSibling = nullptr;
 };
 
-}	// namespace
+} // namespace
 
 
 TEST_F(UpdateTest, ParentsDrawBeforeChildrenEachInItsFrame)
 {
-	EXPECT_EQ(Draws(), (std::vector<std::string>{ "parent", "child", "grandchild", "sibling" }));
+	EXPECT_EQ(Draws(), (std::vector<std::string>{"parent", "child", "grandchild", "sibling"}));
 	EXPECT_EQ(PixelAt(fWindow, 5, 5), Argb(255, 0, 0));
 	EXPECT_EQ(PixelAt(fWindow, 12, 12), Argb(0, 255, 0));
 	EXPECT_EQ(PixelAt(fWindow, 20, 20), Argb(0, 0, 255));
@@ -100,7 +100,7 @@ TEST_F(UpdateTest, AnInvalidatedAreaIsRedrawnAndNothingElse)
 	fParent->Invalidate(BRect(0, 0, 9, 9));
 	fWindow->Unlock();
 	WaitIdle(fWindow);
-	EXPECT_EQ(Draws(), (std::vector<std::string>{ "parent" }));
+	EXPECT_EQ(Draws(), (std::vector<std::string>{"parent"}));
 	EXPECT_EQ(UpdateRectOf("parent"), BRect(0, 0, 9, 9));
 	EXPECT_EQ(PixelAt(fWindow, 9, 9), Argb(0, 0, 255));
 	EXPECT_EQ(PixelAt(fWindow, 10, 10), Argb(0, 255, 0));
@@ -111,7 +111,7 @@ TEST_F(UpdateTest, AnInvalidatedAreaIsRedrawnAndNothingElse)
 	fChild->Invalidate(BRect(0, 0, 4, 4));
 	fWindow->Unlock();
 	WaitIdle(fWindow);
-	EXPECT_EQ(Draws(), (std::vector<std::string>{ "parent", "child" }));
+	EXPECT_EQ(Draws(), (std::vector<std::string>{"parent", "child"}));
 	EXPECT_EQ(UpdateRectOf("child"), BRect(0, 0, 4, 4));
 	EXPECT_EQ(PixelAt(fWindow, 14, 14), Argb(255, 255, 0));
 	EXPECT_EQ(PixelAt(fWindow, 15, 15), Argb(0, 255, 0));
@@ -122,8 +122,7 @@ TEST_F(UpdateTest, AnInvalidatedAreaIsRedrawnAndNothingElse)
 // before it draws; a transparent one shows what its parent drew.
 TEST_F(UpdateTest, ATransparentViewIsNotErasedFirst)
 {
-	RecordingView* transparent = new RecordingView(BRect(60, 10, 69, 19), "transparent",
-		&fLog);
+	RecordingView* transparent = new RecordingView(BRect(60, 10, 69, 19), "transparent", &fLog);
 	RecordingView* opaque = new RecordingView(BRect(75, 10, 84, 19), "opaque", &fLog);
 	transparent->SetViewColor(B_TRANSPARENT_32_BIT);
 	opaque->SetViewColor(kYellow);
@@ -147,18 +146,18 @@ TEST(WindowResize, ViewsFollowTheirParentByTheirResizingMode)
 		BRect after;
 	};
 	const Case cases[] = {
-		{ "none", B_FOLLOW_NONE, BRect(10, 10, 29, 29) },
-		{ "left top", B_FOLLOW_LEFT | B_FOLLOW_TOP, BRect(10, 10, 29, 29) },
-		{ "right bottom", B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, BRect(60, 30, 79, 49) },
-		{ "all sides", B_FOLLOW_ALL_SIDES, BRect(10, 10, 79, 49) },
-		{ "centred", B_FOLLOW_H_CENTER | B_FOLLOW_V_CENTER, BRect(35, 20, 54, 39) },
-		{ "left right, bottom", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM, BRect(10, 30, 79, 49) },
-		{ "left, top bottom", B_FOLLOW_LEFT | B_FOLLOW_TOP_BOTTOM, BRect(10, 10, 29, 49) },
+		{"none", B_FOLLOW_NONE, BRect(10, 10, 29, 29)},
+		{"left top", B_FOLLOW_LEFT | B_FOLLOW_TOP, BRect(10, 10, 29, 29)},
+		{"right bottom", B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, BRect(60, 30, 79, 49)},
+		{"all sides", B_FOLLOW_ALL_SIDES, BRect(10, 10, 79, 49)},
+		{"centred", B_FOLLOW_H_CENTER | B_FOLLOW_V_CENTER, BRect(35, 20, 54, 39)},
+		{"left right, bottom", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM, BRect(10, 30, 79, 49)},
+		{"left, top bottom", B_FOLLOW_LEFT | B_FOLLOW_TOP_BOTTOM, BRect(10, 10, 29, 49)},
 	};
 	EventLog log;
 	TestWindow* window = new TestWindow(BRect(0, 0, 99, 99), "Resize");
-	RecordingView* top = new RecordingView(BRect(0, 0, 99, 99), "top", &log, kRed,
-		B_FOLLOW_ALL_SIDES);
+	RecordingView* top =
+		new RecordingView(BRect(0, 0, 99, 99), "top", &log, kRed, B_FOLLOW_ALL_SIDES);
 	std::vector<RecordingView*> views;
 	for (const Case& c : cases) {
 		views.push_back(new RecordingView(BRect(10, 10, 29, 29), c.name, &log, kBlue, c.mode));

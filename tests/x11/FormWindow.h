@@ -16,8 +16,8 @@
 
 class TypingField : public BView {
 public:
-	explicit TypingField(BRect frame)
-		: BView(frame, "field", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE)
+	explicit TypingField(BRect frame) :
+		BView(frame, "field", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE)
 	{
 		SetViewColor(255, 255, 255);
 	}
@@ -56,8 +56,8 @@ public:
 	static constexpr BRect kFieldFrame = BRect(20, 70, 219, 99);
 
 	FormWindow(BRect frame, const char* title, uint32 flags = 0,
-		window_look look = B_TITLED_WINDOW_LOOK, window_feel feel = B_NORMAL_WINDOW_FEEL)
-		: BWindow(frame, title, look, feel, flags)
+		window_look look = B_TITLED_WINDOW_LOOK, window_feel feel = B_NORMAL_WINDOW_FEEL) :
+		BWindow(frame, title, look, feel, flags)
 	{
 		fButton = new BButton(kButtonFrame, "press", "Press", new BMessage(kPressed));
 		AddChild(fButton);

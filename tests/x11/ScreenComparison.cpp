@@ -23,9 +23,9 @@ CountDifferences(const BBitmap& screen, BRect where, const BBitmap& window)
 	int32 differences = 0;
 	for (int32 y = 0; y < height; y++) {
 		const uint32* shown = (const uint32*)((const uint8*)screen.Bits()
-			+ (y + (int32)where.top) * screen.BytesPerRow()) + (int32)where.left;
-		const uint32* own = (const uint32*)((const uint8*)window.Bits()
-			+ y * window.BytesPerRow());
+								  + (y + (int32)where.top) * screen.BytesPerRow())
+			+ (int32)where.left;
+		const uint32* own = (const uint32*)((const uint8*)window.Bits() + y * window.BytesPerRow());
 		for (int32 x = 0; x < width; x++) {
 			if (((shown[x] ^ own[x]) & 0xffffff) != 0)
 				differences++;
@@ -34,12 +34,11 @@ CountDifferences(const BBitmap& screen, BRect where, const BBitmap& window)
 	return differences;
 }
 
-}	// namespace
+} // namespace
 
 
 void
-ExpectScreenShows(XDesktop& desktop, unsigned long window, const BBitmap& content,
-	const char* name)
+ExpectScreenShows(XDesktop& desktop, unsigned long window, const BBitmap& content, const char* name)
 {
 	BBitmap* screen = nullptr;
 	int32 differences = -1;
@@ -47,7 +46,8 @@ ExpectScreenShows(XDesktop& desktop, unsigned long window, const BBitmap& conten
 		delete screen;
 		screen = desktop.Screenshot();
 		differences = screen != nullptr
-			? CountDifferences(*screen, desktop.ContentFrame(window), content) : -1;
+			? CountDifferences(*screen, desktop.ContentFrame(window), content)
+			: -1;
 		return differences == 0;
 	});
 	if (differences != 0 && screen != nullptr) {

@@ -10,5 +10,5 @@ class XDesktop;
 // is idle, so the screen is looked at again until the tests' wait is over;
 // when they still differ, the last look is kept as <name>-screen.png beside
 // <name>-window.png (content) in the test program's output folder.
-void ExpectScreenShows(XDesktop& desktop, unsigned long window, const BBitmap& content,
-	const char* name);
+void ExpectScreenShows(
+	XDesktop& desktop, unsigned long window, const BBitmap& content, const char* name);

@@ -32,14 +32,14 @@ TEST(X11DisplayChoiceTest, BackEndForTheNameAndDisplay)
 		const char* part;
 	};
 	const Case kCases[] = {
-		{ "the default with an X display", kServer, nullptr, "x11", "" },
-		{ "the default without DISPLAY", nullptr, nullptr, "headless", "" },
-		{ "the default where no server answers", kNowhere, nullptr, "headless", "" },
-		{ "x11", kServer, "x11", "x11", "" },
-		{ "x11 without DISPLAY", nullptr, "x11", nullptr, "DISPLAY is not set" },
-		{ "x11 where no server answers", kNowhere, "x11", nullptr, "\":9999\" does not answer" },
-		{ "headless with an X display", kServer, "headless", "headless", "" },
-		{ "an unknown back-end", kServer, "vga", nullptr, "no display back-end named \"vga\"" },
+		{"the default with an X display", kServer, nullptr, "x11", ""},
+		{"the default without DISPLAY", nullptr, nullptr, "headless", ""},
+		{"the default where no server answers", kNowhere, nullptr, "headless", ""},
+		{"x11", kServer, "x11", "x11", ""},
+		{"x11 without DISPLAY", nullptr, "x11", nullptr, "DISPLAY is not set"},
+		{"x11 where no server answers", kNowhere, "x11", nullptr, "\":9999\" does not answer"},
+		{"headless with an X display", kServer, "headless", "headless", ""},
+		{"an unknown back-end", kServer, "vga", nullptr, "no display back-end named \"vga\""},
 	};
 	std::string server = getenv("DISPLAY");
 	for (const Case& c : kCases) {
@@ -72,4 +72,4 @@ TEST(X11DisplayChoiceTest, ScreenIsTheServersWhateverTheHostAsks)
 	delete backend;
 }
 
-}	// namespace
+} // namespace

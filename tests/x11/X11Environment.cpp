@@ -27,7 +27,7 @@ private:
 	XvfbServer fServer;
 };
 
-::testing::Environment* const kEnvironment
-	= ::testing::AddGlobalTestEnvironment(new X11Environment);
+::testing::Environment* const kEnvironment =
+	::testing::AddGlobalTestEnvironment(new X11Environment);
 
-}	// namespace
+} // namespace

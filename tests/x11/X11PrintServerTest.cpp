@@ -34,7 +34,7 @@ class X11PrintServerTest : public HostTest {
 protected:
 	void Install()
 	{
-		RunResult install = Run({ "--display", "headless", "install" });
+		RunResult install = Run({"--display", "headless", "install"});
 		ASSERT_EQ(install.status, 0) << install.err;
 	}
 
@@ -42,8 +42,8 @@ protected:
 	void AddSamplePrinter()
 	{
 		Install();
-		RunResult add = Run({ "--display", "headless", "add-printer", "Desk", "--model",
-			"Tanager T7" });
+		RunResult add =
+			Run({"--display", "headless", "add-printer", "Desk", "--model", "Tanager T7"});
 		ASSERT_EQ(add.status, 0) << add.err;
 	}
 };
@@ -56,8 +56,9 @@ TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 {
 	AddSamplePrinter();
 	Process host;
-	ASSERT_TRUE(host.Start({ PRINT_SERVER_PATH, "--root", Root(), "--display", "x11", "print",
-		"Desk", "--test-page" }, Work("out"), Work("err")));
+	ASSERT_TRUE(host.Start(
+		{PRINT_SERVER_PATH, "--root", Root(), "--display", "x11", "print", "Desk", "--test-page"},
+		Work("out"), Work("err")));
 	XDesktop desktop;
 	std::set<unsigned long> seen;
 	std::vector<std::string> titles;
@@ -71,11 +72,11 @@ TEST_F(X11PrintServerTest, SampleBandWindowsCloseWithTheCloseBox)
 		titles.push_back(title);
 		if (title == kBandWindow) {
 			BPoint closeBox = desktop.CloseBox(id);
-			ASSERT_TRUE(XDesktop::Xdotool({ "mousemove", std::to_string((int)closeBox.x),
-				std::to_string((int)closeBox.y), "click", "1" }));
+			ASSERT_TRUE(XDesktop::Xdotool({"mousemove", std::to_string((int)closeBox.x),
+				std::to_string((int)closeBox.y), "click", "1"}));
 		} else {
-			ASSERT_TRUE(XDesktop::Xdotool({ "windowactivate", "--sync", std::to_string(id),
-				"key", "Return" }));
+			ASSERT_TRUE(XDesktop::Xdotool(
+				{"windowactivate", "--sync", std::to_string(id), "key", "Return"}));
 		}
 	}
 	ASSERT_FALSE(host.Running()) << "the job still waits after " << titles.size() << " windows";
@@ -103,17 +104,18 @@ TEST_F(X11PrintServerTest, PrinterSetupAnsweredWithThePointer)
 	Install();
 	// Nobody answers the dialog on the headless display, so no printer is
 	// added there; its snapshot is the dialog as it opens.
-	RunResult headless = Run({ "--display", "headless", "--snapshots", Work("shots"),
-		"add-printer", "Desk" });
+	RunResult headless =
+		Run({"--display", "headless", "--snapshots", Work("shots"), "add-printer", "Desk"});
 	ASSERT_EQ(headless.status, 1) << headless.err;
 	std::string error;
-	std::unique_ptr<BBitmap> drawn(BPngCodec::Read(Work("shots/001-Desk.png").c_str(),
-		BPngCodec::kMaxPixels, &error));
+	std::unique_ptr<BBitmap> drawn(
+		BPngCodec::Read(Work("shots/001-Desk.png").c_str(), BPngCodec::kMaxPixels, &error));
 	ASSERT_NE(drawn, nullptr) << error;
 
 	Process host;
-	ASSERT_TRUE(host.Start({ PRINT_SERVER_PATH, "--root", Root(), "--display", "x11",
-		"add-printer", "Desk" }, Work("out"), Work("err")));
+	ASSERT_TRUE(
+		host.Start({PRINT_SERVER_PATH, "--root", Root(), "--display", "x11", "add-printer", "Desk"},
+			Work("out"), Work("err")));
 	XDesktop desktop;
 	unsigned long id = desktop.WaitForWindow("Desk");
 	ASSERT_NE(id, 0u);
@@ -122,7 +124,7 @@ TEST_F(X11PrintServerTest, PrinterSetupAnsweredWithThePointer)
 	// in the printer setup window's layout: (10, 45, 60, 60) in the "Units"
 	// box at (15, 130) and (227, 215, 308, 235), in the background box at
 	// (-1, -1).
-	for (BPoint where : { BPoint(49, 181), BPoint(266, 224) })
+	for (BPoint where : {BPoint(49, 181), BPoint(266, 224)})
 		ASSERT_TRUE(XDesktop::Click(id, where));
 	ASSERT_TRUE(WaitFor([&] { return !host.Running(); })) << "the dialog is still open";
 	EXPECT_EQ(host.Wait(), 0) << ReadFile(Work("err"));
@@ -139,11 +141,11 @@ TEST_F(X11PrintServerTest, UnreachableDisplayIsAnError)
 {
 	std::string display = getenv("DISPLAY");
 	setenv("DISPLAY", ":9999", 1);
-	RunResult result = Run({ "--display", "x11", "list-printers" });
+	RunResult result = Run({"--display", "x11", "list-printers"});
 	setenv("DISPLAY", display.c_str(), 1);
 	EXPECT_EQ(result.status, 2);
 	EXPECT_NE(result.err.find("the X display \":9999\" does not answer"), std::string::npos)
 		<< result.err;
 }
 
-}	// namespace
+} // namespace

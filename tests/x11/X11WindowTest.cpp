@@ -131,17 +131,15 @@ TEST(X11WindowTest, RealPointerAndKeyboardReachTheViews)
 	EXPECT_TRUE(WaitFor([&] { return Locked(window, [&] { return window->IsActive(); }); }));
 
 	ASSERT_TRUE(XDesktop::Click(id, Center(FormWindow::kFieldFrame)));
-	ASSERT_TRUE(WaitFor([&] {
-		return Locked(window, [&] { return window->fField->IsFocus(); });
-	}));
+	ASSERT_TRUE(WaitFor([&] { return Locked(window, [&] { return window->fField->IsFocus(); }); }));
 	// Characters of a keyboard layout beyond the US one, a compose sequence,
 	// the keys that type no character and a shortcut.
-	ASSERT_TRUE(desktop.AddKeys({ "eacute", "EuroSign", "Cyrillic_ZHE", "dead_acute" }));
-	ASSERT_TRUE(XDesktop::Xdotool({ "type", "Ok " }));
-	ASSERT_TRUE(XDesktop::Xdotool({ "key", "eacute", "EuroSign", "Cyrillic_ZHE", "dead_acute",
-		"e", "Return", "BackSpace", "Left", "Delete", "ctrl+a" }));
-	const std::vector<std::string> expected = { "O", "k", " ", "é", "€", "Ж", "é", "\n",
-		"\b", "\x1c", "\x7f", "a" };
+	ASSERT_TRUE(desktop.AddKeys({"eacute", "EuroSign", "Cyrillic_ZHE", "dead_acute"}));
+	ASSERT_TRUE(XDesktop::Xdotool({"type", "Ok "}));
+	ASSERT_TRUE(XDesktop::Xdotool({"key", "eacute", "EuroSign", "Cyrillic_ZHE", "dead_acute", "e",
+		"Return", "BackSpace", "Left", "Delete", "ctrl+a"}));
+	const std::vector<std::string> expected = {
+		"O", "k", " ", "é", "€", "Ж", "é", "\n", "\b", "\x1c", "\x7f", "a"};
 	std::vector<std::string> keys;
 	WaitFor([&] {
 		keys = Locked(window, [&] { return window->fField->fKeys; });
@@ -163,7 +161,7 @@ TEST(X11WindowTest, CloseBoxAsksTheWindowToQuit)
 		const char* title;
 		bool agrees;
 	};
-	const Case kCases[] = { { "Agrees", true }, { "Refuses", false } };
+	const Case kCases[] = {{"Agrees", true}, {"Refuses", false}};
 	XDesktop desktop;
 	for (const Case& c : kCases) {
 		SCOPED_TRACE(c.title);
@@ -173,16 +171,15 @@ TEST(X11WindowTest, CloseBoxAsksTheWindowToQuit)
 		unsigned long id = ShowOnDesktop(desktop, window);
 		ASSERT_NE(id, 0u);
 		BPoint closeBox = desktop.CloseBox(id);
-		ASSERT_TRUE(XDesktop::Xdotool({ "mousemove", Decimal(closeBox.x), Decimal(closeBox.y),
-			"click", "1" }));
+		ASSERT_TRUE(XDesktop::Xdotool(
+			{"mousemove", Decimal(closeBox.x), Decimal(closeBox.y), "click", "1"}));
 		if (c.agrees) {
 			EXPECT_EQ(BWindowServer::WaitUntilGone(messenger, kXWait), B_OK);
 			EXPECT_TRUE(desktop.WaitUntilGone(c.title));
 			continue;
 		}
-		EXPECT_TRUE(WaitFor([&] {
-			return Locked(window, [&] { return window->fQuitRequests; }) == 1;
-		}));
+		EXPECT_TRUE(
+			WaitFor([&] { return Locked(window, [&] { return window->fQuitRequests; }) == 1; }));
 		EXPECT_TRUE(messenger.IsValid());
 		EXPECT_NE(desktop.WaitForWindow(c.title), 0u);
 		Quit(window);
@@ -204,11 +201,11 @@ TEST(X11WindowTest, ResizingKeepsTheLimitsAndReachesTheViews)
 		BPoint bounds;
 	};
 	const Case kCases[] = {
-		{ "Within the limits", 0, 400, 200, BPoint(399, 199) },
-		{ "Beyond the limits", 0, 800, 600, BPoint(499, 299) },
-		{ "Below the limits", 0, 50, 50, BPoint(199, 99) },
-		{ "Not resizable", B_NOT_RESIZABLE, 400, 200, BPoint(299, 149) },
-		{ "Only wider", B_NOT_V_RESIZABLE, 400, 200, BPoint(399, 149) },
+		{"Within the limits", 0, 400, 200, BPoint(399, 199)},
+		{"Beyond the limits", 0, 800, 600, BPoint(499, 299)},
+		{"Below the limits", 0, 50, 50, BPoint(199, 99)},
+		{"Not resizable", B_NOT_RESIZABLE, 400, 200, BPoint(299, 149)},
+		{"Only wider", B_NOT_V_RESIZABLE, 400, 200, BPoint(399, 149)},
 	};
 	XDesktop desktop;
 	for (const Case& c : kCases) {
@@ -220,16 +217,15 @@ TEST(X11WindowTest, ResizingKeepsTheLimitsAndReachesTheViews)
 		unsigned long id = ShowOnDesktop(desktop, window);
 		ASSERT_NE(id, 0u);
 		std::string x11 = std::to_string(id);
-		ASSERT_TRUE(XDesktop::Xdotool({ "windowsize", x11, std::to_string(c.width),
-			std::to_string(c.height) }));
-		ASSERT_TRUE(XDesktop::Xdotool({ "windowmove", x11, "300", "200" }));
+		ASSERT_TRUE(XDesktop::Xdotool(
+			{"windowsize", x11, std::to_string(c.width), std::to_string(c.height)}));
+		ASSERT_TRUE(XDesktop::Xdotool({"windowmove", x11, "300", "200"}));
 		EXPECT_TRUE(WaitFor([&] {
 			return Locked(window, [&] { return window->Frame().LeftTop(); }) == BPoint(300, 200);
 		}));
 		BRect bounds(0, 0, c.bounds.x, c.bounds.y);
-		EXPECT_TRUE(WaitFor([&] {
-			return desktop.ContentFrame(id) == bounds.OffsetToCopy(300, 200);
-		}));
+		EXPECT_TRUE(
+			WaitFor([&] { return desktop.ContentFrame(id) == bounds.OffsetToCopy(300, 200); }));
 		Locked(window, [&] {
 			EXPECT_EQ(window->Bounds(), bounds);
 			EXPECT_EQ(follower->Frame(), BRect(10, 10, c.bounds.x - 10, c.bounds.y - 10));
@@ -274,8 +270,10 @@ TEST(X11WindowTest, ModalWindowStaysAboveItsParent)
 // moves over it.
 class RestlessView : public BView {
 public:
-	explicit RestlessView(BRect frame)
-		: BView(frame, "restless", B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {}
+	explicit RestlessView(BRect frame) :
+		BView(frame, "restless", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)
+	{
+	}
 
 	void MouseMoved(BPoint, uint32, const BMessage*) override { Invalidate(); }
 	void Draw(BRect) override
@@ -300,22 +298,23 @@ TEST(X11WindowTest, WindowsDrawOnTheirThreadsWhileTheirEventsArrive)
 	std::vector<unsigned long> ids;
 	for (int i = 0; i < kWindows; i++) {
 		std::string title = "Busy " + std::to_string(i);
-		BWindow* window = new BWindow(BRect(20 + 320 * i, 500, 319 + 320 * i, 649),
-			title.c_str(), B_TITLED_WINDOW, 0);
+		BWindow* window = new BWindow(
+			BRect(20 + 320 * i, 500, 319 + 320 * i, 649), title.c_str(), B_TITLED_WINDOW, 0);
 		window->AddChild(new RestlessView(window->Bounds()));
 		windows.push_back(window);
 		ids.push_back(ShowOnDesktop(desktop, window));
 		ASSERT_NE(ids.back(), 0u);
 	}
-	std::vector<std::string> moves = { "mousemove", "30", "520" };
+	std::vector<std::string> moves = {"mousemove", "30", "520"};
 	for (int step = 0; step < 60; step++) {
-		moves.insert(moves.end(), { "mousemove", std::to_string(30 + step * 16),
-			std::to_string(520 + step % 7 * 15) });
+		moves.insert(moves.end(),
+			{"mousemove", std::to_string(30 + step * 16), std::to_string(520 + step % 7 * 15)});
 	}
 	std::thread pointer([&] { XDesktop::Xdotool(moves); });
 	for (int round = 0; round < 20; round++) {
 		for (int i = 0; i < kWindows; i++)
-			windows[i]->SetTitle(("Busy " + std::to_string(i) + "." + std::to_string(round)).c_str());
+			windows[i]->SetTitle(
+				("Busy " + std::to_string(i) + "." + std::to_string(round)).c_str());
 	}
 	pointer.join();
 	for (int i = 0; i < kWindows; i++) {
@@ -339,7 +338,8 @@ TEST(X11WindowTest, ScreenIsTheXScreen)
 TEST(X11WindowTest, ScriptedUserPlaysOnTheXDisplay)
 {
 	TempFolder folder("x11-script");
-	std::string script = folder.MakeFile("script", "wait Scripted\nclick Press\n"
+	std::string script = folder.MakeFile("script",
+		"wait Scripted\nclick Press\n"
 		"snapshot scripted.png\nclose\n");
 	FormWindow* window = new FormWindow(kFormFrame, "Scripted");
 	BMessenger messenger(window);
@@ -351,11 +351,11 @@ TEST(X11WindowTest, ScriptedUserPlaysOnTheXDisplay)
 	BString message;
 	EXPECT_EQ(BScriptedUser::Stop(&message), B_OK) << message.String();
 	std::string unused;
-	BBitmap* saved = BPngCodec::Read((folder / "scripted.png").c_str(), BPngCodec::kMaxPixels,
-		&unused);
+	BBitmap* saved =
+		BPngCodec::Read((folder / "scripted.png").c_str(), BPngCodec::kMaxPixels, &unused);
 	ASSERT_NE(saved, nullptr);
 	EXPECT_EQ(saved->Bounds(), kFormFrame.OffsetToCopy(0, 0));
 	delete saved;
 }
 
-}	// namespace
+} // namespace

@@ -29,8 +29,16 @@ big_endian(const std::string& data, size_t at)
 BBitmap*
 read_xwd(const std::string& data)
 {
-	enum { kHeaderSize = 0, kWidth = 4, kHeight = 5, kByteOrder = 7, kBitsPerPixel = 11,
-		kBytesPerLine = 12, kColors = 19, kWords = 25 };
+	enum {
+		kHeaderSize = 0,
+		kWidth = 4,
+		kHeight = 5,
+		kByteOrder = 7,
+		kBitsPerPixel = 11,
+		kBytesPerLine = 12,
+		kColors = 19,
+		kWords = 25
+	};
 	if (data.size() < kWords * 4)
 		return nullptr;
 	auto word = [&](int index) { return big_endian(data, index * 4); };
@@ -38,8 +46,8 @@ read_xwd(const std::string& data)
 	uint32 height = word(kHeight);
 	uint32 bytesPerLine = word(kBytesPerLine);
 	size_t pixels = (size_t)word(kHeaderSize) + (size_t)word(kColors) * 12;
-	if (word(kBitsPerPixel) != 32 || word(kByteOrder) != LSBFirst || width == 0
-		|| height == 0 || pixels + (size_t)bytesPerLine * height > data.size())
+	if (word(kBitsPerPixel) != 32 || word(kByteOrder) != LSBFirst || width == 0 || height == 0
+		|| pixels + (size_t)bytesPerLine * height > data.size())
 		return nullptr;
 	BBitmap* bitmap = new BBitmap(BRect(0, 0, width - 1, height - 1), B_RGB32);
 	for (uint32 y = 0; y < height; y++) {
@@ -49,11 +57,10 @@ read_xwd(const std::string& data)
 	return bitmap;
 }
 
-}	// namespace
+} // namespace
 
 
-XDesktop::XDesktop()
-	:
+XDesktop::XDesktop() :
 	fDisplay(XOpenDisplay(nullptr))
 {
 }
@@ -75,8 +82,9 @@ XDesktop::_Property(unsigned long window, const char* name, unsigned long type)
 	unsigned long count, after;
 	unsigned char* data = nullptr;
 	Atom property = XInternAtom(fDisplay, name, False);
-	if (XGetWindowProperty(fDisplay, window, property, 0, 1024, False, type, &type_,
-			&format, &count, &after, &data) != Success)
+	if (XGetWindowProperty(fDisplay, window, property, 0, 1024, False, type, &type_, &format,
+			&count, &after, &data)
+		!= Success)
 		return values;
 	if (format == 32) {
 		for (unsigned long i = 0; i < count; i++)
@@ -95,9 +103,11 @@ XDesktop::Title(unsigned long window)
 	unsigned long count, after;
 	unsigned char* data = nullptr;
 	std::string title;
-	if (XGetWindowProperty(fDisplay, window, XInternAtom(fDisplay, "_NET_WM_NAME", False), 0,
-			1024, False, XInternAtom(fDisplay, "UTF8_STRING", False), &type, &format, &count,
-			&after, &data) == Success && data != nullptr) {
+	if (XGetWindowProperty(fDisplay, window, XInternAtom(fDisplay, "_NET_WM_NAME", False), 0, 1024,
+			False, XInternAtom(fDisplay, "UTF8_STRING", False), &type, &format, &count, &after,
+			&data)
+			== Success
+		&& data != nullptr) {
 		title.assign((const char*)data, count);
 		XFree(data);
 	}
@@ -107,8 +117,8 @@ XDesktop::Title(unsigned long window)
 
 // The window manager marks the client windows it manages with WM_STATE.
 unsigned long
-XDesktop::_Find(unsigned long parent,
-	const std::function<bool(unsigned long, const std::string&)>& match)
+XDesktop::_Find(
+	unsigned long parent, const std::function<bool(unsigned long, const std::string&)>& match)
 {
 	Window root, up;
 	Window* children = nullptr;
@@ -149,16 +159,17 @@ XDesktop::WaitForWindow(const std::string& title)
 
 
 unsigned long
-XDesktop::WaitForNewWindow(const std::set<unsigned long>& seen, std::string* title,
-	bigtime_t timeout)
+XDesktop::WaitForNewWindow(
+	const std::set<unsigned long>& seen, std::string* title, bigtime_t timeout)
 {
 	unsigned long found = 0;
-	WaitFor([&] {
-		found = _Find(DefaultRootWindow(fDisplay), [&](unsigned long id, const std::string&) {
-			return seen.count(id) == 0;
-		});
-		return found != 0;
-	}, timeout);
+	WaitFor(
+		[&] {
+			found = _Find(DefaultRootWindow(fDisplay),
+				[&](unsigned long id, const std::string&) { return seen.count(id) == 0; });
+			return found != 0;
+		},
+		timeout);
 	if (found != 0)
 		*title = Title(found);
 	return found;
@@ -179,8 +190,8 @@ XDesktop::ContentFrame(unsigned long window)
 	int x = 0, y = 0;
 	Window child;
 	if (!XGetWindowAttributes(fDisplay, window, &attributes)
-		|| !XTranslateCoordinates(fDisplay, window, DefaultRootWindow(fDisplay), 0, 0, &x, &y,
-			&child))
+		|| !XTranslateCoordinates(
+			fDisplay, window, DefaultRootWindow(fDisplay), 0, 0, &x, &y, &child))
 		return BRect();
 	return BRect(x, y, x + attributes.width - 1, y + attributes.height - 1);
 }
@@ -238,8 +249,8 @@ XDesktop::HasState(unsigned long window, const char* state)
 bool
 XDesktop::IsAbove(unsigned long upper, unsigned long lower)
 {
-	std::vector<unsigned long> stack = _Property(DefaultRootWindow(fDisplay),
-		"_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+	std::vector<unsigned long> stack =
+		_Property(DefaultRootWindow(fDisplay), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 	auto up = std::find(stack.begin(), stack.end(), upper);
 	auto low = std::find(stack.begin(), stack.end(), lower);
 	return up != stack.end() && low != stack.end() && up > low;
@@ -259,7 +270,7 @@ XDesktop::AddKeys(const std::vector<std::string>& keysyms)
 		if (std::any_of(symbols, symbols + perCode, [](KeySym s) { return s != NoSymbol; }))
 			continue;
 		KeySym symbol = XStringToKeysym(keysyms[added++].c_str());
-		KeySym levels[2] = { symbol, symbol };
+		KeySym levels[2] = {symbol, symbol};
 		XChangeKeyboardMapping(fDisplay, code, 2, levels, 1);
 	}
 	XFree(map);
@@ -273,7 +284,7 @@ XDesktop::Screenshot()
 {
 	TempFolder folder("x11-screenshot");
 	std::string path = folder / "screen.xwd";
-	if (Process::Run({ "xwd", "-root", "-silent", "-out", path }) != 0)
+	if (Process::Run({"xwd", "-root", "-silent", "-out", path}) != 0)
 		return nullptr;
 	return read_xwd(ReadFile(path));
 }
@@ -282,7 +293,7 @@ XDesktop::Screenshot()
 bool
 XDesktop::Xdotool(const std::vector<std::string>& arguments)
 {
-	std::vector<std::string> command = { "xdotool" };
+	std::vector<std::string> command = {"xdotool"};
 	command.insert(command.end(), arguments.begin(), arguments.end());
 	return Process::Run(command) == 0;
 }
@@ -291,6 +302,6 @@ XDesktop::Xdotool(const std::vector<std::string>& arguments)
 bool
 XDesktop::Click(unsigned long window, BPoint where)
 {
-	return Xdotool({ "mousemove", "--window", std::to_string(window),
-		std::to_string((int)where.x), std::to_string((int)where.y), "click", "1" });
+	return Xdotool({"mousemove", "--window", std::to_string(window), std::to_string((int)where.x),
+		std::to_string((int)where.y), "click", "1"});
 }

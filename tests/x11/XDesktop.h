@@ -28,8 +28,8 @@ public:
 	unsigned long WaitForWindow(const std::string& title);
 	// The first shown and managed window not among seen, with its title,
 	// waiting up to timeout; 0 when none appeared.
-	unsigned long WaitForNewWindow(const std::set<unsigned long>& seen, std::string* title,
-		bigtime_t timeout);
+	unsigned long WaitForNewWindow(
+		const std::set<unsigned long>& seen, std::string* title, bigtime_t timeout);
 	// Whether no window titled title is shown, waiting for it.
 	bool WaitUntilGone(const std::string& title);
 	// The window's content area, in the platform's rectangles.
@@ -62,12 +62,12 @@ private:
 	XDesktop& operator=(const XDesktop&) = delete;
 
 	// The first shown client window under parent that match accepts.
-	unsigned long _Find(unsigned long parent,
-		const std::function<bool(unsigned long, const std::string&)>& match);
+	unsigned long _Find(
+		unsigned long parent, const std::function<bool(unsigned long, const std::string&)>& match);
 	unsigned long _Find(const std::string& title);
 	unsigned long _Frame(unsigned long window);
-	std::vector<unsigned long> _Property(unsigned long window, const char* name,
-		unsigned long type);
+	std::vector<unsigned long> _Property(
+		unsigned long window, const char* name, unsigned long type);
 
 	_XDisplay* fDisplay = nullptr;
 };

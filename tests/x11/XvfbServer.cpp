@@ -19,7 +19,7 @@ log_path(const char* name)
 	return std::string(TEST_OUTPUT_FOLDER) + "/" + name;
 }
 
-}	// namespace
+} // namespace
 
 
 bool
@@ -30,8 +30,9 @@ XvfbServer::Start(int width, int height, std::string* error)
 		return false;
 	setenv("DISPLAY", fName.c_str(), 1);
 	std::string log = log_path("window-manager.log");
-	if (!fWindowManager.Start({ "openbox", "--sm-disable", "--config-file", OPENBOX_CONFIG },
-			"/dev/null", log) || !_WaitForWindowManager(error)) {
+	if (!fWindowManager.Start(
+			{"openbox", "--sm-disable", "--config-file", OPENBOX_CONFIG}, "/dev/null", log)
+		|| !_WaitForWindowManager(error)) {
 		Stop();
 		return false;
 	}
@@ -52,11 +53,12 @@ XvfbServer::_StartServer(int width, int height, std::string* error)
 	fcntl(ready[0], F_SETFD, FD_CLOEXEC);
 	std::string log = log_path("x-server.log");
 	std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-	bool started = fServer.Start({ "Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
-		"0", screen, "-nolisten", "tcp", "-noreset" }, "/dev/null", log);
+	bool started = fServer.Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+									 screen, "-nolisten", "tcp", "-noreset"},
+		"/dev/null", log);
 	close(ready[1]);
 	std::string number;
-	pollfd wait = { ready[0], POLLIN, 0 };
+	pollfd wait = {ready[0], POLLIN, 0};
 	char c;
 	while (started && poll(&wait, 1, kStartSeconds * 1000) > 0 && read(ready[0], &c, 1) == 1
 		&& c != '\n')
@@ -83,8 +85,7 @@ XvfbServer::_WaitForWindowManager(std::string* error)
 		*error = "the server " + fName + " does not answer";
 		return false;
 	}
-	Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0,
-		0);
+	Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
 	Atom state = XInternAtom(display, "WM_STATE", False);
 	bool managed = false;
 	for (int i = 0; i < kStartSeconds * 20 && !managed; i++) {
@@ -98,8 +99,9 @@ XvfbServer::_WaitForWindowManager(std::string* error)
 		int format;
 		unsigned long count, after;
 		unsigned char* data = nullptr;
-		if (XGetWindowProperty(display, probe, state, 0, 2, False, state, &type, &format,
-				&count, &after, &data) == Success) {
+		if (XGetWindowProperty(
+				display, probe, state, 0, 2, False, state, &type, &format, &count, &after, &data)
+			== Success) {
 			managed = count > 0;
 			XFree(data);
 		}
@@ -107,8 +109,8 @@ XvfbServer::_WaitForWindowManager(std::string* error)
 	XDestroyWindow(display, probe);
 	XCloseDisplay(display);
 	if (!managed) {
-		*error = "openbox did not start (is it installed? see "
-			+ log_path("window-manager.log") + ")";
+		*error =
+			"openbox did not start (is it installed? see " + log_path("window-manager.log") + ")";
 	}
 	return managed;
 }

@@ -13,14 +13,16 @@ struct Channels {
 	double b;
 };
 
-Channels ToChannels(rgb_color c)
+Channels
+ToChannels(rgb_color c)
 {
-	return { (double)c.red, (double)c.green, (double)c.blue };
+	return {(double)c.red, (double)c.green, (double)c.blue};
 }
 
 // The "red mean" distance: cheap, and much closer to what the eye sees
 // than plain RGB distance, so greens and blues keep their weight.
-double Distance(Channels a, Channels b)
+double
+Distance(Channels a, Channels b)
 {
 	double mean = (a.r + b.r) / 2;
 	double dr = a.r - b.r;
@@ -29,11 +31,10 @@ double Distance(Channels a, Channels b)
 	return (2 + mean / 256) * dr * dr + 4 * dg * dg + (2 + (255 - mean) / 256) * db * db;
 }
 
-}	// namespace
+} // namespace
 
 
-ColourMapper::ColourMapper()
-	:
+ColourMapper::ColourMapper() :
 	fMap(system_colors())
 {
 }

@@ -19,7 +19,7 @@ const rgb_color kBodyFront = Rgb(191, 191, 191);
 const rgb_color kBodyLight = Rgb(223, 223, 223);
 const rgb_color kBodyDark = Rgb(153, 153, 153);
 const rgb_color kLight = Rgb(0, 204, 0);
-const rgb_color kInks[] = { Rgb(0, 204, 255), Rgb(255, 0, 204), Rgb(255, 204, 0) };
+const rgb_color kInks[] = {Rgb(0, 204, 255), Rgb(255, 0, 204), Rgb(255, 204, 0)};
 
 void
 Box(BView* view, BRect rect, rgb_color colour)
@@ -36,7 +36,7 @@ Frame(BView* view, BRect rect, rgb_color fill)
 	view->StrokeRect(rect);
 }
 
-}	// namespace
+} // namespace
 
 
 void
@@ -49,10 +49,8 @@ DrawLargeIcon(BView* view)
 	Box(view, BRect(11, 11, 17, 12), kInks[2]);
 
 	// Top face, slot, front face with its lit top edge and shaded foot.
-	FillPolygon(view, { BPoint(5, 15), BPoint(26, 15), BPoint(30, 19), BPoint(1, 19) },
-		kBodyTop);
-	StrokePolygon(view, { BPoint(5, 15), BPoint(26, 15), BPoint(30, 19), BPoint(1, 19) },
-		kOutline);
+	FillPolygon(view, {BPoint(5, 15), BPoint(26, 15), BPoint(30, 19), BPoint(1, 19)}, kBodyTop);
+	StrokePolygon(view, {BPoint(5, 15), BPoint(26, 15), BPoint(30, 19), BPoint(1, 19)}, kOutline);
 	Box(view, BRect(8, 16, 23, 17), kOutline);
 	Frame(view, BRect(1, 19, 30, 29), kBodyFront);
 	Box(view, BRect(2, 20, 29, 20), kBodyLight);

@@ -69,19 +69,18 @@ DrawCan(BView* view, const CanColours& colours)
 	view->StrokeEllipse(rim);
 }
 
-}	// namespace
+} // namespace
 
 
 void
 DrawModeColor(BView* view)
 {
-	DrawCan(view, { { Rgb(230, 0, 0), Rgb(0, 190, 0), Rgb(0, 80, 255) }, Rgb(255, 204, 0) });
+	DrawCan(view, {{Rgb(230, 0, 0), Rgb(0, 190, 0), Rgb(0, 80, 255)}, Rgb(255, 204, 0)});
 }
 
 
 void
 DrawModeMono(BView* view)
 {
-	DrawCan(view, { { Rgb(70, 70, 70), Rgb(150, 150, 150), Rgb(100, 100, 100) },
-		Rgb(90, 90, 90) });
+	DrawCan(view, {{Rgb(70, 70, 70), Rgb(150, 150, 150), Rgb(100, 100, 100)}, Rgb(90, 90, 90)});
 }

@@ -27,8 +27,7 @@ const float kStepY = 4;
 void
 DrawNumberedSheet(BView* view, BPoint leftTop, int32 number, bool front)
 {
-	BRect sheet(leftTop.x, leftTop.y, leftTop.x + kSheetWidth - 1,
-		leftTop.y + kSheetHeight - 1);
+	BRect sheet(leftTop.x, leftTop.y, leftTop.x + kSheetWidth - 1, leftTop.y + kSheetHeight - 1);
 	DrawSheet(view, sheet, kOutline);
 	char text[4];
 	snprintf(text, sizeof(text), "%d", (int)number);
@@ -60,11 +59,11 @@ void
 DrawCollated(BView* view, bool reverse)
 {
 	float top = 14;
-	for (float left : { 6.0f, 52.0f }) {
+	for (float left : {6.0f, 52.0f}) {
 		if (reverse)
-			DrawStack(view, BPoint(left, top), 9, { 3, 2, 1 });
+			DrawStack(view, BPoint(left, top), 9, {3, 2, 1});
 		else
-			DrawStack(view, BPoint(left, top), 9, { 1, 2, 3 });
+			DrawStack(view, BPoint(left, top), 9, {1, 2, 3});
 	}
 }
 
@@ -75,11 +74,11 @@ DrawUncollated(BView* view, bool reverse)
 	float left = 2;
 	for (int32 i = 0; i < 3; i++) {
 		int32 page = reverse ? 3 - i : i + 1;
-		DrawStack(view, BPoint(left + i * 33, top), 8, { page, page });
+		DrawStack(view, BPoint(left + i * 33, top), 8, {page, page});
 	}
 }
 
-}	// namespace
+} // namespace
 
 
 void

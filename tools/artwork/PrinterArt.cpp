@@ -34,10 +34,8 @@ DrawPrinter(BView* view)
 	view->FillEllipse(BRect(4, 101, 110, 112));
 
 	// Top face, the paper slot across it, the front face.
-	FillPolygon(view, { BPoint(17, 64), BPoint(97, 64), BPoint(107, 75), BPoint(7, 75) },
-		kBodyTop);
-	StrokePolygon(view, { BPoint(17, 64), BPoint(97, 64), BPoint(107, 75), BPoint(7, 75) },
-		kOutline);
+	FillPolygon(view, {BPoint(17, 64), BPoint(97, 64), BPoint(107, 75), BPoint(7, 75)}, kBodyTop);
+	StrokePolygon(view, {BPoint(17, 64), BPoint(97, 64), BPoint(107, 75), BPoint(7, 75)}, kOutline);
 	view->SetHighColor(kSlot);
 	view->FillRoundRect(BRect(28, 67, 86, 70), 1.5, 1.5);
 
@@ -50,10 +48,10 @@ DrawPrinter(BView* view)
 	// Output slot with its tray, and the control panel on the right.
 	view->SetHighColor(kSlot);
 	view->FillRoundRect(BRect(16, 84, 82, 88), 2, 2);
-	FillPolygon(view, { BPoint(18, 88), BPoint(80, 88), BPoint(84, 95), BPoint(14, 95) },
-		Rgb(240, 240, 240));
-	StrokePolygon(view, { BPoint(18, 88), BPoint(80, 88), BPoint(84, 95), BPoint(14, 95) },
-		kBodyDark);
+	FillPolygon(
+		view, {BPoint(18, 88), BPoint(80, 88), BPoint(84, 95), BPoint(14, 95)}, Rgb(240, 240, 240));
+	StrokePolygon(
+		view, {BPoint(18, 88), BPoint(80, 88), BPoint(84, 95), BPoint(14, 95)}, kBodyDark);
 	view->SetHighColor(kBodyDark);
 	view->FillRoundRect(BRect(89, 81, 101, 93), 2, 2);
 	view->SetHighColor(0, 204, 0);
@@ -66,8 +64,8 @@ DrawMarginArrow(BView* view, float x, float from, float to)
 {
 	float tip = to > from ? 1 : -1;
 	StrokeLine(view, BPoint(x, from), BPoint(x, to - 2 * tip), kMarker);
-	FillPolygon(view, { BPoint(x - 2, to - 2 * tip), BPoint(x + 2, to - 2 * tip),
-		BPoint(x, to) }, kMarker);
+	FillPolygon(
+		view, {BPoint(x - 2, to - 2 * tip), BPoint(x + 2, to - 2 * tip), BPoint(x, to)}, kMarker);
 }
 
 void
@@ -106,7 +104,7 @@ DrawPrintStyle(BView* view, bool portrait, bool standard)
 	view->FillRoundRect(BRect(28, 68, 86, 70), 1.5, 1.5);
 }
 
-}	// namespace
+} // namespace
 
 
 void

@@ -16,7 +16,11 @@
 
 namespace {
 
-enum class Quality { kPoor, kNormal, kBest };
+enum class Quality {
+	kPoor,
+	kNormal,
+	kBest
+};
 
 const rgb_color kOutline = Rgb(64, 64, 64);
 const rgb_color kCyan = Rgb(0, 204, 255);
@@ -58,8 +62,8 @@ DrawDrop(BView* view, BPoint bottom, float size, rgb_color ink)
 	view->StrokeShape(&drop);
 	// A glint.
 	view->SetHighColor(255, 255, 255);
-	view->FillEllipse(BRect(centre.x - r * 0.55f, centre.y - r * 0.2f,
-		centre.x - r * 0.15f, centre.y + r * 0.3f));
+	view->FillEllipse(BRect(
+		centre.x - r * 0.55f, centre.y - r * 0.2f, centre.x - r * 0.15f, centre.y + r * 0.3f));
 }
 
 // The three discs, overlapping as inks do: where two meet, the darker of
@@ -68,14 +72,14 @@ DrawDrop(BView* view, BPoint bottom, float size, rgb_color ink)
 void
 DrawDiscs(BView* view, BPoint centre, float radius, float shift, bool pale, bool sparse)
 {
-	const pattern kSparse = { { 0xaa, 0x00, 0x55, 0x00, 0xaa, 0x00, 0x55, 0x00 } };
+	const pattern kSparse = {{0xaa, 0x00, 0x55, 0x00, 0xaa, 0x00, 0x55, 0x00}};
 	struct Disc {
 		float dx, dy;
 		rgb_color ink;
 	} discs[] = {
-		{ -shift, -shift * 0.6f, kCyan },
-		{ shift, -shift * 0.6f, kMagenta },
-		{ 0, shift * 0.9f, kYellow },
+		{-shift, -shift * 0.6f, kCyan},
+		{shift, -shift * 0.6f, kMagenta},
+		{0, shift * 0.9f, kYellow},
 	};
 	view->SetDrawingMode(B_OP_MIN);
 	view->SetLowColor(255, 255, 255);
@@ -120,8 +124,9 @@ DrawMagnifier(BView* view)
 	view->FillRect(clip.Frame());
 	BPoint seen(29, 46);
 	float zoom = 2;
-	DrawDiscs(view, BPoint(lens.x + (kDiscs.x - seen.x) * zoom,
-		lens.y + (kDiscs.y - seen.y) * zoom), kDiscRadius * zoom, 4.5f * zoom, false, false);
+	DrawDiscs(view,
+		BPoint(lens.x + (kDiscs.x - seen.x) * zoom, lens.y + (kDiscs.y - seen.y) * zoom),
+		kDiscRadius * zoom, 4.5f * zoom, false, false);
 	view->PopState();
 
 	// A bluish sheen and a glint on the glass, then the rim.
@@ -135,8 +140,8 @@ DrawMagnifier(BView* view)
 	view->SetDrawingMode(B_OP_COPY);
 	view->SetHighColor(38, 38, 38);
 	view->SetPenSize(3);
-	view->StrokeEllipse(BRect(lens.x - radius - 1, lens.y - radius - 1, lens.x + radius + 1,
-		lens.y + radius + 1));
+	view->StrokeEllipse(
+		BRect(lens.x - radius - 1, lens.y - radius - 1, lens.x + radius + 1, lens.y + radius + 1));
 	view->SetPenSize(1);
 }
 
@@ -147,8 +152,8 @@ DrawInkOnPage(BView* view, Quality quality)
 	DrawSheet(view, kPage, kOutline, 7);
 	DrawDiscs(view, kDiscs, kDiscRadius, 4.5f, poor, poor);
 
-	rgb_color inks[] = { kCyan, kMagenta, kYellow };
-	float xs[] = { 14, 25, 36 };
+	rgb_color inks[] = {kCyan, kMagenta, kYellow};
+	float xs[] = {14, 25, 36};
 	for (int i = 0; i < 3; i++) {
 		rgb_color ink = poor ? Pale(inks[i]) : inks[i];
 		DrawDrop(view, BPoint(xs[i], i == 1 ? 19 : 15), poor ? 5 : 7, ink);
@@ -157,7 +162,7 @@ DrawInkOnPage(BView* view, Quality quality)
 		DrawMagnifier(view);
 }
 
-}	// namespace
+} // namespace
 
 
 void

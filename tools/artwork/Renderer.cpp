@@ -8,24 +8,26 @@
 
 namespace {
 
-uint32 Pixel(rgb_color c)
+uint32
+Pixel(rgb_color c)
 {
 	return ((uint32)c.alpha << 24) | ((uint32)c.red << 16) | ((uint32)c.green << 8) | c.blue;
 }
 
 // The drawn colour of a 32-bit pixel (premultiplied, as cairo leaves it),
 // straight again.
-rgb_color Straight(uint32 p)
+rgb_color
+Straight(uint32 p)
 {
 	uint32 a = p >> 24;
 	if (a == 0)
 		return make_color(0, 0, 0, 0);
 	auto channel = [a](uint32 v) { return (uint8)(v * 255 / a); };
-	return make_color(channel((p >> 16) & 0xff), channel((p >> 8) & 0xff), channel(p & 0xff),
-		(uint8)a);
+	return make_color(
+		channel((p >> 16) & 0xff), channel((p >> 8) & 0xff), channel(p & 0xff), (uint8)a);
 }
 
-}	// namespace
+} // namespace
 
 
 int32

@@ -12,9 +12,7 @@
 rgb_color
 Mix(rgb_color from, rgb_color to, float share)
 {
-	auto channel = [share](uint8 a, uint8 b) {
-		return (uint8)lroundf(a + (b - a) * share);
-	};
+	auto channel = [share](uint8 a, uint8 b) { return (uint8)lroundf(a + (b - a) * share); };
 	return make_color(channel(from.red, to.red), channel(from.green, to.green),
 		channel(from.blue, to.blue), channel(from.alpha, to.alpha));
 }
@@ -29,8 +27,8 @@ FillPolygon(BView* view, std::initializer_list<BPoint> points, rgb_color colour)
 
 
 void
-StrokePolygon(BView* view, std::initializer_list<BPoint> points, rgb_color colour,
-	float width, bool closed)
+StrokePolygon(
+	BView* view, std::initializer_list<BPoint> points, rgb_color colour, float width, bool closed)
 {
 	view->SetHighColor(colour);
 	view->SetPenSize(width);
@@ -50,8 +48,7 @@ StrokeLine(BView* view, BPoint from, BPoint to, rgb_color colour, float width)
 
 
 void
-FillBands(BView* view, BRect rect, rgb_color from, rgb_color to, int32 count,
-	orientation direction)
+FillBands(BView* view, BRect rect, rgb_color from, rgb_color to, int32 count, orientation direction)
 {
 	float length = direction == B_HORIZONTAL ? rect.Width() + 1 : rect.Height() + 1;
 	for (int32 i = 0; i < count; i++) {
@@ -88,7 +85,7 @@ CentredBaseline(const BFont& font, const char* text, BPoint centre)
 	return BPoint(centre.x - font.StringWidth(text) / 2, centre.y + rise / 2);
 }
 
-}	// namespace
+} // namespace
 
 
 void
@@ -102,8 +99,8 @@ DrawCentredText(BView* view, const char* text, BPoint centre, float size, rgb_co
 
 
 void
-DrawTurnedText(BView* view, const char* text, BPoint centre, float size, rgb_color colour,
-	int32 quarterTurns)
+DrawTurnedText(
+	BView* view, const char* text, BPoint centre, float size, rgb_color colour, int32 quarterTurns)
 {
 	// Draw upright into a transparent bitmap, turn its pixels (exact for
 	// quarter turns), then lay it over the picture.
@@ -144,8 +141,8 @@ DrawTurnedText(BView* view, const char* text, BPoint centre, float size, rgb_col
 	}
 	view->SetDrawingMode(B_OP_ALPHA);
 	view->SetBlendingMode(B_PIXEL_ALPHA, B_ALPHA_OVERLAY);
-	view->DrawBitmap(&turned, BPoint(roundf(centre.x - side / 2.0f),
-		roundf(centre.y - side / 2.0f)));
+	view->DrawBitmap(
+		&turned, BPoint(roundf(centre.x - side / 2.0f), roundf(centre.y - side / 2.0f)));
 	view->SetDrawingMode(B_OP_COPY);
 }
 
@@ -161,14 +158,14 @@ DrawSheet(BView* view, BRect rect, rgb_color outline, float fold)
 		view->StrokeRect(rect);
 		return;
 	}
-	BPoint outlinePoints[] = { rect.LeftTop(), BPoint(corner.x - fold, corner.y),
-		BPoint(corner.x, corner.y + fold), rect.RightBottom(), rect.LeftBottom() };
+	BPoint outlinePoints[] = {rect.LeftTop(), BPoint(corner.x - fold, corner.y),
+		BPoint(corner.x, corner.y + fold), rect.RightBottom(), rect.LeftBottom()};
 	view->FillPolygon(outlinePoints, 5);
 	view->SetHighColor(outline);
 	view->StrokePolygon(outlinePoints, 5);
 	// The folded-over flap.
-	BPoint flap[] = { BPoint(corner.x - fold, corner.y), BPoint(corner.x - fold, corner.y + fold),
-		BPoint(corner.x, corner.y + fold) };
+	BPoint flap[] = {BPoint(corner.x - fold, corner.y), BPoint(corner.x - fold, corner.y + fold),
+		BPoint(corner.x, corner.y + fold)};
 	view->SetHighColor(Mix(outline, Rgb(255, 255, 255), 0.75f));
 	view->FillPolygon(flap, 3);
 	view->SetHighColor(outline);

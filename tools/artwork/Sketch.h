@@ -12,7 +12,8 @@
 
 class BView;
 
-inline rgb_color Rgb(uint8 r, uint8 g, uint8 b, uint8 a = 255)
+inline rgb_color
+Rgb(uint8 r, uint8 g, uint8 b, uint8 a = 255)
 {
 	return make_color(r, g, b, a);
 }
@@ -26,15 +27,14 @@ void StrokeLine(BView* view, BPoint from, BPoint to, rgb_color colour, float wid
 
 // A shade from one colour to another in count even bands, left to right
 // (B_HORIZONTAL) or top to bottom (B_VERTICAL).
-void FillBands(BView* view, BRect rect, rgb_color from, rgb_color to, int32 count,
-	orientation direction);
+void FillBands(
+	BView* view, BRect rect, rgb_color from, rgb_color to, int32 count, orientation direction);
 
 // Text in the bold system font at size, its box centred on centre.
-void DrawCentredText(BView* view, const char* text, BPoint centre, float size,
-	rgb_color colour);
+void DrawCentredText(BView* view, const char* text, BPoint centre, float size, rgb_color colour);
 // The same, turned by quarterTurns quarters of a turn counter-clockwise.
-void DrawTurnedText(BView* view, const char* text, BPoint centre, float size,
-	rgb_color colour, int32 quarterTurns);
+void DrawTurnedText(
+	BView* view, const char* text, BPoint centre, float size, rgb_color colour, int32 quarterTurns);
 
 // A white sheet with an outline; fold is the size of its folded top-right
 // corner (0: none).

@@ -62,8 +62,7 @@ Data(const Artwork& art, const std::vector<uint8>& indexes)
 {
 	std::string text = kNotice;
 	text += "\n#include \"" + BaseName(art.path) + ".h\"\n\n";
-	text += std::string("const uint8 ") + art.holder
-		+ "::kDataBits[kBytesPerRow * kHeight] = {\n";
+	text += std::string("const uint8 ") + art.holder + "::kDataBits[kBytesPerRow * kHeight] = {\n";
 	int32 bytesPerRow = ArtworkBytesPerRow(art);
 	for (int32 y = 0; y < art.height; y++) {
 		for (int32 x = 0; x < bytesPerRow; x++) {
@@ -81,12 +80,12 @@ Data(const Artwork& art, const std::vector<uint8>& indexes)
 	return text;
 }
 
-}	// namespace
+} // namespace
 
 
 bool
-WriteArtworkSources(const Artwork& art, const std::vector<uint8>& indexes,
-	const std::string& root, std::string* error)
+WriteArtworkSources(const Artwork& art, const std::vector<uint8>& indexes, const std::string& root,
+	std::string* error)
 {
 	std::string base = root + "/" + art.path;
 	return WriteFile(base + ".h", Header(art), error)

@@ -20,8 +20,8 @@ main(int argc, char** argv)
 	std::string root = argv[1];
 	struct stat st;
 	if (stat((root + "/driver/dialogs").c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-		fprintf(stderr, "make-artwork: %s is not the source tree (no driver/dialogs)\n",
-			root.c_str());
+		fprintf(
+			stderr, "make-artwork: %s is not the source tree (no driver/dialogs)\n", root.c_str());
 		return 2;
 	}
 	for (const Artwork& art : AllArtwork()) {

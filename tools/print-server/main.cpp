@@ -30,8 +30,10 @@ ParseGlobal(std::vector<std::string>& args, GlobalOptions* options, std::string*
 		std::string* value;
 	};
 	const Option known[] = {
-		{"--root", &options->root}, {"--display", &options->display.display},
-		{"--script", &options->display.script}, {"--snapshots", &options->display.snapshots},
+		{"--root", &options->root},
+		{"--display", &options->display.display},
+		{"--script", &options->display.script},
+		{"--snapshots", &options->display.snapshots},
 	};
 	size_t i = 0;
 	while (i < args.size() && args[i].size() > 2 && args[i].compare(0, 2, "--") == 0) {

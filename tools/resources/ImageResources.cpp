@@ -29,14 +29,14 @@ DriverVersion()
 const version_info kDriverVersion = DriverVersion();
 
 const ImageIdentity kImages[] = {
-	{ "Zentrova", "application/x-vnd.Zentrova", kElfFileType, &kDriverVersion,
-		ZentrovaLargeIconSpace::kDataBits, ZentrovaMiniIconSpace::kDataBits },
-	{ "Tanager T7", nullptr, kElfFileType, nullptr, nullptr, nullptr },
-	{ "IPP Printer", nullptr, kElfFileType, nullptr, nullptr, nullptr },
-	{ "PDF Printer", nullptr, kElfFileType, nullptr, nullptr, nullptr },
+	{"Zentrova", "application/x-vnd.Zentrova", kElfFileType, &kDriverVersion,
+		ZentrovaLargeIconSpace::kDataBits, ZentrovaMiniIconSpace::kDataBits},
+	{"Tanager T7", nullptr, kElfFileType, nullptr, nullptr, nullptr},
+	{"IPP Printer", nullptr, kElfFileType, nullptr, nullptr, nullptr},
+	{"PDF Printer", nullptr, kElfFileType, nullptr, nullptr, nullptr},
 };
 
-}	// namespace
+} // namespace
 
 
 const ImageIdentity*

@@ -28,17 +28,15 @@ public:
 
 	// Posts while the list is held, so the looper cannot be deleted
 	// meanwhile. B_BAD_PORT_ID when the looper is gone.
-	static status_t Post(int32 looperToken, int32 handlerToken,
-		const BMessage& message, int32 replyLooperToken, int32 replyHandlerToken);
+	static status_t Post(int32 looperToken, int32 handlerToken, const BMessage& message,
+		int32 replyLooperToken, int32 replyHandlerToken);
 	// Locks the looper; B_BAD_PORT_ID when it is gone or going.
 	static status_t Lock(int32 looperToken, bigtime_t timeout);
 	// The handler for the token (null for the preferred handler) and its
 	// looper, or null with *looper null when the looper is gone.
-	static BHandler* Target(int32 looperToken, int32 handlerToken,
-		BLooper** looper);
+	static BHandler* Target(int32 looperToken, int32 handlerToken, BLooper** looper);
 
 private:
 	// Called with the list locked.
-	static BLooper* _FindLocked(const std::vector<BLooper*>& loopers,
-		int32 looperToken);
+	static BLooper* _FindLocked(const std::vector<BLooper*>& loopers, int32 looperToken);
 };

@@ -10,8 +10,12 @@
 
 class MessageField {
 public:
-	MessageField(const char* name, type_code type, bool fixedSize)
-		: fName(name), fType(type), fFixedSize(fixedSize) {}
+	MessageField(const char* name, type_code type, bool fixedSize) :
+		fName(name),
+		fType(type),
+		fFixedSize(fixedSize)
+	{
+	}
 
 	// The size every value of a type must have, or 0 for variable sizes.
 	static ssize_t FixedSizeOf(type_code type);

@@ -35,8 +35,7 @@ public:
 	static void Write(const BMessage& message, uint8* buffer);
 	// Reads one message of exactly size bytes into an empty message.
 	// depth is the nesting level of the message read (0 at the top).
-	static status_t Read(const uint8* data, size_t size, int32 depth,
-		BMessage* message);
+	static status_t Read(const uint8* data, size_t size, int32 depth, BMessage* message);
 	// Checks the first kPrefixSize bytes and returns the total size.
 	static status_t ReadPrefix(const uint8* data, size_t* totalSize);
 	// Reads exactly one message's bytes from a stream, in chunks, so a

@@ -4,9 +4,7 @@
 #include "LookPainter.h"
 
 
-BBox::BBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
-	border_style border)
-	:
+BBox::BBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags, border_style border) :
 	BView(frame, name, resizingMode, flags),
 	fBorder(border)
 {

@@ -5,8 +5,7 @@
 #include "LookPainter.h"
 
 
-BListItem::BListItem(uint32 outlineLevel, bool expanded)
-	:
+BListItem::BListItem(uint32 outlineLevel, bool expanded) :
 	fOutlineLevel(outlineLevel),
 	fExpanded(expanded)
 {

@@ -14,9 +14,8 @@
 #include "LookPainter.h"
 
 
-BListView::BListView(BRect frame, const char* name, list_view_type type,
-	uint32 resizingMode, uint32 flags)
-	:
+BListView::BListView(
+	BRect frame, const char* name, list_view_type type, uint32 resizingMode, uint32 flags) :
 	BView(frame, name, resizingMode, flags),
 	BInvoker(nullptr, nullptr),
 	fType(type)
@@ -432,8 +431,7 @@ BListView::ScriptInput(script_action action, const char* argument, BInputPlan* p
 	int32 last = -1;
 	for (int32 i = 0; i < CountItems(); i++) {
 		BRect frame = ItemFrame(i);
-		if (frame.top >= bounds.top && frame.bottom <= bounds.bottom
-			&& fItems[i]->IsEnabled()) {
+		if (frame.top >= bounds.top && frame.bottom <= bounds.bottom && fItems[i]->IsEnabled()) {
 			if (first < 0)
 				first = i;
 			last = i;
@@ -443,8 +441,8 @@ BListView::ScriptInput(script_action action, const char* argument, BInputPlan* p
 		return B_BAD_VALUE;
 	int32 start = std::min(std::max(target, first), last);
 	BRect frame = ItemFrame(start);
-	plan->Click(BPoint(floorf((frame.left + frame.right) / 2),
-		floorf((frame.top + frame.bottom) / 2)));
+	plan->Click(
+		BPoint(floorf((frame.left + frame.right) / 2), floorf((frame.top + frame.bottom) / 2)));
 	int32 direction = target > start ? 1 : -1;
 	for (int32 i = start; i != target; i = _Step(i, direction))
 		plan->Key(direction > 0 ? "Down" : "Up");

@@ -89,8 +89,7 @@ public:
 	const char* ScriptLabel() const override { return nullptr; }
 	BString ScriptValue() const override;
 	bool ScriptEnabled() const override { return true; }
-	status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan) override;
+	status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan) override;
 
 private:
 	void _SelectionChanged();

@@ -7,8 +7,7 @@ BScriptedControl::~BScriptedControl() = default;
 
 
 status_t
-BScriptedControl::ScriptInput(script_action action, const char* argument,
-	BInputPlan* plan)
+BScriptedControl::ScriptInput(script_action action, const char* argument, BInputPlan* plan)
 {
 	if (action != B_SCRIPT_TYPE)
 		return B_UNSUPPORTED;

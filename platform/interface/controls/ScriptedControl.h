@@ -54,13 +54,16 @@ public:
 		script_action action;
 	};
 
-	void Click(BPoint where) { fSteps.push_back({ B_STEP_CLICK, where, where, "", B_SCRIPT_TYPE }); }
-	void Drag(BPoint from, BPoint to) { fSteps.push_back({ B_STEP_DRAG, from, to, "", B_SCRIPT_TYPE }); }
-	void Key(const char* name) { fSteps.push_back({ B_STEP_KEY, {}, {}, name, B_SCRIPT_TYPE }); }
-	void Text(const char* text) { fSteps.push_back({ B_STEP_TEXT, {}, {}, text, B_SCRIPT_TYPE }); }
+	void Click(BPoint where) { fSteps.push_back({B_STEP_CLICK, where, where, "", B_SCRIPT_TYPE}); }
+	void Drag(BPoint from, BPoint to)
+	{
+		fSteps.push_back({B_STEP_DRAG, from, to, "", B_SCRIPT_TYPE});
+	}
+	void Key(const char* name) { fSteps.push_back({B_STEP_KEY, {}, {}, name, B_SCRIPT_TYPE}); }
+	void Text(const char* text) { fSteps.push_back({B_STEP_TEXT, {}, {}, text, B_SCRIPT_TYPE}); }
 	void InNewWindow(script_action action, const char* argument)
 	{
-		fSteps.push_back({ B_STEP_IN_NEW_WINDOW, {}, {}, argument, action });
+		fSteps.push_back({B_STEP_IN_NEW_WINDOW, {}, {}, argument, action});
 	}
 
 	const std::vector<Step>& Steps() const { return fSteps; }
@@ -84,6 +87,5 @@ public:
 	// B_UNSUPPORTED when the control has no such action, B_BAD_VALUE when
 	// argument names nothing it offers. By default a control can be typed
 	// into (a click at its centre, then the text) and nothing else.
-	virtual status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan);
+	virtual status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan);
 };

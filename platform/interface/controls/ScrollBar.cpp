@@ -14,12 +14,15 @@ namespace {
 // The shortest thumb that can still be grabbed.
 const float kMinThumbLength = 12;
 
-}	// namespace
+} // namespace
 
 // The bar's side of the link with the view it scrolls.
 class ScrollBarLink : public ViewScroller {
 public:
-	explicit ScrollBarLink(BScrollBar* bar) : fBar(bar) {}
+	explicit ScrollBarLink(BScrollBar* bar) :
+		fBar(bar)
+	{
+	}
 
 	BScrollBar* Bar() const override { return fBar; }
 	void TargetScrolled(float value) override { fBar->_SetValueFromTarget(value); }
@@ -30,11 +33,11 @@ private:
 };
 
 
-BScrollBar::BScrollBar(BRect frame, const char* name, BView* target, float min, float max,
-	orientation direction)
-	:
-	BView(frame, name, direction == B_VERTICAL
-		? B_FOLLOW_RIGHT | B_FOLLOW_TOP_BOTTOM : B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM,
+BScrollBar::BScrollBar(
+	BRect frame, const char* name, BView* target, float min, float max, orientation direction) :
+	BView(frame, name,
+		direction == B_VERTICAL ? B_FOLLOW_RIGHT | B_FOLLOW_TOP_BOTTOM
+								: B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM,
 		B_WILL_DRAW | B_FRAME_EVENTS),
 	fOrientation(direction),
 	fLink(new ScrollBarLink(this))
@@ -67,8 +70,7 @@ BScrollBar::SetTarget(BView* target)
 void
 BScrollBar::_UpdateNavigation()
 {
-	bool navigable = fMax > fMin
-		&& (fTarget == nullptr || (fTarget->Flags() & B_NAVIGABLE) == 0);
+	bool navigable = fMax > fMin && (fTarget == nullptr || (fTarget->Flags() & B_NAVIGABLE) == 0);
 	SetFlags(navigable ? Flags() | B_NAVIGABLE : Flags() & ~B_NAVIGABLE);
 	if (!navigable && IsFocus())
 		MakeFocus(false);
@@ -191,10 +193,10 @@ BScrollBar::_ArrowFrame(bool toMinimum) const
 	float thickness = fOrientation == B_VERTICAL ? b.Width() : b.Height();
 	if (fOrientation == B_VERTICAL) {
 		return toMinimum ? BRect(b.left, b.top, b.right, b.top + thickness)
-			: BRect(b.left, b.bottom - thickness, b.right, b.bottom);
+						 : BRect(b.left, b.bottom - thickness, b.right, b.bottom);
 	}
 	return toMinimum ? BRect(b.left, b.top, b.left + thickness, b.bottom)
-		: BRect(b.right - thickness, b.top, b.right, b.bottom);
+					 : BRect(b.right - thickness, b.top, b.right, b.bottom);
 }
 
 
@@ -271,8 +273,8 @@ BScrollBar::Draw(BRect)
 	BRect thumb = _ThumbFrame();
 	bool focused = IsFocus() && Window() != nullptr && Window()->IsActive();
 	if (thumb.IsValid() && scrollable) {
-		LookPainter::DrawScrollThumb(this, thumb, fOrientation,
-			enabled | (focused ? LookPainter::kFocused : 0));
+		LookPainter::DrawScrollThumb(
+			this, thumb, fOrientation, enabled | (focused ? LookPainter::kFocused : 0));
 	}
 }
 
@@ -305,8 +307,8 @@ BScrollBar::MouseDown(BPoint where)
 		fGrab = _Along(where) - _Along(thumb.LeftTop());
 	} else if (thumb.IsValid() && _TroughFrame().Contains(where)) {
 		fPressed = Part::kTrough;
-		SetValue(_Along(where) < _Along(thumb.LeftTop())
-			? fValue - fLargeStep : fValue + fLargeStep);
+		SetValue(
+			_Along(where) < _Along(thumb.LeftTop()) ? fValue - fLargeStep : fValue + fLargeStep);
 	}
 }
 

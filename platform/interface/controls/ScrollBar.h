@@ -24,8 +24,8 @@ class ViewScroller;
 
 class _EXPORT BScrollBar : public BView {
 public:
-	BScrollBar(BRect frame, const char* name, BView* target, float min, float max,
-		orientation direction);
+	BScrollBar(
+		BRect frame, const char* name, BView* target, float min, float max, orientation direction);
 	~BScrollBar() override;
 
 	void Draw(BRect updateRect) override;
@@ -63,7 +63,13 @@ public:
 private:
 	friend class ScrollBarLink;
 
-	enum class Part { kNone, kMinimumArrow, kMaximumArrow, kTrough, kThumb };
+	enum class Part {
+		kNone,
+		kMinimumArrow,
+		kMaximumArrow,
+		kTrough,
+		kThumb
+	};
 
 	void _SetValueFromTarget(float value);
 	float _Along(BPoint point) const;

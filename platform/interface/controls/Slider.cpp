@@ -22,8 +22,8 @@ public:
 		fLook.label = slider->Label();
 		fLook.minLabel = slider->MinLimitLabel();
 		fLook.maxLabel = slider->MaxLimitLabel();
-		fLook.thumb = slider->Style() == B_TRIANGLE_THUMB
-			? LookPainter::Thumb::kTriangle : LookPainter::Thumb::kBlock;
+		fLook.thumb = slider->Style() == B_TRIANGLE_THUMB ? LookPainter::Thumb::kTriangle
+														  : LookPainter::Thumb::kBlock;
 		fLook.hashesAbove = (slider->HashMarks() & B_HASH_MARKS_TOP) != 0;
 		fLook.hashesBelow = (slider->HashMarks() & B_HASH_MARKS_BOTTOM) != 0;
 		fLook.hashCount = slider->HashMarkCount();
@@ -48,13 +48,11 @@ optional(const char* text)
 	return BString(text != nullptr ? text : "");
 }
 
-}	// namespace
+} // namespace
 
 
 BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* message,
-	int32 minValue, int32 maxValue, thumb_style thumbType, uint32 resizingMode,
-	uint32 flags)
-	:
+	int32 minValue, int32 maxValue, thumb_style thumbType, uint32 resizingMode, uint32 flags) :
 	BControl(frame, name, label, message, resizingMode, flags),
 	fMinimum(minValue),
 	fMaximum(std::max(minValue, maxValue)),

@@ -30,8 +30,8 @@ enum thumb_style {
 
 class _EXPORT BSlider : public BControl {
 public:
-	BSlider(BRect frame, const char* name, const char* label, BMessage* message,
-		int32 minValue, int32 maxValue, thumb_style thumbType = B_BLOCK_THUMB,
+	BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
+		int32 maxValue, thumb_style thumbType = B_BLOCK_THUMB,
 		uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
 		uint32 flags = B_NAVIGABLE | B_WILL_DRAW | B_FRAME_EVENTS);
 	~BSlider() override;
@@ -83,8 +83,7 @@ public:
 	void GetPreferredSize(float* width, float* height) override;
 
 	// BScriptedControl: `slide` to a value within the limits.
-	status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan) override;
+	status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan) override;
 
 private:
 	int32 _ValueAt(float x) const;

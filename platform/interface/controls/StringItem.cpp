@@ -4,8 +4,7 @@
 
 #include "LookPainter.h"
 
-BStringItem::BStringItem(const char* text, uint32 outlineLevel, bool expanded)
-	:
+BStringItem::BStringItem(const char* text, uint32 outlineLevel, bool expanded) :
 	BListItem(outlineLevel, expanded),
 	fText(text)
 {

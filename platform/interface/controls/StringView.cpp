@@ -4,9 +4,8 @@
 #include "LookPainter.h"
 
 
-BStringView::BStringView(BRect frame, const char* name, const char* text,
-	uint32 resizingMode, uint32 flags)
-	:
+BStringView::BStringView(
+	BRect frame, const char* name, const char* text, uint32 resizingMode, uint32 flags) :
 	BView(frame, name, resizingMode, flags),
 	fText(text)
 {
@@ -21,8 +20,7 @@ BStringView::~BStringView() = default;
 void
 BStringView::Draw(BRect)
 {
-	LookPainter::DrawLabel(this, fText.String(), Bounds(), fAlignment,
-		LookPainter::kEnabled);
+	LookPainter::DrawLabel(this, fText.String(), Bounds(), fAlignment, LookPainter::kEnabled);
 }
 
 

@@ -31,8 +31,7 @@ public:
 	const char* ScriptLabel() const override { return nullptr; }
 	BString ScriptValue() const override { return fText; }
 	bool ScriptEnabled() const override { return true; }
-	status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan) override;
+	status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan) override;
 
 private:
 	BString fText;

@@ -4,8 +4,7 @@
 #include <View.h>
 
 
-BTab::BTab(BView* view)
-	:
+BTab::BTab(BView* view) :
 	fView(view)
 {
 }

@@ -25,13 +25,12 @@ is_within(const BView* view, const BView* ancestor)
 	return false;
 }
 
-}	// namespace
+} // namespace
 
 
 // The container fills the frame inside its one-pixel edge, below the tabs.
-BTabView::BTabView(BRect frame, const char* name, button_width width, uint32 resizingMode,
-	uint32 flags)
-	:
+BTabView::BTabView(
+	BRect frame, const char* name, button_width width, uint32 resizingMode, uint32 flags) :
 	BView(frame, name, resizingMode, flags),
 	fTabWidth(width),
 	fTabHeight(LookPainter::TabHeight(this))
@@ -210,8 +209,8 @@ BTabView::Draw(BRect)
 			draw(i);
 	}
 	BRect bounds = Bounds();
-	LookPainter::DrawTabFrame(this, BRect(bounds.left, fTabHeight, bounds.right, bounds.bottom),
-		TabFrame(fSelection));
+	LookPainter::DrawTabFrame(
+		this, BRect(bounds.left, fTabHeight, bounds.right, bounds.bottom), TabFrame(fSelection));
 	if (fSelection >= 0)
 		draw(fSelection);
 }
@@ -296,8 +295,8 @@ BTabView::ScriptInput(script_action action, const char* argument, BInputPlan* pl
 		const char* label = fTabs[i]->Label();
 		if (label != nullptr && strcmp(label, argument) == 0 && fTabs[i]->IsEnabled()) {
 			BRect frame = TabFrame(i);
-			plan->Click(BPoint(floorf((frame.left + frame.right) / 2),
-				floorf((frame.top + frame.bottom) / 2)));
+			plan->Click(BPoint(
+				floorf((frame.left + frame.right) / 2), floorf((frame.top + frame.bottom) / 2)));
 			return B_OK;
 		}
 	}

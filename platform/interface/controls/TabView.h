@@ -19,8 +19,8 @@ class _EXPORT BTabView : public BView, public BScriptedControl {
 public:
 	BTabView(BRect frame, const char* name, button_width width = B_WIDTH_AS_USUAL,
 		uint32 resizingMode = B_FOLLOW_ALL,
-		uint32 flags = B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE_JUMP
-			| B_FRAME_EVENTS | B_NAVIGABLE);
+		uint32 flags = B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE_JUMP | B_FRAME_EVENTS
+			| B_NAVIGABLE);
 	// Deletes the tabs; their views go with the view tree.
 	~BTabView() override;
 
@@ -56,8 +56,7 @@ public:
 	const char* ScriptLabel() const override { return nullptr; }
 	BString ScriptValue() const override;
 	bool ScriptEnabled() const override { return true; }
-	status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan) override;
+	status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan) override;
 
 private:
 	friend class BTab;

@@ -14,12 +14,11 @@ namespace {
 // Between a label and its field when the caller sets no divider.
 const float kLabelGap = 4;
 
-}	// namespace
+} // namespace
 
 
-BTextControl::BTextControl(BRect frame, const char* name, const char* label,
-	const char* text, BMessage* message, uint32 resizingMode, uint32 flags)
-	:
+BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
+	BMessage* message, uint32 resizingMode, uint32 flags) :
 	BControl(frame, name, label, message, resizingMode, flags & ~B_NAVIGABLE),
 	fNavigable((flags & B_NAVIGABLE) != 0)
 {
@@ -156,8 +155,8 @@ BTextControl::ScriptInput(script_action action, const char* argument, BInputPlan
 	if (action != B_SCRIPT_TYPE)
 		return B_UNSUPPORTED;
 	BRect field = fText->Frame();
-	plan->Click(BPoint(floorf((field.left + field.right) / 2),
-		floorf((field.top + field.bottom) / 2)));
+	plan->Click(
+		BPoint(floorf((field.left + field.right) / 2), floorf((field.top + field.bottom) / 2)));
 	plan->Key("End");
 	plan->Key("Shift+Home");
 	plan->Key("Backspace");

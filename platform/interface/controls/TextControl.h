@@ -52,8 +52,7 @@ public:
 	// BScriptedControl: the text; `type` clicks the field, selects all that
 	// is there, removes it and types.
 	BString ScriptValue() const override;
-	status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan) override;
+	status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan) override;
 
 	// Platform-private, for the field: the user changed the text, the user
 	// committed it (with Enter), the field gained or lost the keyboard.

@@ -13,11 +13,10 @@ namespace {
 // Room between the frame and the text, on every side.
 const float kPadding = 1;
 
-}	// namespace
+} // namespace
 
 
-TextControlField::TextControlField(BTextControl* control, BRect frame, uint32 flags)
-	:
+TextControlField::TextControlField(BTextControl* control, BRect frame, uint32 flags) :
 	BTextView(frame, nullptr, BRect(), B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
 		flags | B_WILL_DRAW | B_FRAME_EVENTS),
 	fControl(control)
@@ -75,14 +74,13 @@ TextControlField::Height()
 {
 	font_height metrics;
 	be_plain_font->GetHeight(&metrics);
-	return ceilf(metrics.ascent + metrics.descent)
-		+ 2 * (LookPainter::kTextFieldFrame + kPadding);
+	return ceilf(metrics.ascent + metrics.descent) + 2 * (LookPainter::kTextFieldFrame + kPadding);
 }
 
 
 BRect
 TextControlField::_TextArea() const
 {
-	return Bounds().InsetByCopy(LookPainter::kTextFieldFrame + kPadding,
-		LookPainter::kTextFieldFrame + kPadding);
+	return Bounds().InsetByCopy(
+		LookPainter::kTextFieldFrame + kPadding, LookPainter::kTextFieldFrame + kPadding);
 }

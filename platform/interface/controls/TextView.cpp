@@ -32,12 +32,11 @@ held_modifiers(const BView* view)
 	return (uint32)modifiers;
 }
 
-}	// namespace
+} // namespace
 
 
-BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
-	uint32 flags)
-	:
+BTextView::BTextView(
+	BRect frame, const char* name, BRect textRect, uint32 resizingMode, uint32 flags) :
 	BView(frame, name, resizingMode, flags),
 	fTextRect(textRect),
 	fTextColor(LookColors::kText)
@@ -288,8 +287,8 @@ BTextView::PointAt(int32 offset, float* height) const
 	if (height != nullptr)
 		*height = ceilf(metrics.ascent + metrics.descent);
 	offset = std::clamp(offset, (int32)0, fText.Length());
-	return BPoint(_TextLeft() + StringWidth(fText.String(), offset),
-		_Baseline() - ceilf(metrics.ascent));
+	return BPoint(
+		_TextLeft() + StringWidth(fText.String(), offset), _Baseline() - ceilf(metrics.ascent));
 }
 
 

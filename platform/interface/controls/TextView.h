@@ -24,8 +24,7 @@
 class _EXPORT BTextView : public BView {
 public:
 	// textRect, in the view's coordinates, is where the text lies.
-	BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
-		uint32 flags);
+	BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode, uint32 flags);
 	~BTextView() override;
 
 	void Draw(BRect updateRect) override;
@@ -64,8 +63,8 @@ public:
 	BRect TextRect() const { return fTextRect; }
 	// The font (the parts mode names) and the text's colour; either may be
 	// null.
-	void SetFontAndColor(const BFont* font, uint32 mode = B_FONT_ALL,
-		const rgb_color* color = nullptr);
+	void SetFontAndColor(
+		const BFont* font, uint32 mode = B_FONT_ALL, const rgb_color* color = nullptr);
 	void GetFontAndColor(BFont* font, rgb_color* color) const;
 
 	// The left top of the character at offset, with the line's height; and

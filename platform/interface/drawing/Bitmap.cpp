@@ -31,7 +31,8 @@ const int64 kMaxDimension = 1 << 24;
 
 // Columns or rows between two finite edges, at most kMaxDimension + 1 so
 // that the conversion to an integer cannot overflow.
-int64 dimension(float low, float high)
+int64
+dimension(float low, float high)
 {
 	double extent = (double)high - (double)low;
 	if (extent >= (double)kMaxDimension)
@@ -39,24 +40,28 @@ int64 dimension(float low, float high)
 	return (int64)extent + 1;
 }
 
-bool is_32_bit(color_space space)
+bool
+is_32_bit(color_space space)
 {
 	return space == B_RGB32 || space == B_RGBA32;
 }
 
-int64 bytes_per_row(color_space space, int64 columns)
+int64
+bytes_per_row(color_space space, int64 columns)
 {
 	int64 bits = columns * bits_per_pixel(space);
 	return ((bits + 31) / 32) * 4;
 }
 
-uint32 bgra(uint8 r, uint8 g, uint8 b, uint8 a)
+uint32
+bgra(uint8 r, uint8 g, uint8 b, uint8 a)
 {
 	return ((uint32)a << 24) | ((uint32)r << 16) | ((uint32)g << 8) | b;
 }
 
 // One pixel of a source row as B, G, R, A (little-endian uint32).
-uint32 read_pixel(const uint8* row, int32 x, color_space space, const color_map* map)
+uint32
+read_pixel(const uint8* row, int32 x, color_space space, const color_map* map)
 {
 	switch (space) {
 		case B_RGB32:
@@ -95,7 +100,8 @@ uint32 read_pixel(const uint8* row, int32 x, color_space space, const color_map*
 	}
 }
 
-void write_pixel(uint8* row, int32 x, color_space space, uint32 p)
+void
+write_pixel(uint8* row, int32 x, color_space space, uint32 p)
 {
 	uint8 r = (uint8)(p >> 16), g = (uint8)(p >> 8), b = (uint8)p;
 	switch (space) {
@@ -119,7 +125,8 @@ void write_pixel(uint8* row, int32 x, color_space space, uint32 p)
 	}
 }
 
-bool can_write(color_space space)
+bool
+can_write(color_space space)
 {
 	return is_32_bit(space) || space == B_RGB24 || space == B_CMAP8 || space == B_GRAY8;
 }
@@ -142,7 +149,8 @@ struct CachedBuffer {
 
 // A kept buffer belongs to no bitmap: the address sanitizer is told so, and
 // still reports a use of a deleted bitmap's pixels.
-void poison(void* bits, size_t size)
+void
+poison(void* bits, size_t size)
 {
 #ifdef BITMAP_POISON_KEPT_BUFFERS
 	ASAN_POISON_MEMORY_REGION(bits, size);
@@ -152,7 +160,8 @@ void poison(void* bits, size_t size)
 #endif
 }
 
-void unpoison(void* bits, size_t size)
+void
+unpoison(void* bits, size_t size)
 {
 #ifdef BITMAP_POISON_KEPT_BUFFERS
 	ASAN_UNPOISON_MEMORY_REGION(bits, size);
@@ -171,7 +180,8 @@ uint64 sCacheClock = 0;
 // out of the cache; null when there is none. A request larger than every
 // cached buffer means the sizes in use have grown, so those are released
 // rather than held next to the new one.
-void* take_cached(size_t size, size_t* capacity)
+void*
+take_cached(size_t size, size_t* capacity)
 {
 	if (size < kMinCachedBytes || size > kMaxCachedBufferBytes)
 		return nullptr;
@@ -183,8 +193,7 @@ void* take_cached(size_t size, size_t* capacity)
 		for (CachedBuffer& entry : sCache) {
 			if (entry.bits != nullptr && entry.capacity >= size)
 				grown = false;
-			if (entry.bits == nullptr || entry.capacity < size
-				|| entry.capacity / 4 > size)
+			if (entry.bits == nullptr || entry.capacity < size || entry.capacity / 4 > size)
 				continue;
 			if (best == nullptr || entry.capacity < best->capacity)
 				best = &entry;
@@ -210,7 +219,8 @@ void* take_cached(size_t size, size_t* capacity)
 }
 
 // Keeps a freed buffer in place of an empty or the oldest entry.
-void give_back(void* bits, size_t capacity)
+void
+give_back(void* bits, size_t capacity)
 {
 	if (bits == nullptr)
 		return;
@@ -248,7 +258,10 @@ void give_back(void* bits, size_t capacity)
 // pixel.
 class BitmapViewOwner : public ViewOwner {
 public:
-	explicit BitmapViewOwner(BBitmap* bitmap) : fBitmap(bitmap) {}
+	explicit BitmapViewOwner(BBitmap* bitmap) :
+		fBitmap(bitmap)
+	{
+	}
 
 	DrawTarget* Target() const override { return fBitmap->_Target(); }
 	BPoint Origin() const override { return fBitmap->Bounds().LeftTop(); }
@@ -258,12 +271,17 @@ private:
 	BBitmap* fBitmap;
 };
 
-enum class Fill { kZero, kByte, kNone };
+enum class Fill {
+	kZero,
+	kByte,
+	kNone
+};
 
 // Fresh memory for a large buffer, in huge pages where the system offers
 // them: a band's tens of megabytes otherwise cost thousands of page faults
 // on first touch.
-void* allocate_large(size_t size)
+void*
+allocate_large(size_t size)
 {
 	size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
 	void* bits = aligned_alloc(kHugePage, rounded);
@@ -273,7 +291,8 @@ void* allocate_large(size_t size)
 }
 
 // Pixel memory of size bytes, zeroed, set to byte or left as it is found.
-uint8* allocate_bits(size_t size, Fill fill, uint8 byte, size_t* capacity)
+uint8*
+allocate_bits(size_t size, Fill fill, uint8 byte, size_t* capacity)
 {
 	void* bits = take_cached(size, capacity);
 	if (bits == nullptr) {
@@ -299,7 +318,7 @@ uint8* allocate_bits(size_t size, Fill fill, uint8 byte, size_t* capacity)
 	return (uint8*)bits;
 }
 
-}	// namespace
+} // namespace
 
 BBitmap::BBitmap(BRect bounds, color_space space, bool acceptsViews, bool needsContiguousMemory)
 {
@@ -339,7 +358,8 @@ BBitmap::~BBitmap()
 	_FreeBits();
 }
 
-void BBitmap::_FreeBits()
+void
+BBitmap::_FreeBits()
 {
 	give_back(fBits, fBitsCapacity);
 	fBits = nullptr;
@@ -347,21 +367,24 @@ void BBitmap::_FreeBits()
 	fBitsLength = 0;
 }
 
-int32 BBitmap::_Columns(BRect bounds)
+int32
+BBitmap::_Columns(BRect bounds)
 {
 	if (!isfinite(bounds.left) || !isfinite(bounds.right) || !(bounds.left <= bounds.right))
 		return 0;
 	return (int32)std::min<int64>(dimension(bounds.left, bounds.right), kMaxDimension);
 }
 
-int32 BBitmap::_Rows(BRect bounds)
+int32
+BBitmap::_Rows(BRect bounds)
 {
 	if (!isfinite(bounds.top) || !isfinite(bounds.bottom) || !(bounds.top <= bounds.bottom))
 		return 0;
 	return (int32)std::min<int64>(dimension(bounds.top, bounds.bottom), kMaxDimension);
 }
 
-void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
+void
+BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 {
 	fFlags = flags;
 	if (!isfinite(bounds.left) || !isfinite(bounds.top) || !isfinite(bounds.right)
@@ -409,7 +432,8 @@ void BBitmap::_Allocate(BRect bounds, color_space space, uint32 flags)
 	fInitStatus = B_OK;
 }
 
-void BBitmap::SetBits(const void* data, int32 length, int32 offset, color_space space)
+void
+BBitmap::SetBits(const void* data, int32 length, int32 offset, color_space space)
 {
 	if (!IsValid() || data == nullptr || length <= 0 || offset < 0 || offset >= fBitsLength)
 		return;
@@ -420,8 +444,8 @@ void BBitmap::SetBits(const void* data, int32 length, int32 offset, color_space 
 	_ImportRows((const uint8*)data, length, -1, offset, space);
 }
 
-status_t BBitmap::ImportBits(const void* data, int32 length, int32 bpr, int32 offset,
-	color_space space)
+status_t
+BBitmap::ImportBits(const void* data, int32 length, int32 bpr, int32 offset, color_space space)
 {
 	if (!IsValid())
 		return B_NO_INIT;
@@ -430,7 +454,8 @@ status_t BBitmap::ImportBits(const void* data, int32 length, int32 bpr, int32 of
 	return _ImportRows((const uint8*)data, length, bpr, offset, space);
 }
 
-status_t BBitmap::ImportBits(const BBitmap* bitmap)
+status_t
+BBitmap::ImportBits(const BBitmap* bitmap)
 {
 	if (!IsValid())
 		return B_NO_INIT;
@@ -439,16 +464,15 @@ status_t BBitmap::ImportBits(const BBitmap* bitmap)
 	if (_Columns(bitmap->Bounds()) != _Columns(fBounds)
 		|| _Rows(bitmap->Bounds()) != _Rows(fBounds))
 		return B_BAD_VALUE;
-	return _ImportRows(bitmap->fBits, bitmap->fBitsLength, bitmap->fBytesPerRow, 0,
-		bitmap->fSpace);
+	return _ImportRows(bitmap->fBits, bitmap->fBitsLength, bitmap->fBytesPerRow, 0, bitmap->fSpace);
 }
 
 // Source rows hold one bitmap width of pixels each, bpr bytes apart (-1: rows
 // padded to four bytes as a bitmap of that space keeps them); they fill this
 // bitmap pixel after pixel from offset on. Only whole source pixels within
 // length are read.
-status_t BBitmap::_ImportRows(const uint8* data, int32 length, int32 bpr, int32 offset,
-	color_space space)
+status_t
+BBitmap::_ImportRows(const uint8* data, int32 length, int32 bpr, int32 offset, color_space space)
 {
 	if (bits_per_pixel(space) == 0 || !can_write(fSpace))
 		return B_BAD_VALUE;
@@ -463,8 +487,8 @@ status_t BBitmap::_ImportRows(const uint8* data, int32 length, int32 bpr, int32 
 		return B_NO_MEMORY;
 
 	int32 destBytes = std::max(1, bits_per_pixel(fSpace) / 8);
-	int64 destIndex = (int64)(offset / fBytesPerRow) * columns
-		+ (offset % fBytesPerRow) / destBytes;
+	int64 destIndex =
+		(int64)(offset / fBytesPerRow) * columns + (offset % fBytesPerRow) / destBytes;
 	int64 destCount = (int64)columns * rows;
 	for (int64 sourceRow = 0; destIndex < destCount; sourceRow++) {
 		int64 rowStart = sourceRow * sourceBpr;
@@ -472,12 +496,12 @@ status_t BBitmap::_ImportRows(const uint8* data, int32 length, int32 bpr, int32 
 			break;
 		const uint8* row = data + rowStart;
 		int64 available = ((int64)length - rowStart) * 8 / bits_per_pixel(space);
-		int32 count = (int32)std::min<int64>(std::min<int64>(columns, available),
-			destCount - destIndex);
+		int32 count =
+			(int32)std::min<int64>(std::min<int64>(columns, available), destCount - destIndex);
 		for (int32 x = 0; x < count; x++, destIndex++) {
 			uint8* destRow = fBits + (destIndex / columns) * fBytesPerRow;
-			write_pixel(destRow, (int32)(destIndex % columns), fSpace,
-				read_pixel(row, x, space, map));
+			write_pixel(
+				destRow, (int32)(destIndex % columns), fSpace, read_pixel(row, x, space, map));
 		}
 		if (count < columns)
 			break;
@@ -485,19 +509,22 @@ status_t BBitmap::_ImportRows(const uint8* data, int32 length, int32 bpr, int32 
 	return B_OK;
 }
 
-bool BBitmap::Lock()
+bool
+BBitmap::Lock()
 {
 	fLockCount++;
 	return true;
 }
 
-void BBitmap::Unlock()
+void
+BBitmap::Unlock()
 {
 	if (fLockCount > 0)
 		fLockCount--;
 }
 
-void BBitmap::AddChild(BView* view)
+void
+BBitmap::AddChild(BView* view)
 {
 	if (view == nullptr || view->Parent() != nullptr || view->_Owner() != nullptr
 		|| fViewOwner == nullptr)
@@ -506,7 +533,8 @@ void BBitmap::AddChild(BView* view)
 	view->_SetOwner(fViewOwner);
 }
 
-bool BBitmap::RemoveChild(BView* view)
+bool
+BBitmap::RemoveChild(BView* view)
 {
 	auto found = std::find(fChildren.begin(), fChildren.end(), view);
 	if (found == fChildren.end())
@@ -516,14 +544,16 @@ bool BBitmap::RemoveChild(BView* view)
 	return true;
 }
 
-BView* BBitmap::ChildAt(int32 index) const
+BView*
+BBitmap::ChildAt(int32 index) const
 {
 	if (index < 0 || index >= (int32)fChildren.size())
 		return nullptr;
 	return fChildren[index];
 }
 
-BView* BBitmap::FindView(const char* name) const
+BView*
+BBitmap::FindView(const char* name) const
 {
 	for (BView* view : fChildren) {
 		BView* found = view->FindView(name);

@@ -35,8 +35,7 @@ public:
 	BBitmap(BRect bounds, color_space space, bool acceptsViews = false,
 		bool needsContiguousMemory = false);
 	BBitmap(BRect bounds, uint32 flags, color_space space);
-	BBitmap(const BBitmap* source, bool acceptsViews = false,
-		bool needsContiguousMemory = false);
+	BBitmap(const BBitmap* source, bool acceptsViews = false, bool needsContiguousMemory = false);
 	virtual ~BBitmap();
 
 	// B_OK, or B_BAD_VALUE for unusable bounds or colour space, or
@@ -57,8 +56,7 @@ public:
 	void SetBits(const void* data, int32 length, int32 offset, color_space space);
 	// Converts rows of bpr bytes (-1: packed rows) in space to this bitmap's
 	// space, starting offset bytes into the bitmap.
-	status_t ImportBits(const void* data, int32 length, int32 bpr, int32 offset,
-		color_space space);
+	status_t ImportBits(const void* data, int32 length, int32 bpr, int32 offset, color_space space);
 	status_t ImportBits(const BBitmap* bitmap);
 
 	bool Lock();
@@ -86,8 +84,8 @@ private:
 
 	void _Allocate(BRect bounds, color_space space, uint32 flags);
 	void _FreeBits();
-	status_t _ImportRows(const uint8* data, int32 length, int32 bpr, int32 offset,
-		color_space space);
+	status_t _ImportRows(
+		const uint8* data, int32 length, int32 bpr, int32 offset, color_space space);
 
 	status_t fInitStatus = B_NO_INIT;
 	BRect fBounds;

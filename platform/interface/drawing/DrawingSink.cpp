@@ -8,24 +8,28 @@
 #include "FontPrivate.h"
 #include "ViewState.h"
 
-const ViewState& DrawingSink::CurrentState() const
+const ViewState&
+DrawingSink::CurrentState() const
 {
 	return fStates.Current();
 }
 
-bool DrawingSink::SetHighColor(rgb_color color)
+bool
+DrawingSink::SetHighColor(rgb_color color)
 {
 	fStates.Current().high = color;
 	return true;
 }
 
-bool DrawingSink::SetLowColor(rgb_color color)
+bool
+DrawingSink::SetLowColor(rgb_color color)
 {
 	fStates.Current().low = color;
 	return true;
 }
 
-bool DrawingSink::SetPenSize(float size)
+bool
+DrawingSink::SetPenSize(float size)
 {
 	if (!isfinite(size) || size < 0)
 		return false;
@@ -33,7 +37,8 @@ bool DrawingSink::SetPenSize(float size)
 	return true;
 }
 
-bool DrawingSink::MovePenTo(BPoint where)
+bool
+DrawingSink::MovePenTo(BPoint where)
 {
 	if (!IsFinite(where))
 		return false;
@@ -41,7 +46,8 @@ bool DrawingSink::MovePenTo(BPoint where)
 	return true;
 }
 
-bool DrawingSink::SetDrawingMode(drawing_mode mode)
+bool
+DrawingSink::SetDrawingMode(drawing_mode mode)
 {
 	if (mode < B_OP_COPY || mode > B_OP_ALPHA)
 		return false;
@@ -50,7 +56,8 @@ bool DrawingSink::SetDrawingMode(drawing_mode mode)
 }
 
 // Unknown values fall back to the defaults.
-bool DrawingSink::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
+bool
+DrawingSink::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
 {
 	ViewState& state = fStates.Current();
 	state.srcAlpha = srcAlpha == B_CONSTANT_ALPHA ? B_CONSTANT_ALPHA : B_PIXEL_ALPHA;
@@ -58,7 +65,8 @@ bool DrawingSink::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFun
 	return true;
 }
 
-bool DrawingSink::SetFont(const BFont& font, uint32 mask)
+bool
+DrawingSink::SetFont(const BFont& font, uint32 mask)
 {
 	BFont& current = fStates.Current().font;
 	if ((mask & B_FONT_FAMILY_AND_STYLE) != 0) {
@@ -76,44 +84,52 @@ bool DrawingSink::SetFont(const BFont& font, uint32 mask)
 	return true;
 }
 
-bool DrawingSink::SetOrigin(BPoint origin)
+bool
+DrawingSink::SetOrigin(BPoint origin)
 {
 	return fStates.SetOrigin(origin);
 }
 
-bool DrawingSink::SetScale(float scale)
+bool
+DrawingSink::SetScale(float scale)
 {
 	return fStates.SetScale(scale);
 }
 
-bool DrawingSink::PushState()
+bool
+DrawingSink::PushState()
 {
 	fStates.Push();
 	return true;
 }
 
-bool DrawingSink::PopState()
+bool
+DrawingSink::PopState()
 {
 	return fStates.Pop();
 }
 
-bool DrawingSink::ConstrainClippingRegion(const BRegion* region)
+bool
+DrawingSink::ConstrainClippingRegion(const BRegion* region)
 {
 	fStates.Constrain(region);
 	return true;
 }
 
-bool DrawingSink::MayTouch(BRect /*rect*/, float /*penWidths*/)
+bool
+DrawingSink::MayTouch(BRect /*rect*/, float /*penWidths*/)
 {
 	return true;
 }
 
-float DrawingSink::StringWidth(const char* string, int32 length) const
+float
+DrawingSink::StringWidth(const char* string, int32 length) const
 {
 	return fStates.Current().font.StringWidth(string, length);
 }
 
-bool DrawingSink::StartLine(BPoint start, BPoint end)
+bool
+DrawingSink::StartLine(BPoint start, BPoint end)
 {
 	if (!IsFinite(start) || !IsFinite(end))
 		return false;
@@ -121,7 +137,8 @@ bool DrawingSink::StartLine(BPoint start, BPoint end)
 	return true;
 }
 
-std::string DrawingSink::StartString(const char* text, int32 length, BPoint where,
+std::string
+DrawingSink::StartString(const char* text, int32 length, BPoint where,
 	const escapement_delta* delta, escapement_delta* extra)
 {
 	std::string valid = valid_utf8(text, length);
@@ -140,18 +157,21 @@ std::string DrawingSink::StartString(const char* text, int32 length, BPoint wher
 	return valid;
 }
 
-bool DrawingSink::IsDrawable(const BBitmap* bitmap, BRect src, BRect dst)
+bool
+DrawingSink::IsDrawable(const BBitmap* bitmap, BRect src, BRect dst)
 {
-	return bitmap != nullptr && bitmap->IsValid() && IsFinite(src) && IsFinite(dst)
-		&& src.IsValid() && dst.IsValid();
+	return bitmap != nullptr && bitmap->IsValid() && IsFinite(src) && IsFinite(dst) && src.IsValid()
+		&& dst.IsValid();
 }
 
-bool DrawingSink::IsFinite(BPoint point)
+bool
+DrawingSink::IsFinite(BPoint point)
 {
 	return isfinite(point.x) && isfinite(point.y);
 }
 
-bool DrawingSink::IsFinite(BRect rect)
+bool
+DrawingSink::IsFinite(BRect rect)
 {
 	return isfinite(rect.left) && isfinite(rect.top) && isfinite(rect.right)
 		&& isfinite(rect.bottom);

@@ -26,14 +26,16 @@ namespace {
 
 const float kMaxFontSize = 10000.0f;
 
-void copy_name(char* to, size_t size, const std::string& from)
+void
+copy_name(char* to, size_t size, const std::string& from)
 {
 	snprintf(to, size, "%s", from.c_str());
 }
 
-}	// namespace
+} // namespace
 
-std::string valid_utf8(const char* string, int32 length)
+std::string
+valid_utf8(const char* string, int32 length)
 {
 	std::string out;
 	if (string == nullptr || length <= 0)
@@ -43,8 +45,11 @@ std::string valid_utf8(const char* string, int32 length)
 	size_t i = 0;
 	while (i < size) {
 		uint8 c = s[i];
-		size_t need = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xe ? 2
-			: (c >> 3) == 0x1e ? 3 : 4;
+		size_t need = c < 0x80 ? 0
+			: (c >> 5) == 0x6  ? 1
+			: (c >> 4) == 0xe  ? 2
+			: (c >> 3) == 0x1e ? 3
+							   : 4;
 		bool ok = need < 4 && i + need < size;
 		for (size_t k = 1; ok && k <= need; k++)
 			ok = i + k < size && (s[i + k] & 0xc0) == 0x80;
@@ -72,7 +77,8 @@ BFont::BFont(const BFont* font)
 		*this = *font;
 }
 
-status_t BFont::SetFamilyAndStyle(const char* family, const char* style)
+status_t
+BFont::SetFamilyAndStyle(const char* family, const char* style)
 {
 	if (family == nullptr)
 		family = fFamily;
@@ -86,7 +92,8 @@ status_t BFont::SetFamilyAndStyle(const char* family, const char* style)
 	return B_OK;
 }
 
-void BFont::GetFamilyAndStyle(font_family* family, font_style* style) const
+void
+BFont::GetFamilyAndStyle(font_family* family, font_style* style) const
 {
 	if (family != nullptr)
 		snprintf(*family, sizeof(font_family), "%s", fFamily);
@@ -94,19 +101,22 @@ void BFont::GetFamilyAndStyle(font_family* family, font_style* style) const
 		snprintf(*style, sizeof(font_style), "%s", fStyle);
 }
 
-void BFont::SetSize(float size)
+void
+BFont::SetSize(float size)
 {
 	if (!(size > 0))
 		return;
 	fSize = fminf(size, kMaxFontSize);
 }
 
-float BFont::StringWidth(const char* string) const
+float
+BFont::StringWidth(const char* string) const
 {
 	return StringWidth(string, INT32_MAX);
 }
 
-float BFont::StringWidth(const char* string, int32 length) const
+float
+BFont::StringWidth(const char* string, int32 length) const
 {
 	std::string text = valid_utf8(string, length);
 	if (text.empty())
@@ -114,7 +124,8 @@ float BFont::StringWidth(const char* string, int32 length) const
 	return FontFaces::Advance(fFamily, fStyle, fSize, text.c_str(), GlyphFit::kExact);
 }
 
-float BFont::_ScreenStringWidth(const char* string, int32 length, float scale) const
+float
+BFont::_ScreenStringWidth(const char* string, int32 length, float scale) const
 {
 	std::string text = valid_utf8(string, length);
 	if (text.empty() || !(scale > 0))
@@ -123,7 +134,8 @@ float BFont::_ScreenStringWidth(const char* string, int32 length, float scale) c
 		/ scale;
 }
 
-void BFont::GetHeight(font_height* height) const
+void
+BFont::GetHeight(font_height* height) const
 {
 	if (height == nullptr)
 		return;
@@ -131,7 +143,8 @@ void BFont::GetHeight(font_height* height) const
 	FontFaces::GetHeight(fFamily, fStyle, fSize, height);
 }
 
-void BFont::GetEscapements(const char* string, int32 numChars, float* escapements) const
+void
+BFont::GetEscapements(const char* string, int32 numChars, float* escapements) const
 {
 	if (string == nullptr || escapements == nullptr || numChars <= 0)
 		return;
@@ -149,7 +162,8 @@ void BFont::GetEscapements(const char* string, int32 numChars, float* escapement
 	}
 }
 
-bool BFont::operator==(const BFont& font) const
+bool
+BFont::operator==(const BFont& font) const
 {
 	return strcmp(fFamily, font.fFamily) == 0 && strcmp(fStyle, font.fStyle) == 0
 		&& fSize == font.fSize && fShear == font.fShear && fRotation == font.fRotation;

@@ -27,7 +27,8 @@ struct rgb_color {
 	bool operator!=(const rgb_color& other) const { return !(*this == other); }
 };
 
-inline rgb_color make_color(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255)
+inline rgb_color
+make_color(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255)
 {
 	rgb_color color;
 	return color.set_to(red, green, blue, alpha);

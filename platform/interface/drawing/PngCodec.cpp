@@ -33,8 +33,7 @@ FinishRead(png_image* image, uint64 maxPixels, std::string* error)
 		png_image_free(image);
 		return nullptr;
 	}
-	BBitmap* bitmap = new BBitmap(BRect(0, 0, image->width - 1, image->height - 1),
-		B_RGBA32);
+	BBitmap* bitmap = new BBitmap(BRect(0, 0, image->width - 1, image->height - 1), B_RGBA32);
 	if (bitmap->InitCheck() != B_OK) {
 		delete bitmap;
 		*error = "not enough memory for the PNG image";
@@ -60,8 +59,7 @@ FinishRead(png_image* image, uint64 maxPixels, std::string* error)
 bool
 WriteRows(FILE* file, const BBitmap* bitmap, uint32 width, uint32 height)
 {
-	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
-		nullptr);
+	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
 	png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
 	if (info == nullptr || setjmp(png_jmpbuf(png))) {
 		png_destroy_write_struct(&png, &info);
@@ -81,7 +79,7 @@ WriteRows(FILE* file, const BBitmap* bitmap, uint32 width, uint32 height)
 	return true;
 }
 
-}	// namespace
+} // namespace
 
 
 BBitmap*

@@ -22,8 +22,7 @@ public:
 	// ("not a readable PNG image", "damaged PNG image", "PNG image too
 	// large", ...), an image of more than maxPixels pixels included.
 	static BBitmap* Read(const char* path, uint64 maxPixels, std::string* error);
-	static BBitmap* Read(const void* data, size_t size, uint64 maxPixels,
-		std::string* error);
+	static BBitmap* Read(const void* data, size_t size, uint64 maxPixels, std::string* error);
 
 	// Saves a 32-bit bitmap (B_RGB32 or B_RGBA32) as an opaque 8-bit RGB
 	// PNG file. B_OK; B_BAD_VALUE without a usable bitmap or path,

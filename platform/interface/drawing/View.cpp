@@ -16,8 +16,7 @@
 #include "ViewState.h"
 
 
-BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
-	:
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags) :
 	BHandler(name),
 	fFrame(frame),
 	fResizingMode(resizingMode),
@@ -50,32 +49,72 @@ BView::~BView()
 }
 
 // The hooks do nothing by default.
-void BView::Draw(BRect) {}
-void BView::AttachedToWindow() {}
-void BView::AllAttached() {}
-void BView::DetachedFromWindow() {}
-void BView::AllDetached() {}
-void BView::FrameMoved(BPoint) {}
-void BView::FrameResized(float, float) {}
-void BView::MouseDown(BPoint) {}
-void BView::MouseUp(BPoint) {}
-void BView::MouseMoved(BPoint, uint32, const BMessage*) {}
-void BView::KeyDown(const char*, int32) {}
-void BView::KeyUp(const char*, int32) {}
-void BView::Pulse() {}
+void
+BView::Draw(BRect)
+{
+}
+void
+BView::AttachedToWindow()
+{
+}
+void
+BView::AllAttached()
+{
+}
+void
+BView::DetachedFromWindow()
+{
+}
+void
+BView::AllDetached()
+{
+}
+void
+BView::FrameMoved(BPoint)
+{
+}
+void
+BView::FrameResized(float, float)
+{
+}
+void
+BView::MouseDown(BPoint)
+{
+}
+void
+BView::MouseUp(BPoint)
+{
+}
+void
+BView::MouseMoved(BPoint, uint32, const BMessage*)
+{
+}
+void
+BView::KeyDown(const char*, int32)
+{
+}
+void
+BView::KeyUp(const char*, int32)
+{
+}
+void
+BView::Pulse()
+{
+}
 
 // Only a window has a focus; subclasses that show it call this after they
 // invalidated their focus mark.
-void BView::MakeFocus(bool focus)
+void
+BView::MakeFocus(bool focus)
 {
 	if (fOwner != nullptr)
 		fOwner->MakeFocus(this, focus);
 }
 
-void BView::AddChild(BView* child, BView* before)
+void
+BView::AddChild(BView* child, BView* before)
 {
-	if (child == nullptr || child == this || child->fParent != nullptr
-		|| child->fOwner != nullptr)
+	if (child == nullptr || child == this || child->fParent != nullptr || child->fOwner != nullptr)
 		return;
 	auto at = std::find(fChildren.begin(), fChildren.end(), before);
 	fChildren.insert(at, child);
@@ -86,7 +125,8 @@ void BView::AddChild(BView* child, BView* before)
 	child->_InvalidateVisible();
 }
 
-bool BView::RemoveChild(BView* child)
+bool
+BView::RemoveChild(BView* child)
 {
 	auto found = std::find(fChildren.begin(), fChildren.end(), child);
 	if (child == nullptr || found == fChildren.end())
@@ -100,7 +140,8 @@ bool BView::RemoveChild(BView* child)
 	return true;
 }
 
-bool BView::RemoveSelf()
+bool
+BView::RemoveSelf()
 {
 	if (fParent != nullptr)
 		return fParent->RemoveChild(this);
@@ -110,14 +151,16 @@ bool BView::RemoveSelf()
 	return true;
 }
 
-BView* BView::ChildAt(int32 index) const
+BView*
+BView::ChildAt(int32 index) const
 {
 	if (index < 0 || index >= (int32)fChildren.size())
 		return nullptr;
 	return fChildren[index];
 }
 
-BView* BView::FindView(const char* name) const
+BView*
+BView::FindView(const char* name) const
 {
 	if (name == nullptr)
 		return nullptr;
@@ -131,7 +174,8 @@ BView* BView::FindView(const char* name) const
 	return nullptr;
 }
 
-BView* BView::NextSibling() const
+BView*
+BView::NextSibling() const
 {
 	if (fParent == nullptr)
 		return nullptr;
@@ -139,7 +183,8 @@ BView* BView::NextSibling() const
 	return at + 1 < fParent->fChildren.end() ? *(at + 1) : nullptr;
 }
 
-BView* BView::PreviousSibling() const
+BView*
+BView::PreviousSibling() const
 {
 	if (fParent == nullptr)
 		return nullptr;
@@ -147,12 +192,14 @@ BView* BView::PreviousSibling() const
 	return at != fParent->fChildren.begin() ? *(at - 1) : nullptr;
 }
 
-void BView::Invalidate()
+void
+BView::Invalidate()
 {
 	Invalidate(Bounds());
 }
 
-void BView::Invalidate(BRect rect)
+void
+BView::Invalidate(BRect rect)
 {
 	if (fOwner == nullptr || IsHidden() || !isfinite(rect.left) || !isfinite(rect.top)
 		|| !isfinite(rect.right) || !isfinite(rect.bottom))
@@ -166,13 +213,15 @@ void BView::Invalidate(BRect rect)
 }
 
 // The area the view covers, shown or not, as when it appears or goes.
-void BView::_InvalidateVisible()
+void
+BView::_InvalidateVisible()
 {
 	if (fOwner != nullptr && fPainter->Visible().IsValid())
 		fOwner->Invalidate(fPainter->Visible());
 }
 
-void BView::GetMouse(BPoint* location, uint32* buttons, bool)
+void
+BView::GetMouse(BPoint* location, uint32* buttons, bool)
 {
 	BPoint where;
 	uint32 held = 0;
@@ -184,7 +233,8 @@ void BView::GetMouse(BPoint* location, uint32* buttons, bool)
 		*buttons = held;
 }
 
-void BView::Show()
+void
+BView::Show()
 {
 	if (fHiddenLevel == 0)
 		return;
@@ -193,19 +243,22 @@ void BView::Show()
 		_InvalidateVisible();
 }
 
-void BView::Hide()
+void
+BView::Hide()
 {
 	if (!IsHidden())
 		_InvalidateVisible();
 	fHiddenLevel++;
 }
 
-bool BView::IsHidden() const
+bool
+BView::IsHidden() const
 {
 	return fHiddenLevel > 0 || (fParent != nullptr && fParent->IsHidden());
 }
 
-void BView::_SetOwner(ViewOwner* owner)
+void
+BView::_SetOwner(ViewOwner* owner)
 {
 	// Leaving, the tree still has its owner for the hooks and the window's
 	// bookkeeping; joining, it is placed before its hooks run.
@@ -219,14 +272,16 @@ void BView::_SetOwner(ViewOwner* owner)
 	}
 }
 
-void BView::_SetOwnerOfTree(ViewOwner* owner)
+void
+BView::_SetOwnerOfTree(ViewOwner* owner)
 {
 	fOwner = owner;
 	for (BView* child : fChildren)
 		child->_SetOwnerOfTree(owner);
 }
 
-void BView::_SetWindow(BWindow* window)
+void
+BView::_SetWindow(BWindow* window)
 {
 	if (window == fWindow)
 		return;
@@ -238,7 +293,8 @@ void BView::_SetWindow(BWindow* window)
 
 // Parents hear of the window before their children, and of all being
 // attached after them. A child added by a hook is attached by AddChild.
-void BView::_Attach(BWindow* window)
+void
+BView::_Attach(BWindow* window)
 {
 	fWindow = window;
 	fOwner->ViewJoined(this);
@@ -250,7 +306,8 @@ void BView::_Attach(BWindow* window)
 	AllAttached();
 }
 
-void BView::_Detach()
+void
+BView::_Detach()
 {
 	DetachedFromWindow();
 	for (size_t i = 0; i < fChildren.size(); i++) {
@@ -262,38 +319,45 @@ void BView::_Detach()
 	fWindow = nullptr;
 }
 
-void BView::_SetUpdateRegion(const BRegion* region)
+void
+BView::_SetUpdateRegion(const BRegion* region)
 {
 	fPainter->SetUpdateRegion(region);
 }
 
-BRect BView::_VisiblePixels() const
+BRect
+BView::_VisiblePixels() const
 {
 	return fPainter->Visible();
 }
 
-BPoint BView::_PixelOrigin() const
+BPoint
+BView::_PixelOrigin() const
 {
 	return fPainter->Offset();
 }
 
-void BView::_FillUpdateArea(rgb_color color)
+void
+BView::_FillUpdateArea(rgb_color color)
 {
 	fPainter->FillUpdateArea(color);
 }
 
-void BView::_SetScroller(orientation posture, ViewScroller* scroller)
+void
+BView::_SetScroller(orientation posture, ViewScroller* scroller)
 {
 	fScrollers[posture == B_HORIZONTAL ? 0 : 1] = scroller;
 }
 
-BScrollBar* BView::ScrollBar(orientation posture) const
+BScrollBar*
+BView::ScrollBar(orientation posture) const
 {
 	ViewScroller* scroller = fScrollers[posture == B_HORIZONTAL ? 0 : 1];
 	return scroller != nullptr ? scroller->Bar() : nullptr;
 }
 
-DrawingSink* BView::_Sink() const
+DrawingSink*
+BView::_Sink() const
 {
 	if (!fRecorders.empty())
 		return fRecorders.back();

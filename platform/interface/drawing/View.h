@@ -115,15 +115,21 @@ public:
 	// Colours.
 	void SetHighColor(rgb_color color);
 	void SetHighColor(uint8 r, uint8 g, uint8 b, uint8 a = 255)
-		{ SetHighColor(make_color(r, g, b, a)); }
+	{
+		SetHighColor(make_color(r, g, b, a));
+	}
 	rgb_color HighColor() const;
 	void SetLowColor(rgb_color color);
 	void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255)
-		{ SetLowColor(make_color(r, g, b, a)); }
+	{
+		SetLowColor(make_color(r, g, b, a));
+	}
 	rgb_color LowColor() const;
 	void SetViewColor(rgb_color color) { fViewColor = color; }
 	void SetViewColor(uint8 r, uint8 g, uint8 b, uint8 a = 255)
-		{ SetViewColor(make_color(r, g, b, a)); }
+	{
+		SetViewColor(make_color(r, g, b, a));
+	}
 	rgb_color ViewColor() const { return fViewColor; }
 
 	// Pen, modes and font.
@@ -169,31 +175,26 @@ public:
 	void StrokeRect(BRect rect, const pattern& p = B_SOLID_HIGH);
 	void FillRect(BRect rect, const pattern& p = B_SOLID_HIGH);
 	void FillRegion(BRegion* region, const pattern& p = B_SOLID_HIGH);
-	void StrokeRoundRect(BRect rect, float xRadius, float yRadius,
-		const pattern& p = B_SOLID_HIGH);
-	void FillRoundRect(BRect rect, float xRadius, float yRadius,
-		const pattern& p = B_SOLID_HIGH);
+	void StrokeRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p = B_SOLID_HIGH);
+	void FillRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p = B_SOLID_HIGH);
 	void StrokeEllipse(BRect rect, const pattern& p = B_SOLID_HIGH);
-	void StrokeEllipse(BPoint center, float xRadius, float yRadius,
-		const pattern& p = B_SOLID_HIGH);
+	void StrokeEllipse(
+		BPoint center, float xRadius, float yRadius, const pattern& p = B_SOLID_HIGH);
 	void FillEllipse(BRect rect, const pattern& p = B_SOLID_HIGH);
-	void FillEllipse(BPoint center, float xRadius, float yRadius,
-		const pattern& p = B_SOLID_HIGH);
+	void FillEllipse(BPoint center, float xRadius, float yRadius, const pattern& p = B_SOLID_HIGH);
 	// Angles in degrees, counter-clockwise from three o'clock.
-	void StrokeArc(BRect rect, float startAngle, float arcAngle,
+	void StrokeArc(BRect rect, float startAngle, float arcAngle, const pattern& p = B_SOLID_HIGH);
+	void StrokeArc(BPoint center, float xRadius, float yRadius, float startAngle, float arcAngle,
 		const pattern& p = B_SOLID_HIGH);
-	void StrokeArc(BPoint center, float xRadius, float yRadius, float startAngle,
-		float arcAngle, const pattern& p = B_SOLID_HIGH);
-	void FillArc(BRect rect, float startAngle, float arcAngle,
+	void FillArc(BRect rect, float startAngle, float arcAngle, const pattern& p = B_SOLID_HIGH);
+	void FillArc(BPoint center, float xRadius, float yRadius, float startAngle, float arcAngle,
 		const pattern& p = B_SOLID_HIGH);
-	void FillArc(BPoint center, float xRadius, float yRadius, float startAngle,
-		float arcAngle, const pattern& p = B_SOLID_HIGH);
 
 	// Polygons and shapes.
-	void StrokePolygon(const BPolygon* polygon, bool closed = true,
-		const pattern& p = B_SOLID_HIGH);
-	void StrokePolygon(const BPoint* points, int32 count, bool closed = true,
-		const pattern& p = B_SOLID_HIGH);
+	void StrokePolygon(
+		const BPolygon* polygon, bool closed = true, const pattern& p = B_SOLID_HIGH);
+	void StrokePolygon(
+		const BPoint* points, int32 count, bool closed = true, const pattern& p = B_SOLID_HIGH);
 	void FillPolygon(const BPolygon* polygon, const pattern& p = B_SOLID_HIGH);
 	void FillPolygon(const BPoint* points, int32 count, const pattern& p = B_SOLID_HIGH);
 	void StrokeShape(BShape* shape, const pattern& p = B_SOLID_HIGH);
@@ -202,12 +203,10 @@ public:
 	// Text: the baseline starts at the pen (or at where); the pen advances by
 	// the string's width.
 	void DrawString(const char* string, const escapement_delta* delta = nullptr);
-	void DrawString(const char* string, int32 length,
-		const escapement_delta* delta = nullptr);
-	void DrawString(const char* string, BPoint where,
-		const escapement_delta* delta = nullptr);
-	void DrawString(const char* string, int32 length, BPoint where,
-		const escapement_delta* delta = nullptr);
+	void DrawString(const char* string, int32 length, const escapement_delta* delta = nullptr);
+	void DrawString(const char* string, BPoint where, const escapement_delta* delta = nullptr);
+	void DrawString(
+		const char* string, int32 length, BPoint where, const escapement_delta* delta = nullptr);
 
 	// Bitmaps and pictures.
 	void DrawBitmap(const BBitmap* bitmap);
@@ -266,7 +265,7 @@ private:
 	uint32 fFlags = 0;
 	int32 fHiddenLevel = 0;
 	bool fIsFocus = false;
-	rgb_color fViewColor = { 255, 255, 255, 255 };
+	rgb_color fViewColor = {255, 255, 255, 255};
 
 	BWindow* fWindow = nullptr;
 	BView* fParent = nullptr;
@@ -274,7 +273,7 @@ private:
 	// What the tree is attached to, the same for every view of it.
 	ViewOwner* fOwner = nullptr;
 	// The scroll bars of each orientation that scroll the view.
-	ViewScroller* fScrollers[2] = { nullptr, nullptr };
+	ViewScroller* fScrollers[2] = {nullptr, nullptr};
 
 	ViewStateStack* fStates = nullptr;
 	// Knows the view's place on its target and draws there.

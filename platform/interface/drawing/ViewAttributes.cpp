@@ -14,68 +14,81 @@
 #include "Region.h"
 #include "ViewState.h"
 
-void BView::SetHighColor(rgb_color color)
+void
+BView::SetHighColor(rgb_color color)
 {
 	_Sink()->SetHighColor(color);
 }
 
-rgb_color BView::HighColor() const
+rgb_color
+BView::HighColor() const
 {
 	return fStates->Current().high;
 }
 
-void BView::SetLowColor(rgb_color color)
+void
+BView::SetLowColor(rgb_color color)
 {
 	_Sink()->SetLowColor(color);
 }
 
-rgb_color BView::LowColor() const
+rgb_color
+BView::LowColor() const
 {
 	return fStates->Current().low;
 }
 
-void BView::SetPenSize(float size)
+void
+BView::SetPenSize(float size)
 {
 	_Sink()->SetPenSize(size);
 }
 
-float BView::PenSize() const
+float
+BView::PenSize() const
 {
 	return fStates->Current().penSize;
 }
 
-void BView::MovePenTo(BPoint where)
+void
+BView::MovePenTo(BPoint where)
 {
 	_Sink()->MovePenTo(where);
 }
 
-void BView::MovePenBy(float dx, float dy)
+void
+BView::MovePenBy(float dx, float dy)
 {
 	BPoint pen = fStates->Current().pen;
 	MovePenTo(BPoint(pen.x + dx, pen.y + dy));
 }
 
-BPoint BView::PenLocation() const
+BPoint
+BView::PenLocation() const
 {
 	return fStates->Current().pen;
 }
 
-void BView::SetDrawingMode(drawing_mode mode)
+void
+BView::SetDrawingMode(drawing_mode mode)
 {
 	_Sink()->SetDrawingMode(mode);
 }
 
-drawing_mode BView::DrawingMode() const
+drawing_mode
+BView::DrawingMode() const
 {
 	return fStates->Current().mode;
 }
 
-void BView::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
+void
+BView::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
 {
 	_Sink()->SetBlendingMode(srcAlpha, alphaFunc);
 }
 
-void BView::GetBlendingMode(source_alpha* srcAlpha, alpha_function* alphaFunc) const
+void
+BView::GetBlendingMode(source_alpha* srcAlpha, alpha_function* alphaFunc) const
 {
 	if (srcAlpha != nullptr)
 		*srcAlpha = fStates->Current().srcAlpha;
@@ -83,69 +96,81 @@ void BView::GetBlendingMode(source_alpha* srcAlpha, alpha_function* alphaFunc) c
 		*alphaFunc = fStates->Current().alphaFunc;
 }
 
-void BView::SetFont(const BFont* font, uint32 mask)
+void
+BView::SetFont(const BFont* font, uint32 mask)
 {
 	if (font != nullptr)
 		_Sink()->SetFont(*font, mask);
 }
 
-void BView::GetFont(BFont* font) const
+void
+BView::GetFont(BFont* font) const
 {
 	if (font != nullptr)
 		*font = fStates->Current().font;
 }
 
-void BView::SetFontSize(float size)
+void
+BView::SetFontSize(float size)
 {
 	BFont font(fStates->Current().font);
 	font.SetSize(size);
 	SetFont(&font, B_FONT_SIZE);
 }
 
-float BView::StringWidth(const char* string) const
+float
+BView::StringWidth(const char* string) const
 {
 	return StringWidth(string, INT32_MAX);
 }
 
 // As the view's text is drawn: recorded for a picture, or on its target.
-float BView::StringWidth(const char* string, int32 length) const
+float
+BView::StringWidth(const char* string, int32 length) const
 {
 	return _Sink()->StringWidth(string, length);
 }
 
-void BView::GetFontHeight(font_height* height) const
+void
+BView::GetFontHeight(font_height* height) const
 {
 	fStates->Current().font.GetHeight(height);
 }
 
-void BView::SetOrigin(BPoint origin)
+void
+BView::SetOrigin(BPoint origin)
 {
 	_Sink()->SetOrigin(origin);
 }
 
-BPoint BView::Origin() const
+BPoint
+BView::Origin() const
 {
 	return fStates->Current().origin;
 }
 
-void BView::SetScale(float scale)
+void
+BView::SetScale(float scale)
 {
 	_Sink()->SetScale(scale);
 }
 
-float BView::Scale() const
+float
+BView::Scale() const
 {
 	return fStates->Current().scale;
 }
 
-void BView::ConstrainClippingRegion(BRegion* region)
+void
+BView::ConstrainClippingRegion(BRegion* region)
 {
 	_Sink()->ConstrainClippingRegion(region);
 }
 
 // The area drawing may touch, in the current coordinates: the clipping of
 // the states, within the visible part of the view when it has a target.
-void BView::GetClippingRegion(BRegion* region) const
+void
+BView::GetClippingRegion(BRegion* region) const
 {
 	if (region == nullptr)
 		return;
@@ -164,17 +189,20 @@ void BView::GetClippingRegion(BRegion* region) const
 	*region = fStates->FromDeviceRegion(device);
 }
 
-void BView::PushState()
+void
+BView::PushState()
 {
 	_Sink()->PushState();
 }
 
-void BView::PopState()
+void
+BView::PopState()
 {
 	_Sink()->PopState();
 }
 
-void BView::BeginPicture(BPicture* picture)
+void
+BView::BeginPicture(BPicture* picture)
 {
 	if (picture != nullptr)
 		fRecorders.push_back(new PictureOpRecorder(picture, *fStates));
@@ -182,7 +210,8 @@ void BView::BeginPicture(BPicture* picture)
 
 // A picture recorded inside another is recorded there as drawn at the
 // origin.
-BPicture* BView::EndPicture()
+BPicture*
+BView::EndPicture()
 {
 	if (fRecorders.empty())
 		return nullptr;
@@ -195,12 +224,14 @@ BPicture* BView::EndPicture()
 	return picture;
 }
 
-void BView::Sync() const
+void
+BView::Sync() const
 {
 	fPainter->Flush();
 }
 
-void BView::Flush() const
+void
+BView::Flush() const
 {
 	fPainter->Flush();
 }

@@ -15,14 +15,16 @@
 
 namespace {
 
-bool is_finite(BPoint point)
+bool
+is_finite(BPoint point)
 {
 	return isfinite(point.x) && isfinite(point.y);
 }
 
 // How far one edge moves when its parent grew by delta, by the rule of the
 // resizing mode's four-bit field for that edge.
-float edge_shift(uint32 rule, float delta)
+float
+edge_shift(uint32 rule, float delta)
 {
 	switch (rule) {
 		case _VIEW_RIGHT_:
@@ -35,15 +37,16 @@ float edge_shift(uint32 rule, float delta)
 	}
 }
 
-}	// namespace
+} // namespace
 
-BRect BView::Bounds() const
+BRect
+BView::Bounds() const
 {
-	return BRect(fScroll.x, fScroll.y, fScroll.x + fFrame.Width(),
-		fScroll.y + fFrame.Height());
+	return BRect(fScroll.x, fScroll.y, fScroll.x + fFrame.Width(), fScroll.y + fFrame.Height());
 }
 
-void BView::MoveTo(BPoint where)
+void
+BView::MoveTo(BPoint where)
 {
 	if (!is_finite(where) || where == fFrame.LeftTop())
 		return;
@@ -55,12 +58,14 @@ void BView::MoveTo(BPoint where)
 		FrameMoved(where);
 }
 
-void BView::MoveBy(float dx, float dy)
+void
+BView::MoveBy(float dx, float dy)
 {
 	MoveTo(BPoint(fFrame.left + dx, fFrame.top + dy));
 }
 
-void BView::ResizeTo(float width, float height)
+void
+BView::ResizeTo(float width, float height)
 {
 	if (!isfinite(width) || !isfinite(height))
 		return;
@@ -81,12 +86,14 @@ void BView::ResizeTo(float width, float height)
 		FrameResized(width, height);
 }
 
-void BView::ResizeBy(float dx, float dy)
+void
+BView::ResizeBy(float dx, float dy)
 {
 	ResizeTo(fFrame.Width() + dx, fFrame.Height() + dy);
 }
 
-void BView::_FollowParent(float dx, float dy)
+void
+BView::_FollowParent(float dx, float dy)
 {
 	uint32 mode = fResizingMode;
 	BRect frame = fFrame;
@@ -98,7 +105,8 @@ void BView::_FollowParent(float dx, float dy)
 	ResizeTo(frame.Width(), frame.Height());
 }
 
-void BView::ScrollTo(BPoint where)
+void
+BView::ScrollTo(BPoint where)
 {
 	if (!is_finite(where) || where == fScroll)
 		return;
@@ -111,58 +119,68 @@ void BView::ScrollTo(BPoint where)
 		fScrollers[1]->TargetScrolled(where.y);
 }
 
-void BView::ScrollBy(float dx, float dy)
+void
+BView::ScrollBy(float dx, float dy)
 {
 	ScrollTo(BPoint(fScroll.x + dx, fScroll.y + dy));
 }
 
-BPoint BView::ConvertToParent(BPoint point) const
+BPoint
+BView::ConvertToParent(BPoint point) const
 {
 	return point + fFrame.LeftTop() - fScroll;
 }
 
-BRect BView::ConvertToParent(BRect rect) const
+BRect
+BView::ConvertToParent(BRect rect) const
 {
 	BPoint delta = fFrame.LeftTop() - fScroll;
 	return rect.OffsetByCopy(delta.x, delta.y);
 }
 
-BPoint BView::ConvertFromParent(BPoint point) const
+BPoint
+BView::ConvertFromParent(BPoint point) const
 {
 	return point - fFrame.LeftTop() + fScroll;
 }
 
-BRect BView::ConvertFromParent(BRect rect) const
+BRect
+BView::ConvertFromParent(BRect rect) const
 {
 	BPoint delta = fScroll - fFrame.LeftTop();
 	return rect.OffsetByCopy(delta.x, delta.y);
 }
 
-BPoint BView::_ConvertToOwner(BPoint point) const
+BPoint
+BView::_ConvertToOwner(BPoint point) const
 {
 	for (const BView* view = this; view != nullptr; view = view->fParent)
 		point = view->ConvertToParent(point);
 	return point;
 }
 
-BPoint BView::ConvertToScreen(BPoint point) const
+BPoint
+BView::ConvertToScreen(BPoint point) const
 {
 	point = _ConvertToOwner(point);
 	return fOwner != nullptr ? fOwner->ToScreen(point) : point;
 }
 
-BRect BView::ConvertToScreen(BRect rect) const
+BRect
+BView::ConvertToScreen(BRect rect) const
 {
 	BPoint delta = ConvertToScreen(BPoint(0, 0));
 	return rect.OffsetByCopy(delta.x, delta.y);
 }
 
-BPoint BView::ConvertFromScreen(BPoint point) const
+BPoint
+BView::ConvertFromScreen(BPoint point) const
 {
 	return point - ConvertToScreen(BPoint(0, 0));
 }
 
-BRect BView::ConvertFromScreen(BRect rect) const
+BRect
+BView::ConvertFromScreen(BRect rect) const
 {
 	BPoint delta = ConvertToScreen(BPoint(0, 0));
 	return rect.OffsetByCopy(-delta.x, -delta.y);
@@ -172,7 +190,8 @@ BRect BView::ConvertFromScreen(BRect rect) const
 // bounds' (0, 0) lands, and the pixels it may touch, which are its own and
 // its parents' frames within the target, inclusive. Scrolling moves the
 // contents by whole pixels.
-void BView::_Place()
+void
+BView::_Place()
 {
 	DrawTarget* target = fOwner != nullptr ? fOwner->Target() : nullptr;
 	BPoint corner = fFrame.LeftTop();

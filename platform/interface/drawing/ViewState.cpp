@@ -4,19 +4,21 @@
 
 namespace {
 
-float clamp_device(float v)
+float
+clamp_device(float v)
 {
 	return fminf(fmaxf(v, -kDeviceLimit), kDeviceLimit);
 }
 
-}	// namespace
+} // namespace
 
 ViewStateStack::ViewStateStack()
 {
 	fStates.emplace_back();
 }
 
-void ViewStateStack::Push()
+void
+ViewStateStack::Push()
 {
 	ViewState next = fStates.back();
 	next.outerScale = DeviceScale();
@@ -28,7 +30,8 @@ void ViewStateStack::Push()
 	fGeneration++;
 }
 
-bool ViewStateStack::Pop()
+bool
+ViewStateStack::Pop()
 {
 	if ((int32)fStates.size() <= fFloor)
 		return false;
@@ -37,7 +40,8 @@ bool ViewStateStack::Pop()
 	return true;
 }
 
-bool ViewStateStack::SetOrigin(BPoint origin)
+bool
+ViewStateStack::SetOrigin(BPoint origin)
 {
 	if (!isfinite(origin.x) || !isfinite(origin.y))
 		return false;
@@ -46,7 +50,8 @@ bool ViewStateStack::SetOrigin(BPoint origin)
 	return true;
 }
 
-bool ViewStateStack::SetScale(float scale)
+bool
+ViewStateStack::SetScale(float scale)
 {
 	if (!isfinite(scale) || !(scale > 0))
 		return false;
@@ -55,7 +60,8 @@ bool ViewStateStack::SetScale(float scale)
 	return true;
 }
 
-void ViewStateStack::Constrain(const BRegion* region)
+void
+ViewStateStack::Constrain(const BRegion* region)
 {
 	ViewState& state = Current();
 	const ViewState* below = fStates.size() > 1 ? &fStates[fStates.size() - 2] : nullptr;
@@ -73,20 +79,23 @@ void ViewStateStack::Constrain(const BRegion* region)
 	fGeneration++;
 }
 
-float ViewStateStack::DeviceScale() const
+float
+ViewStateStack::DeviceScale() const
 {
 	const ViewState& s = Current();
 	return s.outerScale * s.scale;
 }
 
-BPoint ViewStateStack::DeviceOffset() const
+BPoint
+ViewStateStack::DeviceOffset() const
 {
 	const ViewState& s = Current();
 	float scale = DeviceScale();
 	return BPoint(scale * s.origin.x + s.outerOffset.x, scale * s.origin.y + s.outerOffset.y);
 }
 
-bool ViewStateStack::ToDevice(BPoint point, BPoint* device) const
+bool
+ViewStateStack::ToDevice(BPoint point, BPoint* device) const
 {
 	float scale = DeviceScale();
 	BPoint offset = DeviceOffset();
@@ -98,14 +107,16 @@ bool ViewStateStack::ToDevice(BPoint point, BPoint* device) const
 	return true;
 }
 
-BPoint ViewStateStack::FromDevice(BPoint device) const
+BPoint
+ViewStateStack::FromDevice(BPoint device) const
 {
 	float scale = DeviceScale();
 	BPoint offset = DeviceOffset();
 	return BPoint((device.x - offset.x) / scale, (device.y - offset.y) / scale);
 }
 
-bool ViewStateStack::DevicePixels(BRect rect, BRect* pixels) const
+bool
+ViewStateStack::DevicePixels(BRect rect, BRect* pixels) const
 {
 	if (!(rect.left <= rect.right) || !(rect.top <= rect.bottom))
 		return false;
@@ -117,26 +128,28 @@ bool ViewStateStack::DevicePixels(BRect rect, BRect* pixels) const
 	return pixels->left < pixels->right && pixels->top < pixels->bottom;
 }
 
-BRegion ViewStateStack::ToDeviceRegion(const BRegion& region) const
+BRegion
+ViewStateStack::ToDeviceRegion(const BRegion& region) const
 {
 	std::vector<BRegion::Span> spans;
 	for (int32 i = 0; i < region.CountRects(); i++) {
 		BRect pixels;
 		if (DevicePixels(region.RectAt(i), &pixels))
-			spans.push_back({ pixels.left, pixels.top, pixels.right, pixels.bottom });
+			spans.push_back({pixels.left, pixels.top, pixels.right, pixels.bottom});
 	}
 	BRegion result;
 	result._SetSpans(spans);
 	return result;
 }
 
-BRegion ViewStateStack::FromDeviceRegion(const BRegion& region) const
+BRegion
+ViewStateStack::FromDeviceRegion(const BRegion& region) const
 {
 	std::vector<BRegion::Span> spans;
 	for (const BRegion::Span& s : region._Spans()) {
 		BPoint lt = FromDevice(BPoint(s.left, s.top));
 		BPoint rb = FromDevice(BPoint(s.right, s.bottom));
-		spans.push_back({ lt.x, lt.y, rb.x, rb.y });
+		spans.push_back({lt.x, lt.y, rb.x, rb.y});
 	}
 	BRegion result;
 	result._SetSpans(spans);

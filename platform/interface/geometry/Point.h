@@ -12,9 +12,17 @@ public:
 	float y = 0;
 
 	constexpr BPoint() = default;
-	constexpr BPoint(float px, float py) : x(px), y(py) {}
+	constexpr BPoint(float px, float py) :
+		x(px),
+		y(py)
+	{
+	}
 
-	void Set(float px, float py) { x = px; y = py; }
+	void Set(float px, float py)
+	{
+		x = px;
+		y = py;
+	}
 	// Moves the point to the nearest place inside rect.
 	void ConstrainTo(BRect rect);
 	void PrintToStream() const;
@@ -22,8 +30,18 @@ public:
 	BPoint operator+(const BPoint& p) const { return BPoint(x + p.x, y + p.y); }
 	BPoint operator-(const BPoint& p) const { return BPoint(x - p.x, y - p.y); }
 	BPoint operator-() const { return BPoint(-x, -y); }
-	BPoint& operator+=(const BPoint& p) { x += p.x; y += p.y; return *this; }
-	BPoint& operator-=(const BPoint& p) { x -= p.x; y -= p.y; return *this; }
+	BPoint& operator+=(const BPoint& p)
+	{
+		x += p.x;
+		y += p.y;
+		return *this;
+	}
+	BPoint& operator-=(const BPoint& p)
+	{
+		x -= p.x;
+		y -= p.y;
+		return *this;
+	}
 	bool operator==(const BPoint& p) const { return x == p.x && y == p.y; }
 	bool operator!=(const BPoint& p) const { return !(*this == p); }
 };

@@ -13,7 +13,8 @@ BPolygon::BPolygon(const BPolygon* polygon)
 		*this = *polygon;
 }
 
-void BPolygon::AddPoints(const BPoint* points, int32 count)
+void
+BPolygon::AddPoints(const BPoint* points, int32 count)
 {
 	if (points == nullptr || count <= 0)
 		return;
@@ -29,12 +30,14 @@ void BPolygon::AddPoints(const BPoint* points, int32 count)
 	}
 }
 
-BRect BPolygon::Frame() const
+BRect
+BPolygon::Frame() const
 {
 	return fPoints.empty() ? BRect() : fFrame;
 }
 
-void BPolygon::MapTo(BRect srcRect, BRect dstRect)
+void
+BPolygon::MapTo(BRect srcRect, BRect dstRect)
 {
 	float sx = srcRect.Width() != 0 ? dstRect.Width() / srcRect.Width() : 1;
 	float sy = srcRect.Height() != 0 ? dstRect.Height() / srcRect.Height() : 1;

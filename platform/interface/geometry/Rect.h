@@ -16,11 +16,28 @@ public:
 	float bottom = -1;
 
 	constexpr BRect() = default;
-	constexpr BRect(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
-	constexpr BRect(BPoint leftTop, BPoint rightBottom)
-		: left(leftTop.x), top(leftTop.y), right(rightBottom.x), bottom(rightBottom.y) {}
+	constexpr BRect(float l, float t, float r, float b) :
+		left(l),
+		top(t),
+		right(r),
+		bottom(b)
+	{
+	}
+	constexpr BRect(BPoint leftTop, BPoint rightBottom) :
+		left(leftTop.x),
+		top(leftTop.y),
+		right(rightBottom.x),
+		bottom(rightBottom.y)
+	{
+	}
 
-	void Set(float l, float t, float r, float b) { left = l; top = t; right = r; bottom = b; }
+	void Set(float l, float t, float r, float b)
+	{
+		left = l;
+		top = t;
+		right = r;
+		bottom = b;
+	}
 
 	float Width() const { return right - left; }
 	float Height() const { return bottom - top; }
@@ -31,19 +48,54 @@ public:
 	BPoint RightBottom() const { return BPoint(right, bottom); }
 	BPoint LeftBottom() const { return BPoint(left, bottom); }
 	BPoint RightTop() const { return BPoint(right, top); }
-	void SetLeftTop(BPoint p) { left = p.x; top = p.y; }
-	void SetRightBottom(BPoint p) { right = p.x; bottom = p.y; }
+	void SetLeftTop(BPoint p)
+	{
+		left = p.x;
+		top = p.y;
+	}
+	void SetRightBottom(BPoint p)
+	{
+		right = p.x;
+		bottom = p.y;
+	}
 
-	void OffsetBy(float dx, float dy) { left += dx; right += dx; top += dy; bottom += dy; }
+	void OffsetBy(float dx, float dy)
+	{
+		left += dx;
+		right += dx;
+		top += dy;
+		bottom += dy;
+	}
 	void OffsetBy(BPoint d) { OffsetBy(d.x, d.y); }
 	void OffsetTo(float x, float y) { OffsetBy(x - left, y - top); }
 	void OffsetTo(BPoint p) { OffsetTo(p.x, p.y); }
-	void InsetBy(float dx, float dy) { left += dx; right -= dx; top += dy; bottom -= dy; }
+	void InsetBy(float dx, float dy)
+	{
+		left += dx;
+		right -= dx;
+		top += dy;
+		bottom -= dy;
+	}
 	void InsetBy(BPoint d) { InsetBy(d.x, d.y); }
 
-	BRect OffsetByCopy(float dx, float dy) const { BRect r(*this); r.OffsetBy(dx, dy); return r; }
-	BRect OffsetToCopy(float x, float y) const { BRect r(*this); r.OffsetTo(x, y); return r; }
-	BRect InsetByCopy(float dx, float dy) const { BRect r(*this); r.InsetBy(dx, dy); return r; }
+	BRect OffsetByCopy(float dx, float dy) const
+	{
+		BRect r(*this);
+		r.OffsetBy(dx, dy);
+		return r;
+	}
+	BRect OffsetToCopy(float x, float y) const
+	{
+		BRect r(*this);
+		r.OffsetTo(x, y);
+		return r;
+	}
+	BRect InsetByCopy(float dx, float dy) const
+	{
+		BRect r(*this);
+		r.InsetBy(dx, dy);
+		return r;
+	}
 
 	bool IsValid() const { return left <= right && top <= bottom; }
 
@@ -54,27 +106,27 @@ public:
 	}
 	bool Contains(BRect r) const
 	{
-		return IsValid() && r.IsValid() && r.left >= left && r.right <= right
-			&& r.top >= top && r.bottom <= bottom;
+		return IsValid() && r.IsValid() && r.left >= left && r.right <= right && r.top >= top
+			&& r.bottom <= bottom;
 	}
 	// Rectangles that share only an edge intersect.
 	bool Intersects(BRect r) const
 	{
-		return IsValid() && r.IsValid() && !(r.left > right || r.right < left
-			|| r.top > bottom || r.bottom < top);
+		return IsValid() && r.IsValid()
+			&& !(r.left > right || r.right < left || r.top > bottom || r.bottom < top);
 	}
 
 	// Intersection; invalid when the two do not meet.
 	BRect operator&(BRect r) const
 	{
-		return BRect(fmaxf(left, r.left), fmaxf(top, r.top), fminf(right, r.right),
-			fminf(bottom, r.bottom));
+		return BRect(
+			fmaxf(left, r.left), fmaxf(top, r.top), fminf(right, r.right), fminf(bottom, r.bottom));
 	}
 	// Smallest rectangle holding both.
 	BRect operator|(BRect r) const
 	{
-		return BRect(fminf(left, r.left), fminf(top, r.top), fmaxf(right, r.right),
-			fmaxf(bottom, r.bottom));
+		return BRect(
+			fminf(left, r.left), fminf(top, r.top), fmaxf(right, r.right), fmaxf(bottom, r.bottom));
 	}
 
 	bool operator==(BRect r) const

@@ -9,11 +9,12 @@ namespace {
 typedef BRegion::Span Span;
 
 // Rectangles with NaN or inverted edges hold nothing.
-bool to_span(BRect rect, Span* span)
+bool
+to_span(BRect rect, Span* span)
 {
 	if (!(rect.left <= rect.right) || !(rect.top <= rect.bottom))
 		return false;
-	*span = { rect.left, rect.top, rect.right + 1, rect.bottom + 1 };
+	*span = {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
 	return span->left < span->right && span->top < span->bottom;
 }
 
@@ -22,13 +23,13 @@ struct Interval {
 };
 
 // The x-intervals of spans crossing the band [top, bottom), sorted and merged.
-std::vector<Interval> intervals_in_band(const std::vector<Span>& spans, float top,
-	float bottom)
+std::vector<Interval>
+intervals_in_band(const std::vector<Span>& spans, float top, float bottom)
 {
 	std::vector<Interval> result;
 	for (const Span& s : spans) {
 		if (s.top <= top && s.bottom >= bottom)
-			result.push_back({ s.left, s.right });
+			result.push_back({s.left, s.right});
 	}
 	std::sort(result.begin(), result.end(),
 		[](const Interval& a, const Interval& b) { return a.left < b.left; });
@@ -42,7 +43,8 @@ std::vector<Interval> intervals_in_band(const std::vector<Span>& spans, float to
 	return merged;
 }
 
-bool inside(const std::vector<Interval>& list, float x0, float x1)
+bool
+inside(const std::vector<Interval>& list, float x0, float x1)
 {
 	for (const Interval& i : list) {
 		if (i.left <= x0 && i.right >= x1)
@@ -53,12 +55,18 @@ bool inside(const std::vector<Interval>& list, float x0, float x1)
 
 // The x-intervals of one band where op holds for a and b.
 template <typename Op>
-std::vector<Interval> combine(const std::vector<Interval>& a, const std::vector<Interval>& b,
-	Op op)
+std::vector<Interval>
+combine(const std::vector<Interval>& a, const std::vector<Interval>& b, Op op)
 {
 	std::vector<float> xs;
-	for (const Interval& i : a) { xs.push_back(i.left); xs.push_back(i.right); }
-	for (const Interval& i : b) { xs.push_back(i.left); xs.push_back(i.right); }
+	for (const Interval& i : a) {
+		xs.push_back(i.left);
+		xs.push_back(i.right);
+	}
+	for (const Interval& i : b) {
+		xs.push_back(i.left);
+		xs.push_back(i.right);
+	}
 	std::sort(xs.begin(), xs.end());
 	xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
 
@@ -69,19 +77,20 @@ std::vector<Interval> combine(const std::vector<Interval>& a, const std::vector<
 		if (!band.empty() && band.back().right == xs[x])
 			band.back().right = xs[x + 1];
 		else
-			band.push_back({ xs[x], xs[x + 1] });
+			band.push_back({xs[x], xs[x + 1]});
 	}
 	return band;
 }
 
-}	// namespace
+} // namespace
 
 BRegion::BRegion(BRect rect)
 {
 	Set(rect);
 }
 
-void BRegion::Set(BRect rect)
+void
+BRegion::Set(BRect rect)
 {
 	fRects.clear();
 	Span span;
@@ -89,33 +98,38 @@ void BRegion::Set(BRect rect)
 		fRects.push_back(span);
 }
 
-void BRegion::Include(BRect rect)
+void
+BRegion::Include(BRect rect)
 {
 	Span span;
 	if (to_span(rect, &span))
-		_Combine({ span }, Op::kUnion);
+		_Combine({span}, Op::kUnion);
 }
 
-void BRegion::Include(const BRegion* region)
+void
+BRegion::Include(const BRegion* region)
 {
 	if (region != nullptr)
 		_Combine(region->fRects, Op::kUnion);
 }
 
-void BRegion::Exclude(BRect rect)
+void
+BRegion::Exclude(BRect rect)
 {
 	Span span;
 	if (to_span(rect, &span))
-		_Combine({ span }, Op::kSubtract);
+		_Combine({span}, Op::kSubtract);
 }
 
-void BRegion::Exclude(const BRegion* region)
+void
+BRegion::Exclude(const BRegion* region)
 {
 	if (region != nullptr)
 		_Combine(region->fRects, Op::kSubtract);
 }
 
-void BRegion::IntersectWith(const BRegion* region)
+void
+BRegion::IntersectWith(const BRegion* region)
 {
 	if (region == nullptr) {
 		fRects.clear();
@@ -124,7 +138,8 @@ void BRegion::IntersectWith(const BRegion* region)
 	_Combine(region->fRects, Op::kIntersect);
 }
 
-void BRegion::OffsetBy(float dx, float dy)
+void
+BRegion::OffsetBy(float dx, float dy)
 {
 	for (Span& s : fRects) {
 		s.left += dx;
@@ -134,17 +149,18 @@ void BRegion::OffsetBy(float dx, float dy)
 	}
 }
 
-bool BRegion::Contains(BPoint point) const
+bool
+BRegion::Contains(BPoint point) const
 {
 	for (const Span& s : fRects) {
-		if (point.x >= s.left && point.x < s.right && point.y >= s.top
-			&& point.y < s.bottom)
+		if (point.x >= s.left && point.x < s.right && point.y >= s.top && point.y < s.bottom)
 			return true;
 	}
 	return false;
 }
 
-bool BRegion::Intersects(BRect rect) const
+bool
+BRegion::Intersects(BRect rect) const
 {
 	Span r;
 	if (!to_span(rect, &r))
@@ -156,7 +172,8 @@ bool BRegion::Intersects(BRect rect) const
 	return false;
 }
 
-BRect BRegion::Frame() const
+BRect
+BRegion::Frame() const
 {
 	if (fRects.empty())
 		return BRect();
@@ -170,7 +187,8 @@ BRect BRegion::Frame() const
 	return BRect(f.left, f.top, f.right - 1, f.bottom - 1);
 }
 
-BRect BRegion::RectAt(int32 index) const
+BRect
+BRegion::RectAt(int32 index) const
 {
 	if (index < 0 || index >= (int32)fRects.size())
 		return BRect();
@@ -178,7 +196,8 @@ BRect BRegion::RectAt(int32 index) const
 	return BRect(s.left, s.top, s.right - 1, s.bottom - 1);
 }
 
-void BRegion::_SetSpans(std::vector<Span> spans)
+void
+BRegion::_SetSpans(std::vector<Span> spans)
 {
 	fRects.clear();
 	std::vector<Span> valid;
@@ -193,10 +212,11 @@ void BRegion::_SetSpans(std::vector<Span> spans)
 // Cuts the plane into horizontal bands at every top and bottom edge, combines
 // the x-intervals of both sides within each band and joins a band to the one
 // above when their intervals are the same.
-void BRegion::_Combine(const std::vector<Span>& other, Op op)
+void
+BRegion::_Combine(const std::vector<Span>& other, Op op)
 {
 	std::vector<float> edges;
-	const std::vector<Span>* lists[] = { &fRects, &other };
+	const std::vector<Span>* lists[] = {&fRects, &other};
 	for (const std::vector<Span>* list : lists) {
 		for (const Span& s : *list) {
 			edges.push_back(s.top);
@@ -207,8 +227,9 @@ void BRegion::_Combine(const std::vector<Span>& other, Op op)
 	edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
 	auto keep = [op](bool inA, bool inB) {
-		return op == Op::kUnion ? (inA || inB) : op == Op::kIntersect ? (inA && inB)
-			: (inA && !inB);
+		return op == Op::kUnion    ? (inA || inB)
+			: op == Op::kIntersect ? (inA && inB)
+								   : (inA && !inB);
 	};
 	std::vector<Span> result;
 	size_t previousBandStart = 0;
@@ -222,8 +243,7 @@ void BRegion::_Combine(const std::vector<Span>& other, Op op)
 
 		// Extend the previous band downwards when it touches and matches.
 		size_t count = previousBandEnd - previousBandStart;
-		bool same = count == band.size() && count > 0
-			&& result[previousBandStart].bottom == top;
+		bool same = count == band.size() && count > 0 && result[previousBandStart].bottom == top;
 		for (size_t i = 0; same && i < count; i++) {
 			same = result[previousBandStart + i].left == band[i].left
 				&& result[previousBandStart + i].right == band[i].right;
@@ -237,7 +257,7 @@ void BRegion::_Combine(const std::vector<Span>& other, Op op)
 			continue;
 		previousBandStart = result.size();
 		for (const Interval& i : band)
-			result.push_back({ i.left, top, i.right, bottom });
+			result.push_back({i.left, top, i.right, bottom});
 		previousBandEnd = result.size();
 	}
 	fRects.swap(result);

@@ -48,7 +48,11 @@ public:
 	void _SetSpans(std::vector<Span> spans);
 
 private:
-	enum class Op { kUnion, kIntersect, kSubtract };
+	enum class Op {
+		kUnion,
+		kIntersect,
+		kSubtract
+	};
 	void _Combine(const std::vector<Span>& other, Op op);
 
 	std::vector<Span> fRects;

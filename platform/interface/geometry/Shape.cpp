@@ -4,34 +4,40 @@
 
 namespace {
 
-bool finite_point(BPoint p)
+bool
+finite_point(BPoint p)
 {
 	return isfinite(p.x) && isfinite(p.y);
 }
 
-}	// namespace
+} // namespace
 
-status_t BShapeIterator::IterateMoveTo(BPoint*)
+status_t
+BShapeIterator::IterateMoveTo(BPoint*)
 {
 	return B_OK;
 }
 
-status_t BShapeIterator::IterateLineTo(int32, BPoint*)
+status_t
+BShapeIterator::IterateLineTo(int32, BPoint*)
 {
 	return B_OK;
 }
 
-status_t BShapeIterator::IterateBezierTo(int32, BPoint*)
+status_t
+BShapeIterator::IterateBezierTo(int32, BPoint*)
 {
 	return B_OK;
 }
 
-status_t BShapeIterator::IterateClose()
+status_t
+BShapeIterator::IterateClose()
 {
 	return B_OK;
 }
 
-status_t BShapeIterator::Iterate(BShape* shape)
+status_t
+BShapeIterator::Iterate(BShape* shape)
 {
 	if (shape == nullptr)
 		return B_BAD_VALUE;
@@ -63,13 +69,15 @@ status_t BShapeIterator::Iterate(BShape* shape)
 	return B_OK;
 }
 
-void BShape::Clear()
+void
+BShape::Clear()
 {
 	fOps.clear();
 	fPoints.clear();
 }
 
-status_t BShape::MoveTo(BPoint point)
+status_t
+BShape::MoveTo(BPoint point)
 {
 	if (!finite_point(point))
 		return B_BAD_VALUE;
@@ -78,7 +86,8 @@ status_t BShape::MoveTo(BPoint point)
 	return B_OK;
 }
 
-status_t BShape::LineTo(BPoint point)
+status_t
+BShape::LineTo(BPoint point)
 {
 	if (!finite_point(point))
 		return B_BAD_VALUE;
@@ -87,14 +96,16 @@ status_t BShape::LineTo(BPoint point)
 	return B_OK;
 }
 
-status_t BShape::BezierTo(BPoint controlPoints[3])
+status_t
+BShape::BezierTo(BPoint controlPoints[3])
 {
 	if (controlPoints == nullptr)
 		return B_BAD_VALUE;
 	return BezierTo(controlPoints[0], controlPoints[1], controlPoints[2]);
 }
 
-status_t BShape::BezierTo(BPoint control1, BPoint control2, BPoint end)
+status_t
+BShape::BezierTo(BPoint control1, BPoint control2, BPoint end)
 {
 	if (!finite_point(control1) || !finite_point(control2) || !finite_point(end))
 		return B_BAD_VALUE;
@@ -105,13 +116,15 @@ status_t BShape::BezierTo(BPoint control1, BPoint control2, BPoint end)
 	return B_OK;
 }
 
-status_t BShape::Close()
+status_t
+BShape::Close()
 {
 	fOps.push_back(kClose);
 	return B_OK;
 }
 
-BRect BShape::Bounds() const
+BRect
+BShape::Bounds() const
 {
 	if (fPoints.empty())
 		return BRect();
@@ -125,7 +138,8 @@ BRect BShape::Bounds() const
 	return bounds;
 }
 
-bool BShape::operator==(const BShape& shape) const
+bool
+BShape::operator==(const BShape& shape) const
 {
 	return fOps == shape.fOps && fPoints == shape.fPoints;
 }

@@ -29,7 +29,7 @@ choice_metrics(const BView* view)
 {
 	float text = text_height(view);
 	float mark = text;
-	return { text, mark, roundf(mark * 0.4f) };
+	return {text, mark, roundf(mark * 0.4f)};
 }
 
 // The mark's square at the left of frame, vertically centred.
@@ -56,8 +56,7 @@ ink_color(uint32 state)
 
 // The label after the mark, with the focus mark under it.
 void
-choice_label(BView* view, const ChoiceMetrics& m, BRect frame, const char* label,
-	uint32 state)
+choice_label(BView* view, const ChoiceMetrics& m, BRect frame, const char* label, uint32 state)
 {
 	BRect text(frame.left + m.mark + m.gap, frame.top, frame.right, frame.bottom);
 	BPoint start = LookPainter::DrawLabel(view, label, text, B_ALIGN_LEFT, state);
@@ -65,7 +64,7 @@ choice_label(BView* view, const ChoiceMetrics& m, BRect frame, const char* label
 		LookPainter::DrawFocusMark(view, start, view->StringWidth(label != nullptr ? label : ""));
 }
 
-}	// namespace
+} // namespace
 
 
 void

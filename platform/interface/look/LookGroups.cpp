@@ -27,7 +27,7 @@ constexpr float kTabPadY = 4;
 // How much lower than the tab in front the others stand.
 constexpr float kTabStep = 2;
 
-}	// namespace
+} // namespace
 
 
 // The border's top runs through the middle of the label, which is cleared
@@ -46,8 +46,8 @@ LookPainter::DrawBox(BView* view, BRect frame, border_style border, const char* 
 	if (!labelled)
 		return;
 	float left = frame.left + kBoxLabelInset;
-	BRect text(left, frame.top, left + ceilf(view->StringWidth(label)) - 1,
-		frame.top + textHeight - 1);
+	BRect text(
+		left, frame.top, left + ceilf(view->StringWidth(label)) - 1, frame.top + textHeight - 1);
 	view->SetHighColor(view->ViewColor());
 	view->FillRect(BRect(text.left - kBoxLabelGap, text.top,
 		std::min(text.right + kBoxLabelGap, frame.right - BorderSize(border)), text.bottom));

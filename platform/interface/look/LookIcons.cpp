@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr rgb_color kInk = { 0, 0, 0, 255 };
-constexpr rgb_color kWhite = { 255, 255, 255, 255 };
+constexpr rgb_color kInk = {0, 0, 0, 255};
+constexpr rgb_color kWhite = {255, 255, 255, 255};
 
 void
 info(BView* view, BPoint o)
@@ -33,8 +33,8 @@ idea(BView* view, BPoint o)
 	BPoint c = o + BPoint(16, 12.5f);
 	view->SetHighColor(255, 216, 40);
 	view->FillEllipse(c, 10.5f, 10.5f);
-	BPoint neck[4] = { o + BPoint(10.5f, 18), o + BPoint(21.5f, 18), o + BPoint(20, 23),
-		o + BPoint(12, 23) };
+	BPoint neck[4] = {
+		o + BPoint(10.5f, 18), o + BPoint(21.5f, 18), o + BPoint(20, 23), o + BPoint(12, 23)};
 	view->FillPolygon(neck, 4);
 	view->SetHighColor(150, 110, 0);
 	view->StrokeEllipse(c, 10.5f, 10.5f);
@@ -50,7 +50,7 @@ idea(BView* view, BPoint o)
 void
 warning(BView* view, BPoint o)
 {
-	BPoint triangle[3] = { o + BPoint(16, 1.5f), o + BPoint(30.5f, 29), o + BPoint(1.5f, 29) };
+	BPoint triangle[3] = {o + BPoint(16, 1.5f), o + BPoint(30.5f, 29), o + BPoint(1.5f, 29)};
 	view->SetHighColor(255, 204, 0);
 	view->FillPolygon(triangle, 3);
 	view->SetHighColor(140, 96, 0);
@@ -76,7 +76,7 @@ stop(BView* view, BPoint o)
 	view->FillRect(BRect(o.x + 7, o.y + 14, o.x + 24, o.y + 17));
 }
 
-}	// namespace
+} // namespace
 
 
 void

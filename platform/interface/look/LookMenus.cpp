@@ -66,7 +66,7 @@ draw_clipped_label(BView* view, const char* text, BRect frame, int32 trigger, ui
 	return start;
 }
 
-}	// namespace
+} // namespace
 
 
 float
@@ -79,8 +79,7 @@ LookPainter::MenuFieldBoxHeight(const BView* view)
 float
 LookPainter::MenuFieldBoxWidth(const BView* view, const char* label)
 {
-	return ceilf(view->StringWidth(label != nullptr ? label : "")) + kBoxTextInset
-		+ kArrowRoom;
+	return ceilf(view->StringWidth(label != nullptr ? label : "")) + kBoxTextInset + kArrowRoom;
 }
 
 
@@ -99,7 +98,7 @@ LookPainter::DrawMenuFieldBox(BView* view, BRect frame, const char* label, uint3
 
 	float cx = floorf(face.right - kArrowRoom / 2);
 	float cy = floorf((face.top + face.bottom) / 2);
-	BPoint arrow[3] = { BPoint(cx - 4, cy - 2), BPoint(cx + 5, cy - 2), BPoint(cx + 0.5f, cy + 3) };
+	BPoint arrow[3] = {BPoint(cx - 4, cy - 2), BPoint(cx + 5, cy - 2), BPoint(cx + 0.5f, cy + 3)};
 	view->SetHighColor(enabled ? kText : kDisabledText);
 	view->FillPolygon(arrow, 3);
 
@@ -107,8 +106,7 @@ LookPainter::DrawMenuFieldBox(BView* view, BRect frame, const char* label, uint3
 	view->SetLowColor(pressed ? kPressedFace : kButtonFace);
 	BPoint start = draw_clipped_label(view, label, text, -1, state);
 	if ((state & kFocused) != 0 && enabled && label != nullptr) {
-		DrawFocusMark(view, start,
-			std::min(view->StringWidth(label), text.right + 1 - start.x));
+		DrawFocusMark(view, start, std::min(view->StringWidth(label), text.right + 1 - start.x));
 	}
 	view->PopState();
 }
@@ -135,15 +133,13 @@ LookPainter::DrawMenuFrame(BView* view, BRect frame)
 void
 LookPainter::MenuItemSize(const BView* view, const char* label, float* width, float* height)
 {
-	*width = kMarkRoom + ceilf(view->StringWidth(label != nullptr ? label : ""))
-		+ kItemPadRight;
+	*width = kMarkRoom + ceilf(view->StringWidth(label != nullptr ? label : "")) + kItemPadRight;
 	*height = text_height(view) + 2 * kItemPadY;
 }
 
 
 void
-LookPainter::DrawMenuItem(BView* view, BRect frame, const char* label, int32 trigger,
-	uint32 state)
+LookPainter::DrawMenuItem(BView* view, BRect frame, const char* label, int32 trigger, uint32 state)
 {
 	view->PushState();
 	bool selected = (state & kSelected) != 0 && (state & kEnabled) != 0;
@@ -153,8 +149,8 @@ LookPainter::DrawMenuItem(BView* view, BRect frame, const char* label, int32 tri
 	view->SetLowColor(face);
 	if ((state & kMarked) != 0) {
 		float top = floorf((frame.top + frame.bottom) / 2) - 3;
-		draw_mark(view, BPoint(frame.left + 6, top),
-			(state & kEnabled) != 0 ? kText : kDisabledText);
+		draw_mark(
+			view, BPoint(frame.left + 6, top), (state & kEnabled) != 0 ? kText : kDisabledText);
 	}
 	draw_clipped_label(view, label,
 		BRect(frame.left + kMarkRoom, frame.top, frame.right - 4, frame.bottom), trigger, state);
@@ -200,8 +196,7 @@ LookPainter::DrawListRow(BView* view, BRect frame, const char* text, uint32 stat
 	view->SetHighColor(face);
 	view->FillRect(frame);
 	view->SetLowColor(face);
-	BRect room(frame.left + kRowTextInset, frame.top, frame.right - kRowTextInset,
-		frame.bottom);
+	BRect room(frame.left + kRowTextInset, frame.top, frame.right - kRowTextInset, frame.bottom);
 	draw_clipped_label(view, text, room, -1, state);
 	view->PopState();
 }

@@ -19,7 +19,7 @@ using namespace LookStrokes;
 constexpr float kButtonPadX = 12;
 constexpr float kButtonPadY = 3;
 
-}	// namespace
+} // namespace
 
 
 void
@@ -106,8 +106,7 @@ LookPainter::DrawButton(BView* view, BRect frame, const char* label, uint32 stat
 
 
 BPoint
-LookPainter::DrawLabel(BView* view, const char* text, BRect frame, alignment align,
-	uint32 state)
+LookPainter::DrawLabel(BView* view, const char* text, BRect frame, alignment align, uint32 state)
 {
 	if (text == nullptr)
 		text = "";

@@ -76,10 +76,9 @@ lay_out(const BView* view, const LookPainter::SliderLook& slider)
 	y += std::max(thumbBelow, slider.hashesBelow ? kHashLength : 0.0f);
 	float position = std::min(std::max(slider.position, 0.0f), 1.0f);
 	float centre = layout.bar.left + roundf(position * layout.bar.Width());
-	float thumbTop = block ? layout.bar.top - thumbAbove
-		: floorf((layout.bar.top + layout.bar.bottom) / 2);
-	layout.thumb = BRect(centre - half, thumbTop, centre + half,
-		layout.bar.bottom + thumbBelow);
+	float thumbTop =
+		block ? layout.bar.top - thumbAbove : floorf((layout.bar.top + layout.bar.bottom) / 2);
+	layout.thumb = BRect(centre - half, thumbTop, centre + half, layout.bar.bottom + thumbBelow);
 	if (has_text(slider.minLabel) || has_text(slider.maxLabel))
 		y += kLimitsGap + text;
 	layout.limits = BRect(b.left, y - text, b.right, y - 1);
@@ -88,8 +87,8 @@ lay_out(const BView* view, const LookPainter::SliderLook& slider)
 }
 
 void
-draw_bar(BView* view, const LookPainter::SliderLook& slider, const SliderLayout& layout,
-	bool enabled)
+draw_bar(
+	BView* view, const LookPainter::SliderLook& slider, const SliderLayout& layout, bool enabled)
 {
 	BRect bar = layout.bar;
 	view->SetHighColor(slider.barColor);
@@ -104,8 +103,7 @@ draw_bar(BView* view, const LookPainter::SliderLook& slider, const SliderLayout&
 
 // Etched lines, evenly from one end of the bar to the other.
 void
-draw_hash_marks(BView* view, const LookPainter::SliderLook& slider,
-	const SliderLayout& layout)
+draw_hash_marks(BView* view, const LookPainter::SliderLook& slider, const SliderLayout& layout)
 {
 	int32 count = slider.hashCount;
 	if (count <= 0 || !(slider.hashesAbove || slider.hashesBelow))
@@ -136,7 +134,7 @@ draw_triangle(BView* view, BRect thumb, uint32 state)
 	BPoint tip(centre, thumb.top);
 	BPoint left(thumb.left, thumb.bottom);
 	BPoint right(thumb.right, thumb.bottom);
-	BPoint corners[3] = { tip, right, left };
+	BPoint corners[3] = {tip, right, left};
 	view->SetHighColor(enabled ? kButtonFace : kPanel);
 	view->FillPolygon(corners, 3);
 	view->SetHighColor(kBevelLight);
@@ -148,7 +146,7 @@ draw_triangle(BView* view, BRect thumb, uint32 state)
 	view->StrokePolygon(corners, 3);
 }
 
-}	// namespace
+} // namespace
 
 
 void

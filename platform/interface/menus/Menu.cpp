@@ -10,8 +10,7 @@
 #include <Messenger.h>
 
 
-BMenu::BMenu(const char* name, menu_layout)
-	:
+BMenu::BMenu(const char* name, menu_layout) :
 	BView(BRect(0, 0, 0, 0), name, B_FOLLOW_NONE, B_WILL_DRAW)
 {
 }

@@ -17,12 +17,11 @@ namespace {
 // Between the label and the box when the divider is not set.
 const float kLabelGap = 5;
 
-}	// namespace
+} // namespace
 
 
 BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
-	uint32 resizingMode, uint32 flags)
-	:
+	uint32 resizingMode, uint32 flags) :
 	BControl(frame, name, label, nullptr, resizingMode, flags),
 	fMenu(menu),
 	fMenuItem(new BMenuItem(menu))
@@ -87,8 +86,7 @@ BMenuField::GetPreferredSize(float* width, float* height)
 		const char* name = fMenu != nullptr ? fMenu->Name() : "";
 		float box = LookPainter::MenuFieldBoxWidth(this, name);
 		for (int32 i = 0; fMenu != nullptr && i < fMenu->CountItems(); i++) {
-			box = std::max(box,
-				LookPainter::MenuFieldBoxWidth(this, fMenu->ItemAt(i)->Label()));
+			box = std::max(box, LookPainter::MenuFieldBoxWidth(this, fMenu->ItemAt(i)->Label()));
 		}
 		*width = fDivider + box;
 	}
@@ -108,8 +106,9 @@ BMenuField::MouseDown(BPoint where)
 void
 BMenuField::KeyDown(const char* bytes, int32 numBytes)
 {
-	if (numBytes == 1 && (bytes[0] == B_SPACE || bytes[0] == B_ENTER
-			|| bytes[0] == B_DOWN_ARROW || bytes[0] == B_UP_ARROW)) {
+	if (numBytes == 1
+		&& (bytes[0] == B_SPACE || bytes[0] == B_ENTER || bytes[0] == B_DOWN_ARROW
+			|| bytes[0] == B_UP_ARROW)) {
 		if (_Opens())
 			_Open();
 		return;
@@ -152,8 +151,8 @@ BMenuField::_Open()
 			highlight = i;
 		entries.push_back(entry);
 	}
-	MenuWindow* window = new MenuWindow(fMenu->Name(), entries,
-		fMenu->AreTriggersEnabled(), ConvertToScreen(_BoxFrame()), BMessenger(this));
+	MenuWindow* window = new MenuWindow(fMenu->Name(), entries, fMenu->AreTriggersEnabled(),
+		ConvertToScreen(_BoxFrame()), BMessenger(this));
 	window->Panel()->Highlight(highlight);
 	fMenuWindow = BMessenger(window);
 	window->Show();

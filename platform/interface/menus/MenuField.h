@@ -53,8 +53,7 @@ public:
 	const char* ScriptLabel() const override;
 	BString ScriptValue() const override;
 	bool ScriptEnabled() const override { return _Opens(); }
-	status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan) override;
+	status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan) override;
 
 	// Platform-private: the menu changed; the box, in the field's
 	// coordinates; whether the menu is open.

@@ -6,8 +6,7 @@
 #include <Window.h>
 
 
-BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
-	:
+BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers) :
 	BInvoker(message, nullptr),
 	fLabel(label),
 	fShortcut(shortcut),
@@ -16,8 +15,7 @@ BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32
 }
 
 
-BMenuItem::BMenuItem(BMenu* menu, BMessage* message)
-	:
+BMenuItem::BMenuItem(BMenu* menu, BMessage* message) :
 	BInvoker(message, nullptr),
 	fLabel(menu != nullptr ? menu->Name() : nullptr),
 	fSubmenu(menu)

@@ -14,8 +14,7 @@ class BMenu;
 class _EXPORT BMenuItem : public BInvoker {
 public:
 	// Takes message over (it may be null: the item then sends nothing).
-	BMenuItem(const char* label, BMessage* message, char shortcut = 0,
-		uint32 modifiers = 0);
+	BMenuItem(const char* label, BMessage* message, char shortcut = 0, uint32 modifiers = 0);
 	// The item stands for menu, which it does not own.
 	BMenuItem(BMenu* menu, BMessage* message = nullptr);
 	~BMenuItem() override;

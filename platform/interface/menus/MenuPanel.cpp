@@ -12,9 +12,8 @@
 #include "LookPainter.h"
 
 
-MenuPanel::MenuPanel(const char* name, const std::vector<MenuEntry>& entries,
-	bool triggers, const BMessenger& field)
-	:
+MenuPanel::MenuPanel(const char* name, const std::vector<MenuEntry>& entries, bool triggers,
+	const BMessenger& field) :
 	BView(BRect(0, 0, 0, 0), name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
 	fEntries(entries),
 	fTriggers(triggers),
@@ -166,8 +165,8 @@ MenuPanel::Draw(BRect)
 			state |= LookPainter::kMarked;
 		if (i == fHighlight)
 			state |= LookPainter::kSelected;
-		LookPainter::DrawMenuItem(this, frame, entry.label.String(),
-			fTriggers ? entry.trigger : -1, state);
+		LookPainter::DrawMenuItem(
+			this, frame, entry.label.String(), fTriggers ? entry.trigger : -1, state);
 	}
 }
 
@@ -254,8 +253,8 @@ MenuPanel::ScriptInput(script_action action, const char* argument, BInputPlan* p
 	for (int32 i = 0; i < (int32)fEntries.size(); i++) {
 		if (_Choosable(i) && fEntries[i].label == argument) {
 			BRect frame = _ItemFrame(i);
-			plan->Click(BPoint(floorf((frame.left + frame.right) / 2),
-				floorf((frame.top + frame.bottom) / 2)));
+			plan->Click(BPoint(
+				floorf((frame.left + frame.right) / 2), floorf((frame.top + frame.bottom) / 2)));
 			return B_OK;
 		}
 	}

@@ -9,9 +9,8 @@
 #include "ServerLink.h"
 
 
-MenuWindow::MenuWindow(const char* name, const std::vector<MenuEntry>& entries,
-	bool triggers, BRect under, const BMessenger& field)
-	:
+MenuWindow::MenuWindow(const char* name, const std::vector<MenuEntry>& entries, bool triggers,
+	BRect under, const BMessenger& field) :
 	BWindow(BRect(0, 0, 0, 0), name, B_NO_BORDER_WINDOW_LOOK, B_FLOATING_APP_WINDOW_FEEL,
 		B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE),
 	fPanel(new MenuPanel(name, entries, triggers, field))

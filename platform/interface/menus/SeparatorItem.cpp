@@ -1,8 +1,7 @@
 #include "SeparatorItem.h"
 
 
-BSeparatorItem::BSeparatorItem()
-	:
+BSeparatorItem::BSeparatorItem() :
 	BMenuItem("", nullptr)
 {
 	BMenuItem::SetEnabled(false);

@@ -18,7 +18,8 @@ namespace {
 // large picture costs memory only as its bytes actually arrive.
 const size_t kReadChunk = 1024 * 1024;
 
-bool ReadFully(BDataIO* stream, uint8* buffer, size_t size)
+bool
+ReadFully(BDataIO* stream, uint8* buffer, size_t size)
 {
 	while (size > 0) {
 		ssize_t got = stream->Read(buffer, size);
@@ -30,7 +31,8 @@ bool ReadFully(BDataIO* stream, uint8* buffer, size_t size)
 	return true;
 }
 
-bool WriteFully(BDataIO* stream, const uint8* buffer, size_t size)
+bool
+WriteFully(BDataIO* stream, const uint8* buffer, size_t size)
 {
 	while (size > 0) {
 		ssize_t written = stream->Write(buffer, size);
@@ -42,7 +44,7 @@ bool WriteFully(BDataIO* stream, const uint8* buffer, size_t size)
 	return true;
 }
 
-}	// namespace
+} // namespace
 
 
 BPicture::BPicture()
@@ -50,8 +52,7 @@ BPicture::BPicture()
 }
 
 
-BPicture::BPicture(const BPicture& other)
-	:
+BPicture::BPicture(const BPicture& other) :
 	fOps(other.fOps)
 {
 }
@@ -62,14 +63,16 @@ BPicture::~BPicture()
 }
 
 
-BPicture& BPicture::operator=(const BPicture& other)
+BPicture&
+BPicture::operator=(const BPicture& other)
 {
 	fOps = other.fOps;
 	return *this;
 }
 
 
-status_t BPicture::Flatten(BDataIO* stream)
+status_t
+BPicture::Flatten(BDataIO* stream)
 {
 	if (stream == nullptr)
 		return B_BAD_VALUE;
@@ -82,7 +85,8 @@ status_t BPicture::Flatten(BDataIO* stream)
 }
 
 
-status_t BPicture::Unflatten(BDataIO* stream)
+status_t
+BPicture::Unflatten(BDataIO* stream)
 {
 	fOps.reset();
 	if (stream == nullptr)
@@ -102,8 +106,7 @@ status_t BPicture::Unflatten(BDataIO* stream)
 	// memory only once its bytes do.
 	size_t size = (size_t)totalSize;
 	size_t capacity = std::min(size, kReadChunk);
-	std::unique_ptr<uint8, decltype(&free)> buffer(
-		static_cast<uint8*>(malloc(capacity)), free);
+	std::unique_ptr<uint8, decltype(&free)> buffer(static_cast<uint8*>(malloc(capacity)), free);
 	if (buffer == nullptr)
 		return B_NO_MEMORY;
 	memcpy(buffer.get(), header, sizeof(header));
@@ -133,7 +136,8 @@ status_t BPicture::Unflatten(BDataIO* stream)
 }
 
 
-status_t BPicture::_Play(BView* view) const
+status_t
+BPicture::_Play(BView* view) const
 {
 	if (view == nullptr)
 		return B_BAD_VALUE;
@@ -141,7 +145,8 @@ status_t BPicture::_Play(BView* view) const
 }
 
 
-status_t BPicture::_Play(DrawingSink& sink) const
+status_t
+BPicture::_Play(DrawingSink& sink) const
 {
 	if (!fOps)
 		return B_OK;
@@ -149,13 +154,15 @@ status_t BPicture::_Play(DrawingSink& sink) const
 }
 
 
-int32 BPicture::_OpCount() const
+int32
+BPicture::_OpCount() const
 {
 	return fOps ? fOps->CountOps() : 0;
 }
 
 
-PictureOpList& BPicture::_MutableOps()
+PictureOpList&
+BPicture::_MutableOps()
 {
 	// Content shared with copies (or recorded into another picture) stays
 	// as it is; this picture records into its own copy.
@@ -167,7 +174,8 @@ PictureOpList& BPicture::_MutableOps()
 }
 
 
-std::shared_ptr<const BPicture> BPicture::_FromOps(std::shared_ptr<PictureOpList> ops)
+std::shared_ptr<const BPicture>
+BPicture::_FromOps(std::shared_ptr<PictureOpList> ops)
 {
 	auto picture = std::make_shared<BPicture>();
 	picture->fOps = ops;
@@ -175,27 +183,30 @@ std::shared_ptr<const BPicture> BPicture::_FromOps(std::shared_ptr<PictureOpList
 }
 
 
-size_t BPicture::_FlattenedHeaderSize()
+size_t
+BPicture::_FlattenedHeaderSize()
 {
 	return PictureFormat::kHeaderSize;
 }
 
 
-status_t BPicture::_FlattenedSize(const void* header, size_t* size)
+status_t
+BPicture::_FlattenedSize(const void* header, size_t* size)
 {
 	if (header == nullptr || size == nullptr)
 		return B_BAD_VALUE;
 	uint64 totalSize;
 	uint32 opCount;
-	status_t status = PictureFormat::ReadHeader(static_cast<const uint8*>(header),
-		&totalSize, &opCount);
+	status_t status =
+		PictureFormat::ReadHeader(static_cast<const uint8*>(header), &totalSize, &opCount);
 	if (status == B_OK)
 		*size = (size_t)totalSize;
 	return status;
 }
 
 
-status_t BPicture::_CheckFlattened(const void* data, size_t size)
+status_t
+BPicture::_CheckFlattened(const void* data, size_t size)
 {
 	if (data == nullptr)
 		return B_BAD_VALUE;

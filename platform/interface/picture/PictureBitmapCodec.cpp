@@ -14,7 +14,8 @@ const double kMaxDimension = 1 << 24;
 
 // Columns (or rows) between two edges, by the bitmap's rule, or 0 when the
 // edges are not finite, inverted or absurdly far apart.
-int64 Extent(float low, float high)
+int64
+Extent(float low, float high)
 {
 	double extent = (double)high - (double)low;
 	if (!isfinite(extent) || !(extent >= 0) || extent >= kMaxDimension)
@@ -24,12 +25,20 @@ int64 Extent(float low, float high)
 
 // Bytes a row of columns pixels needs at least, or -1 when the colour space
 // cannot be carried.
-int64 MinBytesPerRow(int32 colorSpace, int64 columns)
+int64
+MinBytesPerRow(int32 colorSpace, int64 columns)
 {
 	// Only named colour spaces may become a color_space.
 	switch (colorSpace) {
-		case B_RGB32: case B_RGBA32: case B_RGB24: case B_RGB16: case B_RGB15:
-		case B_RGBA15: case B_CMAP8: case B_GRAY8: case B_GRAY1:
+		case B_RGB32:
+		case B_RGBA32:
+		case B_RGB24:
+		case B_RGB16:
+		case B_RGB15:
+		case B_RGBA15:
+		case B_CMAP8:
+		case B_GRAY8:
+		case B_GRAY1:
 			break;
 		default:
 			return -1;
@@ -40,10 +49,11 @@ int64 MinBytesPerRow(int32 colorSpace, int64 columns)
 	return (columns * bits + 7) / 8;
 }
 
-}	// namespace
+} // namespace
 
 
-void PictureBitmapCodec::Write(LittleEndianWriter& writer, const BBitmap& bitmap)
+void
+PictureBitmapCodec::Write(LittleEndianWriter& writer, const BBitmap& bitmap)
 {
 	BRect bounds = bitmap.Bounds();
 	writer.WriteFloat(bounds.left);
@@ -60,7 +70,8 @@ void PictureBitmapCodec::Write(LittleEndianWriter& writer, const BBitmap& bitmap
 
 // The header of an embedded bitmap, checked: the declared geometry must
 // account for the pixel bytes that follow exactly.
-status_t PictureBitmapCodec::ReadLayout(LittleEndianReader& reader, Layout& layout)
+status_t
+PictureBitmapCodec::ReadLayout(LittleEndianReader& reader, Layout& layout)
 {
 	if (!reader.ReadFloat(layout.bounds.left) || !reader.ReadFloat(layout.bounds.top)
 		|| !reader.ReadFloat(layout.bounds.right) || !reader.ReadFloat(layout.bounds.bottom)
@@ -78,8 +89,8 @@ status_t PictureBitmapCodec::ReadLayout(LittleEndianReader& reader, Layout& layo
 }
 
 
-status_t PictureBitmapCodec::Read(LittleEndianReader& reader,
-	std::shared_ptr<const BBitmap>& out)
+status_t
+PictureBitmapCodec::Read(LittleEndianReader& reader, std::shared_ptr<const BBitmap>& out)
 {
 	Layout layout;
 	status_t status = ReadLayout(reader, layout);
@@ -90,8 +101,7 @@ status_t PictureBitmapCodec::Read(LittleEndianReader& reader,
 	if (bitmap->InitCheck() != B_OK || bitmap->Bits() == nullptr)
 		return bitmap->InitCheck() != B_OK ? bitmap->InitCheck() : B_NO_MEMORY;
 	if (BBitmap::_Columns(bitmap->Bounds()) != layout.columns
-		|| BBitmap::_Rows(bitmap->Bounds()) != layout.rows
-		|| bitmap->BytesPerRow() < layout.minRow)
+		|| BBitmap::_Rows(bitmap->Bounds()) != layout.rows || bitmap->BytesPerRow() < layout.minRow)
 		return B_BAD_DATA;
 
 	const uint8* source = reader.Current();
@@ -110,7 +120,8 @@ status_t PictureBitmapCodec::Read(LittleEndianReader& reader,
 // allowing: Extent and the bitmap count columns and rows alike, and the
 // bitmap's rows take at most a third more than the bytes that carry them,
 // far below a bitmap's limit.
-status_t PictureBitmapCodec::Skip(LittleEndianReader& reader)
+status_t
+PictureBitmapCodec::Skip(LittleEndianReader& reader)
 {
 	Layout layout;
 	status_t status = ReadLayout(reader, layout);
@@ -121,7 +132,8 @@ status_t PictureBitmapCodec::Skip(LittleEndianReader& reader)
 }
 
 
-std::shared_ptr<const BBitmap> PictureBitmapCodec::Copy(const BBitmap& source)
+std::shared_ptr<const BBitmap>
+PictureBitmapCodec::Copy(const BBitmap& source)
 {
 	auto copy = std::make_shared<BBitmap>(source.Bounds(), source.ColorSpace());
 	if (copy->InitCheck() != B_OK || copy->Bits() == nullptr || source.Bits() == nullptr

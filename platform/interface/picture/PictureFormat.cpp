@@ -13,8 +13,17 @@ const size_t kOpHeaderSize = 20;
 const int8 kPatternSize = 8;
 const int8 kAny = -1;
 
-enum : uint8 { kExactly, kMultipleOf, kTwoOrFour, kFourPerInt };
-enum : uint8 { kNoCheck, kFontName, kShapePoints };
+enum : uint8 {
+	kExactly,
+	kMultipleOf,
+	kTwoOrFour,
+	kFourPerInt
+};
+enum : uint8 {
+	kNoCheck,
+	kFontName,
+	kShapePoints
+};
 
 // What a known call carries: its floats (a count, or the step the count is
 // a multiple of, by floatRule), its ints and bytes (a count, or kAny), the
@@ -65,7 +74,8 @@ constexpr CallShape kCallShapes[] = {
 	{kPicDrawPicture, kExactly, 2, 0, 0, PictureFormat::kAttachPicture, kNoCheck},
 };
 
-constexpr bool InCodeOrder()
+constexpr bool
+InCodeOrder()
 {
 	for (uint32 i = 0; i < sizeof(kCallShapes) / sizeof(kCallShapes[0]); i++) {
 		if (kCallShapes[i].code != i)
@@ -80,7 +90,8 @@ const uint32 kCallShapeCount = sizeof(kCallShapes) / sizeof(kCallShapes[0]);
 
 
 // A font is named by family and style, each NUL-terminated and non-empty.
-bool IsFontName(const PictureOp& op)
+bool
+IsFontName(const PictureOp& op)
 {
 	const size_t kMaxNameLength = 64;
 	const uint8* bytes = op.Bytes();
@@ -101,7 +112,8 @@ bool IsFontName(const PictureOp& op)
 
 // The points a shape's verbs consume, or SIZE_MAX for an unknown verb so
 // that the count never matches.
-size_t ShapePointCount(const PictureOp& op)
+size_t
+ShapePointCount(const PictureOp& op)
 {
 	size_t points = 0;
 	for (size_t i = 0; i < op.intCount; i++) {
@@ -126,13 +138,13 @@ size_t ShapePointCount(const PictureOp& op)
 // Checks that a known call carries what playing it needs, by the table of
 // call shapes; every picture read goes through here once per call. Unknown
 // calls are kept as they are and skipped when played.
-inline bool FitsCall(const PictureOp& op, uint32 attachment)
+inline bool
+FitsCall(const PictureOp& op, uint32 attachment)
 {
 	if (op.code == 0 || op.code >= kCallShapeCount)
 		return true;
 	const CallShape& shape = kCallShapes[op.code];
-	if (attachment != shape.attachment
-		|| (shape.ints != kAny && op.intCount != (uint32)shape.ints)
+	if (attachment != shape.attachment || (shape.ints != kAny && op.intCount != (uint32)shape.ints)
 		|| (shape.bytes != kAny && op.byteCount != (uint32)shape.bytes))
 		return false;
 	uint32 floats = op.floatCount;
@@ -160,10 +172,11 @@ inline bool FitsCall(const PictureOp& op, uint32 attachment)
 	return true;
 }
 
-}	// namespace
+} // namespace
 
 
-status_t PictureFormat::Write(const PictureOpList& list, std::vector<uint8>& out)
+status_t
+PictureFormat::Write(const PictureOpList& list, std::vector<uint8>& out)
 {
 	LittleEndianWriter writer(out, out.size() + kMaxSize);
 	bool tooDeep = false;
@@ -176,8 +189,9 @@ status_t PictureFormat::Write(const PictureOpList& list, std::vector<uint8>& out
 }
 
 
-void PictureFormat::WriteList(LittleEndianWriter& writer, const PictureOpList& list,
-	int32 depth, bool& tooDeep)
+void
+PictureFormat::WriteList(
+	LittleEndianWriter& writer, const PictureOpList& list, int32 depth, bool& tooDeep)
 {
 	if (depth >= kMaxDepth) {
 		tooDeep = true;
@@ -198,8 +212,8 @@ void PictureFormat::WriteList(LittleEndianWriter& writer, const PictureOpList& l
 }
 
 
-void PictureFormat::WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
-	bool& tooDeep)
+void
+PictureFormat::WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth, bool& tooDeep)
 {
 	uint32 attachment = kAttachNone;
 	if (op.picture)
@@ -224,8 +238,8 @@ void PictureFormat::WriteOp(LittleEndianWriter& writer, const PictureOp& op, int
 }
 
 
-status_t PictureFormat::ReadHeader(const uint8* header, uint64* totalSize,
-	uint32* opCount)
+status_t
+PictureFormat::ReadHeader(const uint8* header, uint64* totalSize, uint32* opCount)
 {
 	LittleEndianReader reader(header, kHeaderSize);
 	uint32 magic, version, reserved;
@@ -246,8 +260,9 @@ status_t PictureFormat::ReadHeader(const uint8* header, uint64* totalSize,
 }
 
 
-status_t PictureFormat::Read(std::shared_ptr<const uint8> data, size_t size,
-	std::shared_ptr<PictureOpList>& out)
+status_t
+PictureFormat::Read(
+	std::shared_ptr<const uint8> data, size_t size, std::shared_ptr<PictureOpList>& out)
 {
 	ReadState state;
 	state.storage = std::move(data);
@@ -255,7 +270,8 @@ status_t PictureFormat::Read(std::shared_ptr<const uint8> data, size_t size,
 }
 
 
-status_t PictureFormat::Check(const uint8* data, size_t size)
+status_t
+PictureFormat::Check(const uint8* data, size_t size)
 {
 	ReadState state;
 	state.checkOnly = true;
@@ -265,8 +281,9 @@ status_t PictureFormat::Check(const uint8* data, size_t size)
 
 // Inline in ReadList, which walks every op of every picture read or checked:
 // the reader's place then stays in registers from op to op.
-inline __attribute__((always_inline)) status_t PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state,
-	PictureOpList* list, PictureOp& op)
+inline __attribute__((always_inline)) status_t
+PictureFormat::ReadOp(
+	LittleEndianReader& reader, ReadState& state, PictureOpList* list, PictureOp& op)
 {
 	// The five header words, then the values, which stay where they are:
 	// the op points at them.
@@ -297,8 +314,9 @@ inline __attribute__((always_inline)) status_t PictureFormat::ReadOp(LittleEndia
 }
 
 
-status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& state,
-	std::shared_ptr<PictureOpList>* out)
+status_t
+PictureFormat::ReadList(
+	const uint8* data, size_t size, ReadState& state, std::shared_ptr<PictureOpList>* out)
 {
 	if (state.depth >= kMaxDepth)
 		return B_BAD_DATA;
@@ -342,8 +360,9 @@ status_t PictureFormat::ReadList(const uint8* data, size_t size, ReadState& stat
 
 
 // The nested picture or the bitmap after an op's values.
-status_t PictureFormat::ReadAttachment(LittleEndianReader& reader, ReadState& state,
-	PictureOpList* list, uint32 attachment, PictureOp& op)
+status_t
+PictureFormat::ReadAttachment(LittleEndianReader& reader, ReadState& state, PictureOpList* list,
+	uint32 attachment, PictureOp& op)
 {
 	if (attachment == kAttachPicture)
 		return ReadNested(reader, state, list, op);
@@ -361,8 +380,9 @@ status_t PictureFormat::ReadAttachment(LittleEndianReader& reader, ReadState& st
 }
 
 
-status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
-	PictureOpList* list, PictureOp& op)
+status_t
+PictureFormat::ReadNested(
+	LittleEndianReader& reader, ReadState& state, PictureOpList* list, PictureOp& op)
 {
 	if (reader.Left() < kHeaderSize)
 		return B_BAD_DATA;
@@ -376,8 +396,8 @@ status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
 
 	std::shared_ptr<PictureOpList> nested;
 	state.depth++;
-	status = ReadList(reader.Current(), (size_t)totalSize, state,
-		state.checkOnly ? nullptr : &nested);
+	status =
+		ReadList(reader.Current(), (size_t)totalSize, state, state.checkOnly ? nullptr : &nested);
 	state.depth--;
 	if (status != B_OK)
 		return status;
@@ -391,7 +411,8 @@ status_t PictureFormat::ReadNested(LittleEndianReader& reader, ReadState& state,
 }
 
 
-bool PictureFormat::IsWellFormed(const PictureOp& op)
+bool
+PictureFormat::IsWellFormed(const PictureOp& op)
 {
 	uint32 attachment = kAttachNone;
 	if (op.picture != nullptr)

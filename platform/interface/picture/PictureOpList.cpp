@@ -9,11 +9,10 @@ namespace {
 // Recording blocks hold this much at least; a page's calls fill a few.
 const size_t kBlockSize = 16 * 1024;
 
-}	// namespace
+} // namespace
 
 
-PictureOpList::PictureOpList(const PictureOpList& other)
-	:
+PictureOpList::PictureOpList(const PictureOpList& other) :
 	fOps(other.fOps),
 	fSource(other.fSource),
 	fKept(other.fKept)
@@ -21,8 +20,9 @@ PictureOpList::PictureOpList(const PictureOpList& other)
 }
 
 
-PictureOp& PictureOpList::Append(uint32 code, const float* floats, size_t floatCount,
-	const int32* ints, size_t intCount, const void* bytes, size_t byteCount)
+PictureOp&
+PictureOpList::Append(uint32 code, const float* floats, size_t floatCount, const int32* ints,
+	size_t intCount, const void* bytes, size_t byteCount)
 {
 	PictureOp& op = fOps.emplace_back();
 	op.code = code;
@@ -41,13 +41,15 @@ PictureOp& PictureOpList::Append(uint32 code, const float* floats, size_t floatC
 }
 
 
-void PictureOpList::Keep(std::shared_ptr<const void> object)
+void
+PictureOpList::Keep(std::shared_ptr<const void> object)
 {
 	fKept.push_back(std::move(object));
 }
 
 
-uint8* PictureOpList::Allocate(size_t size)
+uint8*
+PictureOpList::Allocate(size_t size)
 {
 	if (size > fFreeSize) {
 		size_t blockSize = size > kBlockSize ? size : kBlockSize;

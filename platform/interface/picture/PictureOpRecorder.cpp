@@ -19,7 +19,8 @@
 namespace {
 
 // The floats of points, x then y each.
-std::vector<float> Coordinates(const BPoint* points, int32 count)
+std::vector<float>
+Coordinates(const BPoint* points, int32 count)
 {
 	std::vector<float> floats;
 	floats.reserve((size_t)count * 2);
@@ -29,33 +30,36 @@ std::vector<float> Coordinates(const BPoint* points, int32 count)
 }
 
 // Appends name, cut to maxLength, and its NUL.
-void AddName(std::string& bytes, const char* name, size_t maxLength)
+void
+AddName(std::string& bytes, const char* name, size_t maxLength)
 {
 	size_t length = name != nullptr ? strnlen(name, maxLength) : 0;
 	bytes.append(name != nullptr ? name : "", length);
 	bytes.push_back('\0');
 }
 
-}	// namespace
+} // namespace
 
 
-PictureOp& PictureOpRecorder::Append(uint32 code, const float* floats,
-	size_t floatCount, const int32* ints, size_t intCount, const void* bytes,
-	size_t byteCount)
+PictureOp&
+PictureOpRecorder::Append(uint32 code, const float* floats, size_t floatCount, const int32* ints,
+	size_t intCount, const void* bytes, size_t byteCount)
 {
-	return fPicture->_MutableOps().Append(code, floats, floatCount, ints, intCount,
-		bytes, byteCount);
+	return fPicture->_MutableOps().Append(
+		code, floats, floatCount, ints, intCount, bytes, byteCount);
 }
 
 
-void PictureOpRecorder::AppendColor(uint32 code, rgb_color color)
+void
+PictureOpRecorder::AppendColor(uint32 code, rgb_color color)
 {
 	int32 packed = PictureColor::Pack(color);
 	Append(code, nullptr, 0, &packed, 1);
 }
 
 
-void PictureOpRecorder::AppendPoint(uint32 code, BPoint point)
+void
+PictureOpRecorder::AppendPoint(uint32 code, BPoint point)
 {
 	float floats[2] = {point.x, point.y};
 	Append(code, floats, 2);
@@ -63,15 +67,17 @@ void PictureOpRecorder::AppendPoint(uint32 code, BPoint point)
 
 
 // The rectangle's floats, then extraCount more, then the pattern.
-void PictureOpRecorder::AppendShaped(uint32 code, BRect rect, const pattern& p,
-	float extra0, float extra1, size_t extraCount)
+void
+PictureOpRecorder::AppendShaped(
+	uint32 code, BRect rect, const pattern& p, float extra0, float extra1, size_t extraCount)
 {
 	float floats[6] = {rect.left, rect.top, rect.right, rect.bottom, extra0, extra1};
 	Append(code, floats, 4 + extraCount, nullptr, 0, p.data, sizeof(p.data));
 }
 
 
-bool PictureOpRecorder::SetHighColor(rgb_color color)
+bool
+PictureOpRecorder::SetHighColor(rgb_color color)
 {
 	DrawingSink::SetHighColor(color);
 	AppendColor(kPicSetHighColor, color);
@@ -79,7 +85,8 @@ bool PictureOpRecorder::SetHighColor(rgb_color color)
 }
 
 
-bool PictureOpRecorder::SetLowColor(rgb_color color)
+bool
+PictureOpRecorder::SetLowColor(rgb_color color)
 {
 	DrawingSink::SetLowColor(color);
 	AppendColor(kPicSetLowColor, color);
@@ -87,7 +94,8 @@ bool PictureOpRecorder::SetLowColor(rgb_color color)
 }
 
 
-bool PictureOpRecorder::SetPenSize(float size)
+bool
+PictureOpRecorder::SetPenSize(float size)
 {
 	if (!DrawingSink::SetPenSize(size))
 		return false;
@@ -96,7 +104,8 @@ bool PictureOpRecorder::SetPenSize(float size)
 }
 
 
-bool PictureOpRecorder::MovePenTo(BPoint where)
+bool
+PictureOpRecorder::MovePenTo(BPoint where)
 {
 	if (!DrawingSink::MovePenTo(where))
 		return false;
@@ -105,7 +114,8 @@ bool PictureOpRecorder::MovePenTo(BPoint where)
 }
 
 
-bool PictureOpRecorder::SetDrawingMode(drawing_mode mode)
+bool
+PictureOpRecorder::SetDrawingMode(drawing_mode mode)
 {
 	if (!DrawingSink::SetDrawingMode(mode))
 		return false;
@@ -115,7 +125,8 @@ bool PictureOpRecorder::SetDrawingMode(drawing_mode mode)
 }
 
 
-bool PictureOpRecorder::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
+bool
+PictureOpRecorder::SetBlendingMode(source_alpha srcAlpha, alpha_function alphaFunc)
 {
 	DrawingSink::SetBlendingMode(srcAlpha, alphaFunc);
 	const ViewState& state = CurrentState();
@@ -127,7 +138,8 @@ bool PictureOpRecorder::SetBlendingMode(source_alpha srcAlpha, alpha_function al
 
 // The font is stored as the view holds it afterwards, by family, style and
 // size; a font without names cannot be found again when played.
-bool PictureOpRecorder::SetFont(const BFont& font, uint32 mask)
+bool
+PictureOpRecorder::SetFont(const BFont& font, uint32 mask)
 {
 	DrawingSink::SetFont(font, mask);
 	font_family family;
@@ -145,7 +157,8 @@ bool PictureOpRecorder::SetFont(const BFont& font, uint32 mask)
 }
 
 
-bool PictureOpRecorder::SetOrigin(BPoint origin)
+bool
+PictureOpRecorder::SetOrigin(BPoint origin)
 {
 	if (!DrawingSink::SetOrigin(origin))
 		return false;
@@ -154,7 +167,8 @@ bool PictureOpRecorder::SetOrigin(BPoint origin)
 }
 
 
-bool PictureOpRecorder::SetScale(float scale)
+bool
+PictureOpRecorder::SetScale(float scale)
 {
 	if (!DrawingSink::SetScale(scale))
 		return false;
@@ -163,7 +177,8 @@ bool PictureOpRecorder::SetScale(float scale)
 }
 
 
-bool PictureOpRecorder::PushState()
+bool
+PictureOpRecorder::PushState()
 {
 	DrawingSink::PushState();
 	Append(kPicPushState, nullptr, 0);
@@ -171,7 +186,8 @@ bool PictureOpRecorder::PushState()
 }
 
 
-bool PictureOpRecorder::PopState()
+bool
+PictureOpRecorder::PopState()
 {
 	if (!DrawingSink::PopState())
 		return false;
@@ -180,7 +196,8 @@ bool PictureOpRecorder::PopState()
 }
 
 
-bool PictureOpRecorder::ConstrainClippingRegion(const BRegion* region)
+bool
+PictureOpRecorder::ConstrainClippingRegion(const BRegion* region)
 {
 	DrawingSink::ConstrainClippingRegion(region);
 	int32 set = region != nullptr ? 1 : 0;
@@ -194,7 +211,8 @@ bool PictureOpRecorder::ConstrainClippingRegion(const BRegion* region)
 }
 
 
-void PictureOpRecorder::StrokeLine(BPoint start, BPoint end, const pattern& p)
+void
+PictureOpRecorder::StrokeLine(BPoint start, BPoint end, const pattern& p)
 {
 	if (!StartLine(start, end))
 		return;
@@ -203,8 +221,9 @@ void PictureOpRecorder::StrokeLine(BPoint start, BPoint end, const pattern& p)
 }
 
 
-void PictureOpRecorder::StrokeLineArray(int32 count, const BPoint* starts,
-	const BPoint* ends, const rgb_color* colors)
+void
+PictureOpRecorder::StrokeLineArray(
+	int32 count, const BPoint* starts, const BPoint* ends, const rgb_color* colors)
 {
 	if (count <= 0 || starts == nullptr || ends == nullptr || colors == nullptr)
 		return;
@@ -216,27 +235,28 @@ void PictureOpRecorder::StrokeLineArray(int32 count, const BPoint* starts,
 		floats.insert(floats.end(), {starts[i].x, starts[i].y, ends[i].x, ends[i].y});
 		packed.push_back(PictureColor::Pack(colors[i]));
 	}
-	Append(kPicStrokeLineArray, floats.data(), floats.size(), packed.data(),
-		packed.size());
+	Append(kPicStrokeLineArray, floats.data(), floats.size(), packed.data(), packed.size());
 }
 
 
-void PictureOpRecorder::StrokeRect(BRect rect, const pattern& p)
+void
+PictureOpRecorder::StrokeRect(BRect rect, const pattern& p)
 {
 	if (IsFinite(rect))
 		AppendShaped(kPicStrokeRect, rect, p);
 }
 
 
-void PictureOpRecorder::FillRect(BRect rect, const pattern& p)
+void
+PictureOpRecorder::FillRect(BRect rect, const pattern& p)
 {
 	if (IsFinite(rect))
 		AppendShaped(kPicFillRect, rect, p);
 }
 
 
-void PictureOpRecorder::StrokeRoundRect(BRect rect, float xRadius, float yRadius,
-	const pattern& p)
+void
+PictureOpRecorder::StrokeRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p)
 {
 	if (!IsFinite(rect))
 		return;
@@ -244,8 +264,8 @@ void PictureOpRecorder::StrokeRoundRect(BRect rect, float xRadius, float yRadius
 }
 
 
-void PictureOpRecorder::FillRoundRect(BRect rect, float xRadius, float yRadius,
-	const pattern& p)
+void
+PictureOpRecorder::FillRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p)
 {
 	if (!IsFinite(rect))
 		return;
@@ -253,27 +273,30 @@ void PictureOpRecorder::FillRoundRect(BRect rect, float xRadius, float yRadius,
 }
 
 
-bool PictureOpRecorder::IsRecordable(BRect rect, float startAngle, float arcAngle) const
+bool
+PictureOpRecorder::IsRecordable(BRect rect, float startAngle, float arcAngle) const
 {
 	return IsFinite(rect) && isfinite(startAngle) && isfinite(arcAngle);
 }
 
 
-void PictureOpRecorder::StrokeEllipse(BRect rect, const pattern& p)
+void
+PictureOpRecorder::StrokeEllipse(BRect rect, const pattern& p)
 {
 	StrokeArc(rect, 0, 360, p);
 }
 
 
-void PictureOpRecorder::FillEllipse(BRect rect, const pattern& p)
+void
+PictureOpRecorder::FillEllipse(BRect rect, const pattern& p)
 {
 	FillArc(rect, 0, 360, p);
 }
 
 
 // A whole turn from three o'clock is stored as the ellipse.
-void PictureOpRecorder::StrokeArc(BRect rect, float startAngle, float arcAngle,
-	const pattern& p)
+void
+PictureOpRecorder::StrokeArc(BRect rect, float startAngle, float arcAngle, const pattern& p)
 {
 	if (!IsRecordable(rect, startAngle, arcAngle))
 		return;
@@ -285,8 +308,8 @@ void PictureOpRecorder::StrokeArc(BRect rect, float startAngle, float arcAngle,
 }
 
 
-void PictureOpRecorder::FillArc(BRect rect, float startAngle, float arcAngle,
-	const pattern& p)
+void
+PictureOpRecorder::FillArc(BRect rect, float startAngle, float arcAngle, const pattern& p)
 {
 	if (!IsRecordable(rect, startAngle, arcAngle))
 		return;
@@ -298,79 +321,83 @@ void PictureOpRecorder::FillArc(BRect rect, float startAngle, float arcAngle,
 }
 
 
-void PictureOpRecorder::StrokePolygon(const BPoint* points, int32 count, bool closed,
-	const pattern& p)
+void
+PictureOpRecorder::StrokePolygon(const BPoint* points, int32 count, bool closed, const pattern& p)
 {
 	if (points == nullptr || count < 2)
 		return;
 	std::vector<float> floats = Coordinates(points, count);
 	int32 isClosed = closed ? 1 : 0;
-	Append(kPicStrokePolygon, floats.data(), floats.size(), &isClosed, 1, p.data,
-		sizeof(p.data));
+	Append(kPicStrokePolygon, floats.data(), floats.size(), &isClosed, 1, p.data, sizeof(p.data));
 }
 
 
-void PictureOpRecorder::FillPolygon(const BPoint* points, int32 count, const pattern& p)
+void
+PictureOpRecorder::FillPolygon(const BPoint* points, int32 count, const pattern& p)
 {
 	if (points == nullptr || count < 2)
 		return;
 	std::vector<float> floats = Coordinates(points, count);
-	Append(kPicFillPolygon, floats.data(), floats.size(), nullptr, 0, p.data,
-		sizeof(p.data));
+	Append(kPicFillPolygon, floats.data(), floats.size(), nullptr, 0, p.data, sizeof(p.data));
 }
 
 
-void PictureOpRecorder::AppendShape(uint32 code, const BShape* shape, const pattern& p)
+void
+PictureOpRecorder::AppendShape(uint32 code, const BShape* shape, const pattern& p)
 {
 	if (shape == nullptr || shape->CountOps() == 0)
 		return;
 	std::vector<int32> verbs(shape->Ops(), shape->Ops() + shape->CountOps());
 	std::vector<float> floats = Coordinates(shape->Points(), shape->CountPoints());
-	Append(code, floats.data(), floats.size(), verbs.data(), verbs.size(), p.data,
-		sizeof(p.data));
+	Append(code, floats.data(), floats.size(), verbs.data(), verbs.size(), p.data, sizeof(p.data));
 }
 
 
-void PictureOpRecorder::StrokeShape(const BShape* shape, const pattern& p)
+void
+PictureOpRecorder::StrokeShape(const BShape* shape, const pattern& p)
 {
 	AppendShape(kPicStrokeShape, shape, p);
 }
 
 
-void PictureOpRecorder::FillShape(const BShape* shape, const pattern& p)
+void
+PictureOpRecorder::FillShape(const BShape* shape, const pattern& p)
 {
 	AppendShape(kPicFillShape, shape, p);
 }
 
 
-void PictureOpRecorder::DrawString(const char* text, int32 length, BPoint where,
-	const escapement_delta* delta)
+void
+PictureOpRecorder::DrawString(
+	const char* text, int32 length, BPoint where, const escapement_delta* delta)
 {
 	escapement_delta extra;
 	std::string valid = StartString(text, length, where, delta, &extra);
 	if (valid.empty())
 		return;
 	float floats[4] = {where.x, where.y, extra.nonspace, extra.space};
-	Append(kPicDrawString, floats, delta != nullptr ? 4 : 2, nullptr, 0, valid.data(),
-		valid.size());
+	Append(
+		kPicDrawString, floats, delta != nullptr ? 4 : 2, nullptr, 0, valid.data(), valid.size());
 }
 
 
-void PictureOpRecorder::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
+void
+PictureOpRecorder::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 {
 	if (!IsDrawable(bitmap, src, dst))
 		return;
 	std::shared_ptr<const BBitmap> copy = PictureBitmapCodec::Copy(*bitmap);
 	if (!copy)
 		return;
-	float floats[8] = {src.left, src.top, src.right, src.bottom, dst.left, dst.top,
-		dst.right, dst.bottom};
+	float floats[8] = {
+		src.left, src.top, src.right, src.bottom, dst.left, dst.top, dst.right, dst.bottom};
 	Append(kPicDrawBitmap, floats, 8).bitmap = copy.get();
 	fPicture->_MutableOps().Keep(copy);
 }
 
 
-void PictureOpRecorder::DrawPicture(const BPicture* picture, BPoint where)
+void
+PictureOpRecorder::DrawPicture(const BPicture* picture, BPoint where)
 {
 	if (picture == nullptr || !IsFinite(where))
 		return;

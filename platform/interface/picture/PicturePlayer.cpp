@@ -23,18 +23,20 @@ thread_local PicturePlayer::Session* PicturePlayer::sSession = nullptr;
 
 namespace {
 
-BPoint PointAt(const PictureOp& op, size_t index)
+BPoint
+PointAt(const PictureOp& op, size_t index)
 {
 	return BPoint(op.Float(index), op.Float(index + 1));
 }
 
-BRect RectAt(const PictureOp& op, size_t index)
+BRect
+RectAt(const PictureOp& op, size_t index)
 {
-	return BRect(op.Float(index), op.Float(index + 1), op.Float(index + 2),
-		op.Float(index + 3));
+	return BRect(op.Float(index), op.Float(index + 1), op.Float(index + 2), op.Float(index + 3));
 }
 
-pattern PatternOf(const PictureOp& op)
+pattern
+PatternOf(const PictureOp& op)
 {
 	pattern p;
 	memcpy(p.data, op.Bytes(), sizeof(p.data));
@@ -42,7 +44,8 @@ pattern PatternOf(const PictureOp& op)
 }
 
 // The rectangle around the points in floats first ... first + count - 1.
-BRect Bounds(const PictureOp& op, size_t first, size_t count)
+BRect
+Bounds(const PictureOp& op, size_t first, size_t count)
 {
 	BPoint start = PointAt(op, first);
 	BRect bounds(start, start);
@@ -55,7 +58,8 @@ BRect Bounds(const PictureOp& op, size_t first, size_t count)
 	return bounds;
 }
 
-std::vector<BPoint> PointsOf(const PictureOp& op)
+std::vector<BPoint>
+PointsOf(const PictureOp& op)
 {
 	std::vector<BPoint> points(op.floatCount / 2);
 	for (size_t i = 0; i < points.size(); i++)
@@ -63,10 +67,11 @@ std::vector<BPoint> PointsOf(const PictureOp& op)
 	return points;
 }
 
-}	// namespace
+} // namespace
 
 
-status_t PicturePlayer::Play(const PictureOpList& list, DrawingSink& sink)
+status_t
+PicturePlayer::Play(const PictureOpList& list, DrawingSink& sink)
 {
 	Session topLevel;
 	bool isTopLevel = sSession == nullptr;
@@ -90,7 +95,8 @@ status_t PicturePlayer::Play(const PictureOpList& list, DrawingSink& sink)
 }
 
 
-void PicturePlayer::PlayList(const PictureOpList& list)
+void
+PicturePlayer::PlayList(const PictureOpList& list)
 {
 	// The picture leaves the view's state as it found it.
 	fSink.PushState();
@@ -105,7 +111,8 @@ void PicturePlayer::PlayList(const PictureOpList& list)
 }
 
 
-bool PicturePlayer::Charge(const PictureOp& op)
+bool
+PicturePlayer::Charge(const PictureOp& op)
 {
 	int64 cost = 1 + (int64)op.floatCount / 2 + (int64)op.byteCount / 64;
 	if (op.bitmap)
@@ -120,7 +127,8 @@ bool PicturePlayer::Charge(const PictureOp& op)
 }
 
 
-void PicturePlayer::PlayOp(const PictureOp& op)
+void
+PicturePlayer::PlayOp(const PictureOp& op)
 {
 	// Unknown calls, and calls without what they need, are skipped.
 	if (!PictureFormat::IsWellFormed(op))
@@ -137,7 +145,8 @@ void PicturePlayer::PlayOp(const PictureOp& op)
 // calls here, before any of their work. Skipping only what is drawn is
 // safe: every recorded call carries its own position, and the pen a call
 // would have moved is put back when the picture ends.
-bool PicturePlayer::MayTouch(const PictureOp& op)
+bool
+PicturePlayer::MayTouch(const PictureOp& op)
 {
 	// Strokes reach past their path by half the pen, or by the miter
 	// limit's ten halves at a sharp corner.
@@ -160,8 +169,7 @@ bool PicturePlayer::MayTouch(const PictureOp& op)
 		case kPicStrokePolygon:
 		case kPicStrokeShape:
 		case kPicStrokeLineArray:
-			return op.floatCount < 2
-				|| fSink.MayTouch(Bounds(op, 0, op.floatCount), kStroke);
+			return op.floatCount < 2 || fSink.MayTouch(Bounds(op, 0, op.floatCount), kStroke);
 		case kPicDrawBitmap:
 			return fSink.MayTouch(Bounds(op, 4, 4), 0);
 		case kPicDrawString:
@@ -175,7 +183,8 @@ bool PicturePlayer::MayTouch(const PictureOp& op)
 // A string reaches no further from its baseline than twice its size (its
 // length, escapements and slant move it along the baseline only), unless
 // the font is turned.
-bool PicturePlayer::MayTouchString(const PictureOp& op)
+bool
+PicturePlayer::MayTouchString(const PictureOp& op)
 {
 	const BFont& font = fSink.CurrentState().font;
 	float reach = 2 * font.Size();
@@ -183,12 +192,14 @@ bool PicturePlayer::MayTouchString(const PictureOp& op)
 	if (font.Rotation() != 0 || !(reach > 0) || !isfinite(reach) || !isfinite(where.x))
 		return true;
 	const float kAlongBaseline = 1e6f;
-	return fSink.MayTouch(BRect(where.x - kAlongBaseline, where.y - reach,
-		where.x + kAlongBaseline, where.y + reach), 0);
+	return fSink.MayTouch(
+		BRect(where.x - kAlongBaseline, where.y - reach, where.x + kAlongBaseline, where.y + reach),
+		0);
 }
 
 
-bool PicturePlayer::PlayState(const PictureOp& op)
+bool
+PicturePlayer::PlayState(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicSetHighColor:
@@ -240,7 +251,8 @@ bool PicturePlayer::PlayState(const PictureOp& op)
 }
 
 
-bool PicturePlayer::PlayShape(const PictureOp& op)
+bool
+PicturePlayer::PlayShape(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicStrokeRect:
@@ -273,7 +285,8 @@ bool PicturePlayer::PlayShape(const PictureOp& op)
 }
 
 
-bool PicturePlayer::PlayOutline(const PictureOp& op)
+bool
+PicturePlayer::PlayOutline(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicStrokeLine:
@@ -281,8 +294,7 @@ bool PicturePlayer::PlayOutline(const PictureOp& op)
 			return true;
 		case kPicStrokePolygon: {
 			std::vector<BPoint> points = PointsOf(op);
-			fSink.StrokePolygon(points.data(), (int32)points.size(), op.Int(0) != 0,
-				PatternOf(op));
+			fSink.StrokePolygon(points.data(), (int32)points.size(), op.Int(0) != 0, PatternOf(op));
 			return true;
 		}
 		case kPicFillPolygon: {
@@ -319,7 +331,8 @@ bool PicturePlayer::PlayOutline(const PictureOp& op)
 }
 
 
-void PicturePlayer::PlayOther(const PictureOp& op)
+void
+PicturePlayer::PlayOther(const PictureOp& op)
 {
 	switch (op.code) {
 		case kPicStrokeLineArray:
@@ -340,7 +353,8 @@ void PicturePlayer::PlayOther(const PictureOp& op)
 }
 
 
-void PicturePlayer::PlayClipping(const PictureOp& op)
+void
+PicturePlayer::PlayClipping(const PictureOp& op)
 {
 	if (op.Int(0) == 0) {
 		fSink.ConstrainClippingRegion(nullptr);
@@ -353,7 +367,8 @@ void PicturePlayer::PlayClipping(const PictureOp& op)
 }
 
 
-void PicturePlayer::PlayFont(const PictureOp& op)
+void
+PicturePlayer::PlayFont(const PictureOp& op)
 {
 	const char* family = (const char*)op.Bytes();
 	const char* style = family + strlen(family) + 1;
@@ -374,7 +389,8 @@ void PicturePlayer::PlayFont(const PictureOp& op)
 }
 
 
-void PicturePlayer::PlayLineArray(const PictureOp& op)
+void
+PicturePlayer::PlayLineArray(const PictureOp& op)
 {
 	std::vector<BPoint> starts;
 	std::vector<BPoint> ends;
@@ -388,7 +404,8 @@ void PicturePlayer::PlayLineArray(const PictureOp& op)
 }
 
 
-void PicturePlayer::PlayString(const PictureOp& op)
+void
+PicturePlayer::PlayString(const PictureOp& op)
 {
 	// A copy ends in a NUL whatever the recorded bytes hold.
 	std::string text(reinterpret_cast<const char*>(op.Bytes()), op.byteCount);
@@ -398,6 +415,5 @@ void PicturePlayer::PlayString(const PictureOp& op)
 		delta.nonspace = op.Float(2);
 		delta.space = op.Float(3);
 	}
-	fSink.DrawString(text.c_str(), (int32)text.size(), PointAt(op, 0),
-		hasDelta ? &delta : nullptr);
+	fSink.DrawString(text.c_str(), (int32)text.size(), PointAt(op, 0), hasDelta ? &delta : nullptr);
 }

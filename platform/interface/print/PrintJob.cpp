@@ -13,8 +13,7 @@
 
 #include "LittleEndianWriter.h"
 
-BPrintJob::BPrintJob(const char* jobName)
-	:
+BPrintJob::BPrintJob(const char* jobName) :
 	fName(jobName != nullptr ? jobName : "")
 {
 }
@@ -156,8 +155,8 @@ BPrintJob::CommitJob()
 	if (fStatus == B_OK)
 		fStatus = fFile->Sync();
 	if (fStatus == B_OK) {
-		ssize_t written = fFile->WriteAttr(kStatusAttr, B_STRING_TYPE, 0,
-			kStatusWaiting, strlen(kStatusWaiting) + 1);
+		ssize_t written = fFile->WriteAttr(
+			kStatusAttr, B_STRING_TYPE, 0, kStatusWaiting, strlen(kStatusWaiting) + 1);
 		if (written < 0)
 			fStatus = (status_t)written;
 	}

@@ -45,28 +45,25 @@ icon_for(alert_type type)
 // The frame is set once the layout is known.
 const BRect kUnplaced(0, 0, 100, 100);
 
-}	// namespace
+} // namespace
 
 
-BAlert::BAlert(const char* title, const char* text, const char* button0,
-	const char* button1, const char* button2, button_width width, alert_type type)
-	:
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
+	const char* button2, button_width width, alert_type type) :
 	BWindow(kUnplaced, title, B_MODAL_WINDOW_LOOK, B_MODAL_APP_WINDOW_FEEL,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE | B_NOT_CLOSABLE)
 {
-	const char* labels[3] = { button0, button1, button2 };
+	const char* labels[3] = {button0, button1, button2};
 	_Init(text, labels, width, B_EVEN_SPACING, type);
 }
 
 
-BAlert::BAlert(const char* title, const char* text, const char* button0,
-	const char* button1, const char* button2, button_width width,
-	button_spacing spacing, alert_type type)
-	:
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
+	const char* button2, button_width width, button_spacing spacing, alert_type type) :
 	BWindow(kUnplaced, title, B_MODAL_WINDOW_LOOK, B_MODAL_APP_WINDOW_FEEL,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE | B_NOT_CLOSABLE)
 {
-	const char* labels[3] = { button0, button1, button2 };
+	const char* labels[3] = {button0, button1, button2};
 	_Init(text, labels, width, spacing, type);
 }
 
@@ -83,7 +80,7 @@ BAlert::_Init(const char* text, const char* const labels[3], button_width width,
 	fView = new AlertView(Bounds(), text != nullptr ? text : "", icon_for(type));
 	float textHeight = fView->LayOut(kTextWidth);
 
-	float widths[3] = { 0, 0, 0 };
+	float widths[3] = {0, 0, 0};
 	float widest = 0;
 	float buttonHeight = 0;
 	for (int32 i = 0; i < 3 && labels[i] != nullptr; i++) {
@@ -93,7 +90,8 @@ BAlert::_Init(const char* text, const char* const labels[3], button_width width,
 		float label;
 		LookPainter::ButtonSize(fButtons[i], labels[i], &label, &buttonHeight);
 		widths[i] = width == B_WIDTH_FROM_LABEL ? label
-			: width == B_WIDTH_FIXED ? kUsualButtonWidth : std::max(label, kUsualButtonWidth);
+			: width == B_WIDTH_FIXED            ? kUsualButtonWidth
+												: std::max(label, kUsualButtonWidth);
 		widest = std::max(widest, widths[i]);
 		fButtonCount = i + 1;
 	}
@@ -101,13 +99,13 @@ BAlert::_Init(const char* text, const char* const labels[3], button_width width,
 	for (int32 i = 0; i < fButtonCount; i++) {
 		if (width == B_WIDTH_FROM_WIDEST)
 			widths[i] = widest;
-		row += widths[i] + (i > 0 ? (i == 1 && spacing == B_OFFSET_SPACING
-			? kOffsetGap : kButtonGap) : 0);
+		row += widths[i]
+			+ (i > 0 ? (i == 1 && spacing == B_OFFSET_SPACING ? kOffsetGap : kButtonGap) : 0);
 	}
 
 	float windowWidth = std::max(fView->TextLeft() + kTextWidth + margin, row + 2 * margin);
-	float bodyHeight = std::max(textHeight, type == B_EMPTY_ALERT ? 0.0f
-		: LookPainter::kIconSize - 4);
+	float bodyHeight =
+		std::max(textHeight, type == B_EMPTY_ALERT ? 0.0f : LookPainter::kIconSize - 4);
 	float windowHeight = margin + bodyHeight + margin + buttonHeight + margin - 1;
 	ResizeTo(floorf(windowWidth), floorf(windowHeight));
 	fView->ResizeTo(Bounds().Width(), Bounds().Height());
@@ -157,8 +155,7 @@ BAlert::Go()
 	// From here on the alert may be gone; only the semaphore is used.
 	BWindow* caller = dynamic_cast<BWindow*>(BLooper::LooperForThread(find_thread(nullptr)));
 	if (caller != nullptr) {
-		while (acquire_sem_etc(sem, 1, B_RELATIVE_TIMEOUT, kCallerUpdateInterval)
-				== B_TIMED_OUT)
+		while (acquire_sem_etc(sem, 1, B_RELATIVE_TIMEOUT, kCallerUpdateInterval) == B_TIMED_OUT)
 			caller->UpdateIfNeeded();
 	} else
 		acquire_sem(sem);
@@ -222,11 +219,9 @@ BAlert::DispatchMessage(BMessage* message, BHandler* handler)
 {
 	const char* bytes = nullptr;
 	if (message->what == B_KEY_DOWN && handler == this
-		&& message->FindString("bytes", &bytes) == B_OK && bytes[0] != '\0'
-		&& bytes[1] == '\0') {
+		&& message->FindString("bytes", &bytes) == B_OK && bytes[0] != '\0' && bytes[1] == '\0') {
 		for (int32 i = 0; i < fButtonCount; i++) {
-			if (fShortcuts[i] != 0
-				&& tolower((uint8)fShortcuts[i]) == tolower((uint8)bytes[0])) {
+			if (fShortcuts[i] != 0 && tolower((uint8)fShortcuts[i]) == tolower((uint8)bytes[0])) {
 				fButtons[i]->Invoke();
 				return;
 			}

@@ -32,12 +32,12 @@ enum button_spacing {
 
 class _EXPORT BAlert : public BWindow {
 public:
-	BAlert(const char* title, const char* text, const char* button0,
-		const char* button1 = nullptr, const char* button2 = nullptr,
-		button_width width = B_WIDTH_AS_USUAL, alert_type type = B_INFO_ALERT);
-	BAlert(const char* title, const char* text, const char* button0,
-		const char* button1, const char* button2, button_width width,
-		button_spacing spacing, alert_type type = B_INFO_ALERT);
+	BAlert(const char* title, const char* text, const char* button0, const char* button1 = nullptr,
+		const char* button2 = nullptr, button_width width = B_WIDTH_AS_USUAL,
+		alert_type type = B_INFO_ALERT);
+	BAlert(const char* title, const char* text, const char* button0, const char* button1,
+		const char* button2, button_width width, button_spacing spacing,
+		alert_type type = B_INFO_ALERT);
 	~BAlert() override;
 
 	// The index of the pressed button, or -1 when the alert was closed
@@ -67,8 +67,8 @@ private:
 
 	alert_type fType;
 	AlertView* fView = nullptr;
-	BButton* fButtons[3] = { nullptr, nullptr, nullptr };
-	char fShortcuts[3] = { 0, 0, 0 };
+	BButton* fButtons[3] = {nullptr, nullptr, nullptr};
+	char fShortcuts[3] = {0, 0, 0};
 	int32 fButtonCount = 0;
 
 	// Set while Go() waits: the semaphore it waits on and where the

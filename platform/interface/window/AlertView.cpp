@@ -12,15 +12,18 @@ namespace {
 const float kStripeWidth = 30;
 const float kIconLeft = 16;
 const float kTextLeftOfIcon = 62;
-const rgb_color kStripe = { 196, 196, 196, 255 };
+const rgb_color kStripe = {196, 196, 196, 255};
 
 // Bytes of the UTF-8 character at text (1 for a stray byte).
 int32
 character_bytes(const char* text)
 {
 	uint8 c = (uint8)*text;
-	int32 length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3
-		: (c >> 3) == 0x1e ? 4 : 1;
+	int32 length = c < 0x80 ? 1
+		: (c >> 5) == 0x6   ? 2
+		: (c >> 4) == 0xe   ? 3
+		: (c >> 3) == 0x1e  ? 4
+							: 1;
 	for (int32 i = 1; i < length; i++) {
 		if (text[i] == '\0')
 			return i;
@@ -43,11 +46,10 @@ fitting_bytes(const BView* view, const char* word, int32 length, float width)
 	return std::min(fit, length);
 }
 
-}	// namespace
+} // namespace
 
 
-AlertView::AlertView(BRect frame, const char* text, LookPainter::Icon icon)
-	:
+AlertView::AlertView(BRect frame, const char* text, LookPainter::Icon icon) :
 	BView(frame, "_alert_body_", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
 	fText(text),
 	fIcon(icon)

@@ -2,19 +2,17 @@
 
 #include "ServerLink.h"
 
-const screen_id B_MAIN_SCREEN_ID = { 0 };
+const screen_id B_MAIN_SCREEN_ID = {0};
 
 
 // There is one screen.
-BScreen::BScreen(screen_id id)
-	:
+BScreen::BScreen(screen_id id) :
 	fValid(id.id == B_MAIN_SCREEN_ID.id)
 {
 }
 
 
-BScreen::BScreen(BWindow*)
-	:
+BScreen::BScreen(BWindow*) :
 	fValid(true)
 {
 }

@@ -21,7 +21,10 @@
 // mouse and update bookkeeping.
 class WindowViewOwner : public ViewOwner {
 public:
-	explicit WindowViewOwner(BWindow* window) : fWindow(window) {}
+	explicit WindowViewOwner(BWindow* window) :
+		fWindow(window)
+	{
+	}
 
 	DrawTarget* Target() const override
 	{
@@ -105,12 +108,10 @@ sane_frame(BRect frame)
 	return frame;
 }
 
-}	// namespace
+} // namespace
 
 
-BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
-	uint32 workspace)
-	:
+BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32 workspace) :
 	BLooper(title)
 {
 	window_look look;
@@ -121,9 +122,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 }
 
 
-BWindow::BWindow(BRect frame, const char* title, window_look look, window_feel feel,
-	uint32 flags, uint32 workspace)
-	:
+BWindow::BWindow(BRect frame, const char* title, window_look look, window_feel feel, uint32 flags,
+	uint32 workspace) :
 	BLooper(title)
 {
 	fType = B_UNTYPED_WINDOW;
@@ -132,8 +132,8 @@ BWindow::BWindow(BRect frame, const char* title, window_look look, window_feel f
 
 
 void
-BWindow::_Init(BRect frame, const char* title, window_look look, window_feel feel,
-	uint32 flags, uint32 workspace)
+BWindow::_Init(BRect frame, const char* title, window_look look, window_feel feel, uint32 flags,
+	uint32 workspace)
 {
 	fTitle = title;
 	fFrame = sane_frame(frame);
@@ -304,9 +304,18 @@ BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 }
 
 
-void BWindow::FrameMoved(BPoint) {}
-void BWindow::FrameResized(float, float) {}
-void BWindow::WindowActivated(bool) {}
+void
+BWindow::FrameMoved(BPoint)
+{
+}
+void
+BWindow::FrameResized(float, float)
+{
+}
+void
+BWindow::WindowActivated(bool)
+{
+}
 
 
 BRect
@@ -394,8 +403,7 @@ BWindow::SetSizeLimits(float minWidth, float maxWidth, float minHeight, float ma
 
 
 void
-BWindow::GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight,
-	float* maxHeight) const
+BWindow::GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight, float* maxHeight) const
 {
 	if (minWidth != nullptr)
 		*minWidth = fMinWidth;

@@ -94,8 +94,8 @@ public:
 	// frame is the content area in screen coordinates.
 	BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 		uint32 workspace = B_CURRENT_WORKSPACE);
-	BWindow(BRect frame, const char* title, window_look look, window_feel feel,
-		uint32 flags, uint32 workspace = B_CURRENT_WORKSPACE);
+	BWindow(BRect frame, const char* title, window_look look, window_feel feel, uint32 flags,
+		uint32 workspace = B_CURRENT_WORKSPACE);
 	~BWindow() override;
 
 	// Show and Hide nest; a new window is hidden once.
@@ -122,8 +122,7 @@ public:
 	void ResizeTo(float width, float height);
 	void ResizeBy(float dx, float dy);
 	void SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight);
-	void GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight,
-		float* maxHeight) const;
+	void GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight, float* maxHeight) const;
 	BPoint ConvertToScreen(BPoint point) const;
 	BRect ConvertToScreen(BRect rect) const;
 	BPoint ConvertFromScreen(BPoint point) const;
@@ -171,8 +170,8 @@ public:
 private:
 	friend class WindowViewOwner;
 
-	void _Init(BRect frame, const char* title, window_look look, window_feel feel,
-		uint32 flags, uint32 workspace);
+	void _Init(BRect frame, const char* title, window_look look, window_feel feel, uint32 flags,
+		uint32 workspace);
 	void _Close();
 	bool _NewBacking();
 

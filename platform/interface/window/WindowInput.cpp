@@ -58,7 +58,7 @@ in_view(const BView* view, const BWindow* window, BPoint where)
 	return view->ConvertFromScreen(window->ConvertToScreen(where));
 }
 
-}	// namespace
+} // namespace
 
 
 BView*
@@ -103,8 +103,8 @@ BWindow::_HandleMouse(BMessage* message)
 		default:
 			if (fMouseView != nullptr) {
 				BPoint local = in_view(fMouseView, this, where);
-				uint32 transit = covers(fMouseView->Bounds(), local)
-					? B_INSIDE_VIEW : B_OUTSIDE_VIEW;
+				uint32 transit =
+					covers(fMouseView->Bounds(), local) ? B_INSIDE_VIEW : B_OUTSIDE_VIEW;
 				fMouseView->MouseMoved(local, transit, nullptr);
 			} else if (under != fHoverView) {
 				BView* old = fHoverView;
@@ -135,8 +135,7 @@ BWindow::_HandleKey(BMessage* message)
 	int32 modifiers = 0;
 	message->FindInt32("modifiers", &modifiers);
 	bool plain = (modifiers & (B_COMMAND_KEY | B_CONTROL_KEY | B_OPTION_KEY)) == 0;
-	if (length == 1 && bytes[0] == B_TAB && plain
-		&& _NavigateFocus((modifiers & B_SHIFT_KEY) == 0))
+	if (length == 1 && bytes[0] == B_TAB && plain && _NavigateFocus((modifiers & B_SHIFT_KEY) == 0))
 		return;
 	if (length == 1 && bytes[0] == B_ENTER && fDefaultButton != nullptr
 		&& fDefaultButton->IsEnabled() && !fDefaultButton->IsHidden()) {

@@ -112,8 +112,8 @@ BWindow::_UpdateView(BView* view, const BRegion& area)
 bool
 BWindow::_IsIdle() const
 {
-	bool updatePending = fDirty.CountRects() > 0 && !IsHidden() && fUpdatesDisabled == 0
-		&& !fClosing;
+	bool updatePending =
+		fDirty.CountRects() > 0 && !IsHidden() && fUpdatesDisabled == 0 && !fClosing;
 	return !IsMessageWaiting() && !updatePending;
 }
 

@@ -31,8 +31,8 @@ send(const BMessenger& window, BMessage* message)
 }
 
 status_t
-send_mouse(const BMessenger& window, uint32 what, BPoint where, uint32 buttons,
-	int32 clicks, uint32 modifiers)
+send_mouse(const BMessenger& window, uint32 what, BPoint where, uint32 buttons, int32 clicks,
+	uint32 modifiers)
 {
 	BMessenger target = WindowList::Get().InputTarget(window, &where);
 	BMessage message(what);
@@ -63,12 +63,22 @@ struct NamedKey {
 };
 
 const NamedKey kNamedKeys[] = {
-	{ "Enter", B_ENTER }, { "Return", B_RETURN }, { "Escape", B_ESCAPE },
-	{ "Tab", B_TAB }, { "Space", B_SPACE }, { "Backspace", B_BACKSPACE },
-	{ "Delete", B_DELETE }, { "Left", B_LEFT_ARROW }, { "Right", B_RIGHT_ARROW },
-	{ "Up", B_UP_ARROW }, { "Down", B_DOWN_ARROW }, { "Home", B_HOME },
-	{ "End", B_END }, { "PageUp", B_PAGE_UP }, { "PageDown", B_PAGE_DOWN },
-	{ "Insert", B_INSERT },
+	{"Enter", B_ENTER},
+	{"Return", B_RETURN},
+	{"Escape", B_ESCAPE},
+	{"Tab", B_TAB},
+	{"Space", B_SPACE},
+	{"Backspace", B_BACKSPACE},
+	{"Delete", B_DELETE},
+	{"Left", B_LEFT_ARROW},
+	{"Right", B_RIGHT_ARROW},
+	{"Up", B_UP_ARROW},
+	{"Down", B_DOWN_ARROW},
+	{"Home", B_HOME},
+	{"End", B_END},
+	{"PageUp", B_PAGE_UP},
+	{"PageDown", B_PAGE_DOWN},
+	{"Insert", B_INSERT},
 };
 
 struct NamedModifier {
@@ -77,8 +87,10 @@ struct NamedModifier {
 };
 
 const NamedModifier kNamedModifiers[] = {
-	{ "Shift+", B_SHIFT_KEY }, { "Control+", B_CONTROL_KEY },
-	{ "Command+", B_COMMAND_KEY }, { "Option+", B_OPTION_KEY },
+	{"Shift+", B_SHIFT_KEY},
+	{"Control+", B_CONTROL_KEY},
+	{"Command+", B_COMMAND_KEY},
+	{"Option+", B_OPTION_KEY},
 };
 
 // The length of the UTF-8 character text starts with, 0 when it is not one.
@@ -86,8 +98,11 @@ int32
 character_length(const char* text)
 {
 	uint8 c = (uint8)text[0];
-	int32 length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3
-		: (c >> 3) == 0x1e ? 4 : 0;
+	int32 length = c < 0x80 ? 1
+		: (c >> 5) == 0x6   ? 2
+		: (c >> 4) == 0xe   ? 3
+		: (c >> 3) == 0x1e  ? 4
+							: 0;
 	for (int32 i = 1; i < length; i++) {
 		if (((uint8)text[i] & 0xc0) != 0x80)
 			return 0;
@@ -95,20 +110,19 @@ character_length(const char* text)
 	return length;
 }
 
-}	// namespace
+} // namespace
 
 
 status_t
-BInputInjector::MouseDown(const BMessenger& window, BPoint where, uint32 buttons,
-	int32 clicks, uint32 modifiers)
+BInputInjector::MouseDown(
+	const BMessenger& window, BPoint where, uint32 buttons, int32 clicks, uint32 modifiers)
 {
 	return send_mouse(window, B_MOUSE_DOWN, where, buttons, clicks, modifiers);
 }
 
 
 status_t
-BInputInjector::MouseUp(const BMessenger& window, BPoint where, uint32 buttons,
-	uint32 modifiers)
+BInputInjector::MouseUp(const BMessenger& window, BPoint where, uint32 buttons, uint32 modifiers)
 {
 	return send_mouse(window, B_MOUSE_UP, where, buttons, 0, modifiers);
 }
@@ -182,7 +196,7 @@ BInputInjector::KeyNamed(const BMessenger& window, const char* name)
 	}
 	for (const NamedKey& key : kNamedKeys) {
 		if (strcasecmp(name, key.name) == 0) {
-			char bytes[2] = { key.byte, '\0' };
+			char bytes[2] = {key.byte, '\0'};
 			return Key(window, bytes, modifiers);
 		}
 	}

@@ -16,11 +16,10 @@
 class _EXPORT BInputInjector {
 public:
 	static status_t MouseDown(const BMessenger& window, BPoint where,
-		uint32 buttons = 0x01 /* B_PRIMARY_MOUSE_BUTTON */, int32 clicks = 1,
-		uint32 modifiers = 0);
+		uint32 buttons = 0x01 /* B_PRIMARY_MOUSE_BUTTON */, int32 clicks = 1, uint32 modifiers = 0);
 	// buttons are those still held.
-	static status_t MouseUp(const BMessenger& window, BPoint where, uint32 buttons = 0,
-		uint32 modifiers = 0);
+	static status_t MouseUp(
+		const BMessenger& window, BPoint where, uint32 buttons = 0, uint32 modifiers = 0);
 	static status_t MouseMoved(const BMessenger& window, BPoint where, uint32 buttons = 0);
 	// Down and up at one point.
 	static status_t Click(const BMessenger& window, BPoint where);

@@ -48,5 +48,5 @@ public:
 // The back-end of that name ("headless", "x11"); null with *error set when
 // there is none. A null name picks the default for this process: x11 when
 // DISPLAY names an X display that answers, else headless.
-DisplayBackend* CreateDisplayBackend(const char* name, int32 screenWidth,
-	int32 screenHeight, BString* error);
+DisplayBackend* CreateDisplayBackend(
+	const char* name, int32 screenWidth, int32 screenHeight, BString* error);

@@ -72,8 +72,8 @@ public:
 	// the order they appeared, those never shown first; called with them
 	// and the list's lock held each time the list changes, so it must not
 	// lock anything) or the timeout passes: B_OK or B_TIMED_OUT.
-	status_t WaitFor(const std::function<bool(const std::vector<Entry>&)>& ready,
-		bigtime_t timeout) const;
+	status_t WaitFor(
+		const std::function<bool(const std::vector<Entry>&)>& ready, bigtime_t timeout) const;
 	// Waits until a window appears after the appearance numbered after and
 	// gives the oldest such that is kept: B_OK or B_TIMED_OUT.
 	status_t WaitForAppearance(int64 after, bigtime_t timeout, Appearance* appearance) const;
@@ -86,8 +86,8 @@ private:
 	Entry* _FindLocked(const BWindow* key);
 	std::vector<Entry> _SortedLocked(bool shownOnly) const;
 	// Waits with the list locked until test holds or the timeout passes.
-	status_t _WaitLocked(std::unique_lock<std::mutex>& guard,
-		const std::function<bool()>& test, bigtime_t timeout) const;
+	status_t _WaitLocked(std::unique_lock<std::mutex>& guard, const std::function<bool()>& test,
+		bigtime_t timeout) const;
 	// The newest shown window, which becomes the active one.
 	BMessenger _NewestShownLocked() const;
 	void _Activate(const BMessenger& previous, const BMessenger& next);

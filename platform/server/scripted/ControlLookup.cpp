@@ -48,7 +48,7 @@ position(const char* name)
 	return *end == '\0' && number > 0 && number < 100000 ? (int32)number : 0;
 }
 
-}	// namespace
+} // namespace
 
 
 std::vector<BScriptedControl*>
@@ -90,8 +90,8 @@ ControlLookup::Centre(BScriptedControl* control)
 {
 	BView* view = control->ScriptView();
 	BRect bounds = view->Bounds();
-	return to_window(view, BPoint((bounds.left + bounds.right) / 2,
-		(bounds.top + bounds.bottom) / 2));
+	return to_window(
+		view, BPoint((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2));
 }
 
 
@@ -100,8 +100,8 @@ ControlLookup::InWindow(BView* view, const BInputPlan& plan)
 {
 	std::vector<WindowStep> steps;
 	for (const BInputPlan::Step& step : plan.Steps()) {
-		steps.push_back({ step.kind, to_window(view, step.where), to_window(view, step.to),
-			step.text, step.action });
+		steps.push_back({step.kind, to_window(view, step.where), to_window(view, step.to),
+			step.text, step.action});
 	}
 	return steps;
 }

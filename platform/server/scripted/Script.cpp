@@ -13,9 +13,16 @@ struct Action {
 };
 
 const Action kActions[] = {
-	{ "wait", 1, 2 }, { "click", 1, 1 }, { "type", 2, 2 }, { "key", 1, 1 },
-	{ "choose", 2, 2 }, { "select", 2, 2 }, { "slide", 2, 2 }, { "close", 0, 0 },
-	{ "snapshot", 1, 1 }, { "expect", 2, 2 },
+	{"wait", 1, 2},
+	{"click", 1, 1},
+	{"type", 2, 2},
+	{"key", 1, 1},
+	{"choose", 2, 2},
+	{"select", 2, 2},
+	{"slide", 2, 2},
+	{"close", 0, 0},
+	{"snapshot", 1, 1},
+	{"expect", 2, 2},
 };
 
 // Scripts are small; a larger file is not one.
@@ -63,11 +70,10 @@ valid_seconds(const char* text)
 {
 	char* end = nullptr;
 	double seconds = strtod(text, &end);
-	return end != text && *end == '\0' && seconds > 0
-		&& seconds <= Script::kLongestWaitSeconds;
+	return end != text && *end == '\0' && seconds > 0 && seconds <= Script::kLongestWaitSeconds;
 }
 
-}	// namespace
+} // namespace
 
 
 status_t
@@ -94,8 +100,8 @@ Script::SetTo(const char* text, BString* error)
 			}
 			int32 count = (int32)words.size() - 1;
 			if (action == nullptr) {
-				error->SetToFormat("script line %d: no action \"%s\"", (int)number,
-					words[0].String());
+				error->SetToFormat(
+					"script line %d: no action \"%s\"", (int)number, words[0].String());
 				return B_BAD_VALUE;
 			}
 			if (count < action->minArguments || count > action->maxArguments) {
@@ -104,14 +110,13 @@ Script::SetTo(const char* text, BString* error)
 					takes << action->minArguments << " or " << action->maxArguments;
 				else
 					takes << action->minArguments;
-				error->SetToFormat("script line %d: %s takes %s argument%s, not %d",
-					(int)number, action->name, takes.String(),
-					action->maxArguments == 1 ? "" : "s", (int)count);
+				error->SetToFormat("script line %d: %s takes %s argument%s, not %d", (int)number,
+					action->name, takes.String(), action->maxArguments == 1 ? "" : "s", (int)count);
 				return B_BAD_VALUE;
 			}
 			if (words[0] == "wait" && count == 2 && !valid_seconds(words[2].String())) {
-				error->SetToFormat("script line %d: \"%s\" is not a number of seconds",
-					(int)number, words[2].String());
+				error->SetToFormat("script line %d: \"%s\" is not a number of seconds", (int)number,
+					words[2].String());
 				return B_BAD_VALUE;
 			}
 			ScriptLine parsed;

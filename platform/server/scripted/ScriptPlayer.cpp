@@ -71,7 +71,7 @@ plan_steps(BScriptedControl* control, script_action action, const char* argument
 	return status;
 }
 
-}	// namespace
+} // namespace
 
 
 bool
@@ -80,8 +80,8 @@ ScriptPlayer::Play(const Script& script, BString* error)
 	for (const ScriptLine& line : script.Lines()) {
 		BString problem;
 		if (_PlayLine(line, &problem) != B_OK) {
-			error->SetToFormat("script line %d (%s): %s", (int)line.number,
-				line.text.String(), problem.String());
+			error->SetToFormat(
+				"script line %d (%s): %s", (int)line.number, line.text.String(), problem.String());
 			return false;
 		}
 	}
@@ -135,8 +135,8 @@ ScriptPlayer::_Wait(const ScriptLine& line, BString* problem)
 	if (status == B_OK)
 		status = fSession.WaitUntilIdle(window, kAnswerTime);
 	if (status == B_TIMED_OUT || status == B_BAD_PORT_ID) {
-		problem->SetToFormat("no window \"%s\" was shown and ready within %g seconds",
-			title, seconds);
+		problem->SetToFormat(
+			"no window \"%s\" was shown and ready within %g seconds", title, seconds);
 	}
 	if (status != B_OK)
 		return status;
@@ -159,7 +159,7 @@ ScriptPlayer::_Click(const BString& label, BString* problem)
 		if (control == nullptr)
 			return B_ERROR;
 		BPoint centre = ControlLookup::Centre(control);
-		steps.push_back({ BInputPlan::B_STEP_CLICK, centre, centre, "", B_SCRIPT_TYPE });
+		steps.push_back({BInputPlan::B_STEP_CLICK, centre, centre, "", B_SCRIPT_TYPE});
 	}
 	return _PlaySteps(window, steps, problem);
 }
@@ -208,7 +208,7 @@ ScriptPlayer::_Key(const BString& name, BString* problem)
 	if (_Current(&window, problem) != B_OK)
 		return B_ERROR;
 	std::vector<WindowStep> steps;
-	steps.push_back({ BInputPlan::B_STEP_KEY, BPoint(), BPoint(), name, B_SCRIPT_TYPE });
+	steps.push_back({BInputPlan::B_STEP_KEY, BPoint(), BPoint(), name, B_SCRIPT_TYPE});
 	return _PlaySteps(window, steps, problem);
 }
 
@@ -272,8 +272,8 @@ ScriptPlayer::_Expect(const BString& label, const BString& value, BString* probl
 
 
 status_t
-ScriptPlayer::_PlaySteps(const BMessenger& window, const std::vector<WindowStep>& steps,
-	BString* problem)
+ScriptPlayer::_PlaySteps(
+	const BMessenger& window, const std::vector<WindowStep>& steps, BString* problem)
 {
 	int64 appearance = BWindowServer::LastAppearance();
 	for (const WindowStep& step : steps) {
@@ -314,12 +314,13 @@ ScriptPlayer::_PlaySteps(const BMessenger& window, const std::vector<WindowStep>
 				{
 					LockedWindow locked(opened, kAnswerTime);
 					std::vector<BScriptedControl*> controls = locked.Window() != nullptr
-						? ControlLookup::Controls(locked.Window()) : std::vector<BScriptedControl*>();
+						? ControlLookup::Controls(locked.Window())
+						: std::vector<BScriptedControl*>();
 					if (controls.empty()
 						|| plan_steps(controls[0], step.action, step.text.String(), &inner)
 							!= B_OK) {
-						problem->SetToFormat("no \"%s\" to %s", step.text.String(),
-							action_verb(step.action));
+						problem->SetToFormat(
+							"no \"%s\" to %s", step.text.String(), action_verb(step.action));
 						return B_ERROR;
 					}
 				}

@@ -71,7 +71,7 @@ start_run(const char* script, const char* snapshotFolder, BString* error,
 	return B_OK;
 }
 
-}	// namespace
+} // namespace
 
 
 status_t
@@ -82,8 +82,7 @@ BScriptedUser::Start(const char* scriptPath, const char* snapshotFolder, BString
 
 
 status_t
-BScriptedUser::StartWithText(const char* scriptText, const char* snapshotFolder,
-	BString* error)
+BScriptedUser::StartWithText(const char* scriptText, const char* snapshotFolder, BString* error)
 {
 	if (scriptText == nullptr) {
 		if (error != nullptr)

@@ -19,12 +19,11 @@ public:
 	// scriptPath and snapshotFolder may be null. B_BAD_VALUE with *error
 	// set for a script that cannot be read or has a bad line,
 	// B_NOT_ALLOWED while one runs already.
-	static status_t Start(const char* scriptPath, const char* snapshotFolder,
-		BString* error);
+	static status_t Start(const char* scriptPath, const char* snapshotFolder, BString* error);
 	// The same with the script's text itself, for a caller that makes the
 	// script up (the host answering a dialog as its options say).
-	static status_t StartWithText(const char* scriptText, const char* snapshotFolder,
-		BString* error);
+	static status_t StartWithText(
+		const char* scriptText, const char* snapshotFolder, BString* error);
 	// Ends the run: B_OK when every line of the script was played and held,
 	// B_ERROR with *message naming the line otherwise (a line not reached
 	// counts as failed). B_NO_INIT when none was started.

@@ -20,9 +20,14 @@ const bigtime_t kLinger = 10 * 1000000;
 const bigtime_t kReadyTime = 10 * 1000000;
 const bigtime_t kIdleSlice = 100000;
 
-enum { kNew, kAnswered, kClosed, kLeftAlone };
+enum {
+	kNew,
+	kAnswered,
+	kClosed,
+	kLeftAlone
+};
 
-}	// namespace
+} // namespace
 
 
 void
@@ -35,10 +40,14 @@ UnattendedPolicy::Run()
 		if (!_Next(&window, &handled, &soonest)) {
 			// Nothing due: wait for a window to appear or for the next one
 			// to be due, whichever comes first.
-			WindowList::Get().WaitFor([&](const std::vector<WindowList::Entry>& windows) {
-				return std::any_of(windows.begin(), windows.end(),
-					[&](const WindowList::Entry& e) { return e.shown && !_Known(e.messenger); });
-			}, std::min(soonest, kIdleSlice));
+			WindowList::Get().WaitFor(
+				[&](const std::vector<WindowList::Entry>& windows) {
+					return std::any_of(
+						windows.begin(), windows.end(), [&](const WindowList::Entry& e) {
+							return e.shown && !_Known(e.messenger);
+						});
+				},
+				std::min(soonest, kIdleSlice));
 			continue;
 		}
 		if (handled == nullptr) {
@@ -48,8 +57,8 @@ UnattendedPolicy::Run()
 				_Answer(window);
 			else
 				BInputInjector::CloseBox(window);
-			fHandled.push_back({ window, system_time() + kLinger,
-				fAnswer == Answer::kDefault ? kAnswered : kClosed });
+			fHandled.push_back({window, system_time() + kLinger,
+				fAnswer == Answer::kDefault ? kAnswered : kClosed});
 		} else if (handled->stage == kAnswered) {
 			BInputInjector::CloseBox(window);
 			handled->stage = kClosed;
@@ -63,8 +72,8 @@ UnattendedPolicy::Run()
 bool
 UnattendedPolicy::_Known(const BMessenger& window) const
 {
-	return std::any_of(fHandled.begin(), fHandled.end(),
-		[&](const Handled& h) { return h.window == window; });
+	return std::any_of(
+		fHandled.begin(), fHandled.end(), [&](const Handled& h) { return h.window == window; });
 }
 
 
@@ -73,7 +82,8 @@ UnattendedPolicy::_Next(BMessenger* window, Handled** handled, bigtime_t* soones
 {
 	std::vector<WindowList::Entry> shown = WindowList::Get().ShownWindows();
 	fHandled.erase(std::remove_if(fHandled.begin(), fHandled.end(),
-		[](const Handled& h) { return !h.window.IsValid(); }), fHandled.end());
+					   [](const Handled& h) { return !h.window.IsValid(); }),
+		fHandled.end());
 	bigtime_t now = system_time();
 	for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
 		auto found = std::find_if(fHandled.begin(), fHandled.end(),

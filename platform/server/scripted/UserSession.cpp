@@ -27,7 +27,7 @@ in_slices(const UserSession& session, bigtime_t timeout, Wait wait)
 	}
 }
 
-}	// namespace
+} // namespace
 
 
 UserSession::UserSession(const char* snapshotFolder)
@@ -40,26 +40,23 @@ UserSession::UserSession(const char* snapshotFolder)
 status_t
 UserSession::WaitForWindow(const char* title, bigtime_t timeout, BMessenger* window)
 {
-	return in_slices(*this, timeout, [&](bigtime_t slice) {
-		return BWindowServer::WaitForWindow(title, slice, window);
-	});
+	return in_slices(*this, timeout,
+		[&](bigtime_t slice) { return BWindowServer::WaitForWindow(title, slice, window); });
 }
 
 
 status_t
 UserSession::WaitUntilIdle(const BMessenger& window, bigtime_t timeout)
 {
-	return in_slices(*this, timeout, [&](bigtime_t slice) {
-		return BWindowServer::WaitUntilIdle(window, slice);
-	});
+	return in_slices(*this, timeout,
+		[&](bigtime_t slice) { return BWindowServer::WaitUntilIdle(window, slice); });
 }
 
 
 void
 UserSession::SaveOnce(const BMessenger& window)
 {
-	if (fFolder == nullptr
-		|| std::find(fSaved.begin(), fSaved.end(), window) != fSaved.end())
+	if (fFolder == nullptr || std::find(fSaved.begin(), fSaved.end(), window) != fSaved.end())
 		return;
 	if (fFolder->Save(window) == B_OK)
 		fSaved.push_back(window);

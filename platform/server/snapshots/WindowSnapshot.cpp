@@ -21,7 +21,7 @@ bool
 make_folders(const BString& folder)
 {
 	const char* path = folder.String();
-	for (const char* slash = strchr(path + 1, '/'); ; slash = strchr(slash + 1, '/')) {
+	for (const char* slash = strchr(path + 1, '/');; slash = strchr(slash + 1, '/')) {
 		BString part(path, slash != nullptr ? (int32)(slash - path) : folder.Length());
 		if (mkdir(part.String(), 0755) != 0 && errno != EEXIST)
 			return false;
@@ -30,7 +30,7 @@ make_folders(const BString& folder)
 	}
 }
 
-}	// namespace
+} // namespace
 
 
 BBitmap*
@@ -64,8 +64,7 @@ BWindowSnapshot::Save(const BMessenger& window, const char* path, bigtime_t time
 }
 
 
-BSnapshotFolder::BSnapshotFolder(const char* path)
-	:
+BSnapshotFolder::BSnapshotFolder(const char* path) :
 	fPath(path)
 {
 }

@@ -20,8 +20,8 @@ public:
 	static BBitmap* Take(const BMessenger& window, bigtime_t timeout = kDefaultTimeout);
 	// B_OK; B_BAD_PORT_ID or B_TIMED_OUT when no snapshot could be taken,
 	// or the error of writing the PNG.
-	static status_t Save(const BMessenger& window, const char* path,
-		bigtime_t timeout = kDefaultTimeout);
+	static status_t Save(
+		const BMessenger& window, const char* path, bigtime_t timeout = kDefaultTimeout);
 };
 
 class _EXPORT BSnapshotFolder {

@@ -23,9 +23,8 @@ takes_rgb32(Display* display, int screen)
 {
 	Visual* visual = DefaultVisual(display, screen);
 	int depth = DefaultDepth(display, screen);
-	if (visual->c_class != TrueColor || (depth != 24 && depth != 32)
-		|| visual->red_mask != 0xff0000 || visual->green_mask != 0xff00
-		|| visual->blue_mask != 0xff)
+	if (visual->c_class != TrueColor || (depth != 24 && depth != 32) || visual->red_mask != 0xff0000
+		|| visual->green_mask != 0xff00 || visual->blue_mask != 0xff)
 		return false;
 	int count = 0;
 	XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
@@ -46,17 +45,17 @@ intern_atoms(Display* display, X11Atoms* atoms)
 		Atom* atom;
 	};
 	const Named named[] = {
-		{ "WM_PROTOCOLS", &atoms->wmProtocols },
-		{ "WM_DELETE_WINDOW", &atoms->wmDeleteWindow },
-		{ "WM_TRANSIENT_FOR", &atoms->wmTransientFor },
-		{ "UTF8_STRING", &atoms->utf8String },
-		{ "_NET_WM_NAME", &atoms->netWmName },
-		{ "_NET_WM_STATE", &atoms->netWmState },
-		{ "_NET_WM_STATE_MODAL", &atoms->netWmStateModal },
-		{ "_NET_WM_WINDOW_TYPE", &atoms->netWmWindowType },
-		{ "_NET_WM_WINDOW_TYPE_DIALOG", &atoms->netWmWindowTypeDialog },
-		{ "_NET_WM_WINDOW_TYPE_NORMAL", &atoms->netWmWindowTypeNormal },
-		{ "_MOTIF_WM_HINTS", &atoms->motifWmHints },
+		{"WM_PROTOCOLS", &atoms->wmProtocols},
+		{"WM_DELETE_WINDOW", &atoms->wmDeleteWindow},
+		{"WM_TRANSIENT_FOR", &atoms->wmTransientFor},
+		{"UTF8_STRING", &atoms->utf8String},
+		{"_NET_WM_NAME", &atoms->netWmName},
+		{"_NET_WM_STATE", &atoms->netWmState},
+		{"_NET_WM_STATE_MODAL", &atoms->netWmStateModal},
+		{"_NET_WM_WINDOW_TYPE", &atoms->netWmWindowType},
+		{"_NET_WM_WINDOW_TYPE_DIALOG", &atoms->netWmWindowTypeDialog},
+		{"_NET_WM_WINDOW_TYPE_NORMAL", &atoms->netWmWindowTypeNormal},
+		{"_MOTIF_WM_HINTS", &atoms->motifWmHints},
 	};
 	const int count = sizeof(named) / sizeof(named[0]);
 	char* names[count];
@@ -88,7 +87,7 @@ open_input_method(X11Connection* connection)
 		method = XOpenIM(connection->display, nullptr, nullptr, nullptr);
 	}
 	if (method != nullptr) {
-		XIMCallback gone = { reinterpret_cast<XPointer>(connection), input_method_gone };
+		XIMCallback gone = {reinterpret_cast<XPointer>(connection), input_method_gone};
 		XSetIMValues(method, XNDestroyCallback, &gone, nullptr);
 	}
 	return method;
@@ -109,7 +108,7 @@ quiet_io_error(Display*)
 	return 0;
 }
 
-}	// namespace
+} // namespace
 
 
 // The lock for a use of the connection, and what ends every use: the
@@ -117,7 +116,11 @@ quiet_io_error(Display*)
 // events along that it would not see arrive.
 class X11Display::Use {
 public:
-	explicit Use(const X11Display& owner) : fOwner(owner), fGuard(owner.fLock) {}
+	explicit Use(const X11Display& owner) :
+		fOwner(owner),
+		fGuard(owner.fLock)
+	{
+	}
 	~Use()
 	{
 		Display* display = fOwner.fConnection->display;
@@ -169,8 +172,7 @@ X11Display::Open(BString* error)
 }
 
 
-X11Display::X11Display(X11Connection* connection)
-	:
+X11Display::X11Display(X11Connection* connection) :
 	fConnection(connection)
 {
 	Display* display = connection->display;
@@ -352,7 +354,7 @@ X11Display::_RunEvents()
 		}
 		for (const auto& post : input)
 			post();
-		pollfd waits[2] = { { server, POLLIN, 0 }, { fWakeRead, POLLIN, 0 } };
+		pollfd waits[2] = {{server, POLLIN, 0}, {fWakeRead, POLLIN, 0}};
 		poll(waits, 2, -1);
 		hungUp = (waits[0].revents & (POLLHUP | POLLERR)) != 0;
 		char bytes[64];

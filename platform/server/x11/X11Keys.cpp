@@ -12,17 +12,33 @@ struct SpecialKey {
 };
 
 const SpecialKey kSpecialKeys[] = {
-	{ XK_Return, B_ENTER }, { XK_KP_Enter, B_ENTER }, { XK_Tab, B_TAB },
-	{ XK_ISO_Left_Tab, B_TAB }, { XK_KP_Tab, B_TAB }, { XK_BackSpace, B_BACKSPACE },
-	{ XK_Escape, B_ESCAPE }, { XK_Delete, B_DELETE }, { XK_KP_Delete, B_DELETE },
-	{ XK_Insert, B_INSERT }, { XK_KP_Insert, B_INSERT },
-	{ XK_Left, B_LEFT_ARROW }, { XK_KP_Left, B_LEFT_ARROW },
-	{ XK_Right, B_RIGHT_ARROW }, { XK_KP_Right, B_RIGHT_ARROW },
-	{ XK_Up, B_UP_ARROW }, { XK_KP_Up, B_UP_ARROW },
-	{ XK_Down, B_DOWN_ARROW }, { XK_KP_Down, B_DOWN_ARROW },
-	{ XK_Home, B_HOME }, { XK_KP_Home, B_HOME }, { XK_End, B_END }, { XK_KP_End, B_END },
-	{ XK_Page_Up, B_PAGE_UP }, { XK_KP_Page_Up, B_PAGE_UP },
-	{ XK_Page_Down, B_PAGE_DOWN }, { XK_KP_Page_Down, B_PAGE_DOWN },
+	{XK_Return, B_ENTER},
+	{XK_KP_Enter, B_ENTER},
+	{XK_Tab, B_TAB},
+	{XK_ISO_Left_Tab, B_TAB},
+	{XK_KP_Tab, B_TAB},
+	{XK_BackSpace, B_BACKSPACE},
+	{XK_Escape, B_ESCAPE},
+	{XK_Delete, B_DELETE},
+	{XK_KP_Delete, B_DELETE},
+	{XK_Insert, B_INSERT},
+	{XK_KP_Insert, B_INSERT},
+	{XK_Left, B_LEFT_ARROW},
+	{XK_KP_Left, B_LEFT_ARROW},
+	{XK_Right, B_RIGHT_ARROW},
+	{XK_KP_Right, B_RIGHT_ARROW},
+	{XK_Up, B_UP_ARROW},
+	{XK_KP_Up, B_UP_ARROW},
+	{XK_Down, B_DOWN_ARROW},
+	{XK_KP_Down, B_DOWN_ARROW},
+	{XK_Home, B_HOME},
+	{XK_KP_Home, B_HOME},
+	{XK_End, B_END},
+	{XK_KP_End, B_END},
+	{XK_Page_Up, B_PAGE_UP},
+	{XK_KP_Page_Up, B_PAGE_UP},
+	{XK_Page_Down, B_PAGE_DOWN},
+	{XK_KP_Page_Down, B_PAGE_DOWN},
 };
 
 // Latin-1 keysyms are their characters; Unicode keysyms carry theirs in
@@ -59,7 +75,7 @@ utf8(uint32 c)
 	return BString(bytes);
 }
 
-}	// namespace
+} // namespace
 
 
 uint32

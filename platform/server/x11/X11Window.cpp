@@ -19,9 +19,8 @@
 
 namespace {
 
-const long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask
-	| PointerMotionMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask
-	| StructureNotifyMask | FocusChangeMask;
+const long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask
+	| LeaveWindowMask | KeyPressMask | KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
 
 // X limits a window's size to 16 bits.
 const int kMaxPixels = 32767;
@@ -107,11 +106,10 @@ several_characters(const BString& text)
 	return starts > 1;
 }
 
-}	// namespace
+} // namespace
 
 
-X11Window::X11Window(X11Connection& connection, BWindow* window)
-	:
+X11Window::X11Window(X11Connection& connection, BWindow* window) :
 	fConnection(connection),
 	fMessenger(window),
 	fFlags(window->Flags()),
@@ -129,8 +127,8 @@ X11Window::X11Window(X11Connection& connection, BWindow* window)
 	attributes.bit_gravity = NorthWestGravity;
 	attributes.event_mask = kEventMask;
 	attributes.colormap = DefaultColormap(connection.display, connection.screen);
-	fWindow = XCreateWindow(connection.display, connection.root, fX, fY, fWidth, fHeight,
-		0, connection.depth, InputOutput, connection.visual,
+	fWindow = XCreateWindow(connection.display, connection.root, fX, fY, fWidth, fHeight, 0,
+		connection.depth, InputOutput, connection.visual,
 		CWBackPixel | CWBitGravity | CWEventMask | CWColormap, &attributes);
 	_SetClass();
 	_SetProtocols();
@@ -162,9 +160,9 @@ X11Window::_CreateInputContext()
 {
 	if (fConnection.inputMethod == nullptr)
 		return;
-	fInputContext = XCreateIC(fConnection.inputMethod,
-		XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
-		XNClientWindow, fWindow, XNFocusWindow, fWindow, nullptr);
+	fInputContext =
+		XCreateIC(fConnection.inputMethod, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
+			XNClientWindow, fWindow, XNFocusWindow, fWindow, nullptr);
 	if (fInputContext == nullptr)
 		return;
 	long filterMask = 0;
@@ -205,7 +203,7 @@ X11Window::_SetClass()
 void
 X11Window::_SetProtocols()
 {
-	Atom protocols[] = { fConnection.atoms.wmDeleteWindow };
+	Atom protocols[] = {fConnection.atoms.wmDeleteWindow};
 	XSetWMProtocols(fConnection.display, fWindow, protocols, 1);
 }
 
@@ -251,7 +249,8 @@ X11Window::_SetFunctions()
 		| (resizable && (fFlags & B_NOT_ZOOMABLE) == 0 ? kMotifMaximize : 0)
 		| ((fFlags & B_NOT_CLOSABLE) == 0 ? kMotifClose : 0);
 	hints.decorations = fLook == B_NO_BORDER_WINDOW_LOOK ? 0
-		: fLook == B_BORDERED_WINDOW_LOOK ? kMotifDecorateBorder : kMotifDecorateAll;
+		: fLook == B_BORDERED_WINDOW_LOOK                ? kMotifDecorateBorder
+														 : kMotifDecorateAll;
 	XChangeProperty(fConnection.display, fWindow, fConnection.atoms.motifWmHints,
 		fConnection.atoms.motifWmHints, 32, PropModeReplace, (unsigned char*)&hints,
 		sizeof(hints) / sizeof(long));
@@ -447,9 +446,8 @@ X11Window::_Button(const XButtonEvent& event, X11InputQueue* input)
 	if (event.type == ButtonPress) {
 		uint32 buttons = held_buttons(event.state) | button;
 		int32 clicks = _CountClick(event);
-		input->push_back([=] {
-			BInputInjector::MouseDown(window, where, buttons, clicks, modifiers);
-		});
+		input->push_back(
+			[=] { BInputInjector::MouseDown(window, where, buttons, clicks, modifiers); });
 	} else {
 		uint32 buttons = held_buttons(event.state) & ~button;
 		input->push_back([=] { BInputInjector::MouseUp(window, where, buttons, modifiers); });
@@ -460,8 +458,7 @@ X11Window::_Button(const XButtonEvent& event, X11InputQueue* input)
 int32
 X11Window::_CountClick(const XButtonEvent& event)
 {
-	bool again = event.button == fLastPressButton
-		&& event.time - fLastPressTime <= kMultiClickTime
+	bool again = event.button == fLastPressButton && event.time - fLastPressTime <= kMultiClickTime
 		&& abs(event.x - fLastPressX) <= kMultiClickDistance
 		&& abs(event.y - fLastPressY) <= kMultiClickDistance;
 	fClicks = again ? fClicks + 1 : 1;
@@ -517,8 +514,7 @@ X11Window::_Key(XKeyEvent& event, X11InputQueue* input)
 	KeySym keysym = NoSymbol;
 	if (_InputContext() != nullptr) {
 		Status status = XLookupNone;
-		length = Xutf8LookupString(fInputContext, &event, text, sizeof(text), &keysym,
-			&status);
+		length = Xutf8LookupString(fInputContext, &event, text, sizeof(text), &keysym, &status);
 		if (status == XLookupNone || status == XBufferOverflow)
 			return;
 		if (status == XLookupChars)
@@ -547,8 +543,7 @@ X11Window::_Key(XKeyEvent& event, X11InputQueue* input)
 void
 X11Window::_Focus(const XFocusChangeEvent& event, X11InputQueue* input)
 {
-	if (event.mode == NotifyGrab || event.mode == NotifyUngrab
-		|| event.detail == NotifyInferior)
+	if (event.mode == NotifyGrab || event.mode == NotifyUngrab || event.detail == NotifyInferior)
 		return;
 	bool focused = event.type == FocusIn;
 	if (focused == fFocused)
@@ -576,8 +571,7 @@ X11Window::_Configure(const XConfigureEvent& event, X11InputQueue* input)
 	int y = event.y;
 	if (!event.send_event) {
 		Window child;
-		XTranslateCoordinates(fConnection.display, fWindow, fConnection.root, 0, 0, &x, &y,
-			&child);
+		XTranslateCoordinates(fConnection.display, fWindow, fConnection.root, 0, 0, &x, &y, &child);
 	}
 	BMessenger window = fMessenger;
 	if (event.width != fWidth || event.height != fHeight) {

@@ -14,8 +14,8 @@ class BPositionIO;
 // a header, the section table, the name table or the section itself lies
 // outside the file, or the section has no bytes in it; B_IO_ERROR when
 // reading fails.
-status_t find_elf_section(BPositionIO* file, off_t fileSize, const char* name,
-	off_t* offset, uint64* size);
+status_t find_elf_section(
+	BPositionIO* file, off_t fileSize, const char* name, off_t* offset, uint64* size);
 
 // Reads exactly size bytes at position: B_OK, B_BAD_DATA when the file
 // ends first, B_IO_ERROR when reading fails.

@@ -15,8 +15,11 @@
 
 class LittleEndianReader {
 public:
-	LittleEndianReader(const void* data, size_t size)
-		: fData((const uint8*)data), fLeft(size) {}
+	LittleEndianReader(const void* data, size_t size) :
+		fData((const uint8*)data),
+		fLeft(size)
+	{
+	}
 
 	size_t Left() const { return fLeft; }
 	const uint8* Current() const { return fData; }

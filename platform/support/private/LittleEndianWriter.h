@@ -18,10 +18,17 @@
 class LittleEndianWriter {
 public:
 	// Appends to buffer, which may not grow beyond limit bytes in all.
-	explicit LittleEndianWriter(std::vector<uint8>& buffer, size_t limit = SIZE_MAX)
-		: fBuffer(&buffer), fLimit(limit) {}
+	explicit LittleEndianWriter(std::vector<uint8>& buffer, size_t limit = SIZE_MAX) :
+		fBuffer(&buffer),
+		fLimit(limit)
+	{
+	}
 	// Writes into the size bytes at data, from their start.
-	LittleEndianWriter(void* data, size_t size) : fData((uint8*)data), fLimit(size) {}
+	LittleEndianWriter(void* data, size_t size) :
+		fData((uint8*)data),
+		fLimit(size)
+	{
+	}
 
 	bool Overflowed() const { return fOverflowed; }
 	// Where the next value goes, counted from the start of the buffer.

@@ -62,7 +62,7 @@ ParseRequest(const Arguments& args, PrinterRequest* request)
 	for (size_t i = 0; i < args.size(); i++) {
 		const std::string& arg = args[i];
 		if ((arg == "--model" || arg == "--unit" || arg == "--uri" || arg == "--output")
-				&& i + 1 >= args.size()) {
+			&& i + 1 >= args.size()) {
 			return arg + " needs a value";
 		}
 		if (arg == "--model") {
@@ -70,8 +70,8 @@ ParseRequest(const Arguments& args, PrinterRequest* request)
 		} else if (arg == "--output") {
 			request->output = OutputPath(args[++i]);
 			if (request->output.empty() || request->output.size() > kMaxOutputPath)
-				return "--output must name a file, in at most "
-					+ std::to_string(kMaxOutputPath) + " bytes, not \"" + args[i] + "\"";
+				return "--output must name a file, in at most " + std::to_string(kMaxOutputPath)
+					+ " bytes, not \"" + args[i] + "\"";
 		} else if (arg == "--uri") {
 			request->uri = args[++i];
 			if (!IsPrinterUri(request->uri)) {
@@ -107,10 +107,9 @@ AnswerScript(const PrinterRequest& request)
 {
 	using namespace PrinterSetupSpace;
 	const char* unit = request.unit == "cm" ? kCentimetre : kInch;
-	return "wait " + ScriptWord(request.name) + "\n"
-		+ "select " + ScriptWord(kModelList) + " " + ScriptWord(request.model) + "\n"
-		+ "click " + ScriptWord(unit) + "\n"
-		+ "click " + ScriptWord(kSave) + "\n";
+	return "wait " + ScriptWord(request.name) + "\n" + "select " + ScriptWord(kModelList) + " "
+		+ ScriptWord(request.model) + "\n" + "click " + ScriptWord(unit) + "\n" + "click "
+		+ ScriptWord(kSave) + "\n";
 }
 
 // The model add-on must be installed, for the dialog lists only those, and
@@ -123,8 +122,8 @@ CheckModel(const std::string& model, std::string* error)
 		return false;
 	if (AddOnFolders::IsFile(path))
 		return true;
-	*error = "the model add-on \"" + model + "\" is not installed in "
-		+ AddOnFolders::ModelFolder() + " (see print-server install)";
+	*error = "the model add-on \"" + model + "\" is not installed in " + AddOnFolders::ModelFolder()
+		+ " (see print-server install)";
 	return false;
 }
 
@@ -136,7 +135,7 @@ NotSavedReason(const std::string& scriptProblem)
 		return scriptProblem;
 	if (IsUnattended()) {
 		return "nobody answered its setup dialog on the headless display (give --model, "
-			"or --script)";
+			   "or --script)";
 	}
 	return "its setup dialog was not saved";
 }
@@ -145,8 +144,8 @@ NotSavedReason(const std::string& scriptProblem)
 // scripted user answers the dialog when answering is true; false with
 // *error when the printer was not set up.
 bool
-SetUpPrinter(add_printer_hook addPrinter, const std::string& printerName, bool answering,
-	std::string* error)
+SetUpPrinter(
+	add_printer_hook addPrinter, const std::string& printerName, bool answering, std::string* error)
 {
 	std::vector<char> name(printerName.begin(), printerName.end());
 	name.push_back('\0');
@@ -177,11 +176,11 @@ RunAddPrinter(const Arguments& args)
 		return Fail(ExitStatus::kFailed, error);
 	std::string driverPath = AddOnFolders::DriverPath();
 	AddOnImage driver(driverPath.c_str());
-	add_printer_hook addPrinter = driver.IsLoaded()
-		? (add_printer_hook)driver.FindFunction("add_printer") : nullptr;
+	add_printer_hook addPrinter =
+		driver.IsLoaded() ? (add_printer_hook)driver.FindFunction("add_printer") : nullptr;
 	if (addPrinter == nullptr) {
-		return Fail(ExitStatus::kFailed, "cannot load add_printer of the driver " + driverPath
-			+ "; run: print-server install");
+		return Fail(ExitStatus::kFailed,
+			"cannot load add_printer of the driver " + driverPath + "; run: print-server install");
 	}
 
 	bool answering = !request.model.empty();
@@ -203,8 +202,8 @@ RunAddPrinter(const Arguments& args)
 	if (!added) {
 		std::string ignored;
 		printer.Remove(&ignored);
-		return Fail(ExitStatus::kFailed, "printer \"" + request.name + "\" was not added: "
-			+ error);
+		return Fail(
+			ExitStatus::kFailed, "printer \"" + request.name + "\" was not added: " + error);
 	}
 	printf("added printer \"%s\" at %s: %s\n", request.name.c_str(), printer.Path().c_str(),
 		printer.RecordSummary().c_str());

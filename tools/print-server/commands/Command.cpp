@@ -5,8 +5,7 @@ namespace {
 const Command kCommands[] = {
 	{"install", "", "copy the built driver and model add-ons into the root", RunInstall},
 	{"add-printer", "NAME [--model MODEL] [--unit inch|cm] [--uri URI] [--output FILE]",
-		"create a printer, set up in the driver's dialog (--model answers it)",
-		RunAddPrinter},
+		"create a printer, set up in the driver's dialog (--model answers it)", RunAddPrinter},
 	{"list-printers", "", "list the printers with their models and units", RunListPrinters},
 	{"remove-printer", "NAME", "remove a printer", RunRemovePrinter},
 	{"spool", "[DOCUMENTS...] [--test-page] [JOB OPTIONS] -o FILE",
@@ -15,8 +14,7 @@ const Command kCommands[] = {
 		RunPageSetup},
 	{"print", "PRINTER [DOCUMENTS...] [--test-page] [--spool FILE] [--no-dialog] [JOB OPTIONS]",
 		"print through the printer's driver, after its job setup dialog", RunPrint},
-	{"info", "IMAGE [--icons]", "show an add-on image's resources: identity and icons",
-		RunInfo},
+	{"info", "IMAGE [--icons]", "show an add-on image's resources: identity and icons", RunInfo},
 };
 
 // Usage lines up to this width share their line with the summary.

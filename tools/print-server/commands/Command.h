@@ -15,8 +15,8 @@ typedef std::vector<std::string> Arguments;
 enum class ExitStatus {
 	kDone = 0,
 	kFailed = 1,
-	kUsage = 2,		// bad arguments
-	kCancelled = 130,	// Ctrl-C, as for an interrupted command
+	kUsage = 2, // bad arguments
+	kCancelled = 130, // Ctrl-C, as for an interrupted command
 };
 
 struct Command {

@@ -10,8 +10,7 @@
 
 namespace {
 
-const char* kVarieties[] = { "development", "alpha", "beta", "gamma", "golden master",
-	"final" };
+const char* kVarieties[] = {"development", "alpha", "beta", "gamma", "golden master", "final"};
 
 // The icon as text, two characters a pixel so that it keeps its shape:
 // darker pixels take denser characters, transparent ones stay blank.
@@ -40,8 +39,10 @@ PrintIcon(const uint8* bits, int size)
 void
 PrintMimeString(const char* label, status_t status, const char* text)
 {
-	printf("  %-11s %s\n", label, status == B_OK ? text
-		: status == B_ENTRY_NOT_FOUND ? "none" : "damaged");
+	printf("  %-11s %s\n", label,
+		status == B_OK                    ? text
+			: status == B_ENTRY_NOT_FOUND ? "none"
+										  : "damaged");
 }
 
 void
@@ -70,7 +71,7 @@ PrintIcons(const BAppFileInfo& info, bool art)
 	struct Icon {
 		const char* label;
 		icon_size size;
-	} icons[] = { { "large icon:", B_LARGE_ICON }, { "mini icon:", B_MINI_ICON } };
+	} icons[] = {{"large icon:", B_LARGE_ICON}, {"mini icon:", B_MINI_ICON}};
 	for (const Icon& icon : icons) {
 		uint8 bits[B_LARGE_ICON * B_LARGE_ICON];
 		status_t status = info.GetIcon(bits, icon.size);
@@ -99,7 +100,8 @@ RunInfo(const Arguments& args)
 		else if (path.empty() && (arg.empty() || arg[0] != '-'))
 			path = arg;
 		else
-			return Fail(ExitStatus::kUsage, "info takes one image and --icons, not \"" + arg + "\"");
+			return Fail(
+				ExitStatus::kUsage, "info takes one image and --icons, not \"" + arg + "\"");
 	}
 	if (path.empty())
 		return Fail(ExitStatus::kUsage, "info needs an image");
@@ -110,8 +112,8 @@ RunInfo(const Arguments& args)
 	BResources resources(&file);
 	status_t status = resources.InitCheck();
 	if (status != B_OK) {
-		return Fail(ExitStatus::kFailed, path + (status == B_BAD_TYPE
-			? " is not an image" : " has damaged resources"));
+		return Fail(ExitStatus::kFailed,
+			path + (status == B_BAD_TYPE ? " is not an image" : " has damaged resources"));
 	}
 	printf("%s\n  %-11s %d\n", path.c_str(), "resources:", (int)resources.CountResources());
 	BAppFileInfo info(&resources);

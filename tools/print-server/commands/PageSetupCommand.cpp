@@ -102,8 +102,10 @@ WriteChoices(const BMessage& settings, const PrinterAddon& addon, uint8 unit)
 	printf("collate copies: %s\n", YesNo(settings, kCollateOrder));
 	printf("reverse order: %s\n", YesNo(settings, kReverseOrder));
 	int32 medium = Int32(settings, kPaperKind);
-	printf("paper type: %s\n", addon.SupportPaperMedia() != nullptr
-		? ListName(addon.SupportPaperMedia(), medium) : medium == 0 ? "Plain paper" : "none");
+	printf("paper type: %s\n",
+		addon.SupportPaperMedia() != nullptr ? ListName(addon.SupportPaperMedia(), medium)
+			: medium == 0                    ? "Plain paper"
+											 : "none");
 	bool colour = true;
 	settings.FindBool(kPrintingColor.name, &colour);
 	printf("color: %s\n", colour ? "color" : "monochrome");
@@ -160,8 +162,7 @@ RunPageSetup(const Arguments& args)
 	if (status != ExitStatus::kDone)
 		return status;
 	if (chosen == nullptr) {
-		printf("page-setup: discarded; the settings of \"%s\" stay as they were\n",
-			name.c_str());
+		printf("page-setup: discarded; the settings of \"%s\" stay as they were\n", name.c_str());
 		return ExitStatus::kDone;
 	}
 	status_t saved = printer.SaveLastSettings(*chosen);

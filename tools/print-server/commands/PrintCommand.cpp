@@ -67,8 +67,8 @@ CheckModel(const PrinterFolder& printer, bool dialog, std::string* error)
 		*error = "the model add-on " + model + " cannot print (it has no printdoc)";
 		return ExitStatus::kFailed;
 	}
-	if (dialog && !HasSetupDialogs(addon, model, "no job setup dialog (print with --no-dialog)",
-			error))
+	if (dialog
+		&& !HasSetupDialogs(addon, model, "no job setup dialog (print with --no-dialog)", error))
 		return ExitStatus::kFailed;
 	return ExitStatus::kDone;
 }
@@ -131,8 +131,8 @@ PrepareSpool(const PrinterFolder& printer, JobRequest& request, const TemporaryF
 {
 	std::string error;
 	if (!request.SpoolFile().empty()) {
-		if (!FileCopy::CopyInto(request.SpoolFile().c_str(), spool.FD(), kMaxSpoolFileSize,
-				&error)) {
+		if (!FileCopy::CopyInto(
+				request.SpoolFile().c_str(), spool.FD(), kMaxSpoolFileSize, &error)) {
 			return Fail(ExitStatus::kFailed, error);
 		}
 		ReadSpoolSettings(spool.Path(), settings);
@@ -176,14 +176,15 @@ TakeJob(BFile* spool, const std::string& printerPath, BMessage* job)
 // behind: *problem says what, when the job did not end as a printed one,
 // and *cancelled whether Ctrl-C cancelled it meanwhile.
 ExitStatus
-Deliver(const std::string& spoolPath, const std::string& printerPath,
-	const BMessage& settings, std::string* problem, bool* cancelled)
+Deliver(const std::string& spoolPath, const std::string& printerPath, const BMessage& settings,
+	std::string* problem, bool* cancelled)
 {
 	BFile spool(spoolPath.c_str(), B_READ_WRITE);
 	const char* processing = BPrintJob::kStatusProcessing;
 	if (spool.InitCheck() != B_OK
-		|| spool.WriteAttr(BPrintJob::kStatusAttr, B_STRING_TYPE, 0, processing,
-			strlen(processing) + 1) < 0
+		|| spool.WriteAttr(
+			   BPrintJob::kStatusAttr, B_STRING_TYPE, 0, processing, strlen(processing) + 1)
+			< 0
 		|| spool.Lock() != B_OK) {
 		return Fail(ExitStatus::kFailed, "cannot prepare the spool file " + spoolPath);
 	}
@@ -206,15 +207,15 @@ Deliver(const std::string& spoolPath, const std::string& printerPath,
 	bool finished = job.what == BPrintJob::kJobDone;
 	bool cleared = StatusCleared(spool);
 	spool.Unlock();
-	printf("print: %s\n", finished ? "the driver finished the job"
-		: "the driver did not finish the job");
+	printf("print: %s\n",
+		finished ? "the driver finished the job" : "the driver did not finish the job");
 	printf("print: \"%s\" %s\n", BPrintJob::kStatusAttr,
 		cleared ? "removed" : "still set on the spool file");
 	if (!finished)
 		*problem = "the job did not print: the driver did not finish it";
 	else if (!cleared)
-		*problem = std::string("the driver left \"") + BPrintJob::kStatusAttr
-			+ "\" set on the spool file";
+		*problem =
+			std::string("the driver left \"") + BPrintJob::kStatusAttr + "\" set on the spool file";
 	return problem->empty() ? ExitStatus::kDone : ExitStatus::kFailed;
 }
 
@@ -239,8 +240,8 @@ RunPrint(const Arguments& args)
 	if (!request.SpoolFile().empty() && (request.HasDocuments() || request.HasJobOptions()))
 		return Fail(ExitStatus::kUsage, "--spool takes neither documents nor job options");
 	if (request.SpoolFile().empty() && !request.HasDocuments()) {
-		return Fail(ExitStatus::kUsage,
-			"nothing to print: give documents, --test-page or --spool FILE");
+		return Fail(
+			ExitStatus::kUsage, "nothing to print: give documents, --test-page or --spool FILE");
 	}
 	const std::string& name = request.Leading()[0];
 	std::string why;
@@ -254,7 +255,8 @@ RunPrint(const Arguments& args)
 		return Fail(ExitStatus::kFailed, "the driver is not installed; run: print-server install");
 	bool dialog = request.ShowsDialog() && request.SpoolFile().empty();
 	if (dialog && request.Options().Sets(JobSettingsSpace::kXRes)) {
-		return Fail(ExitStatus::kUsage, "--resolution needs --no-dialog: the job setup dialog "
+		return Fail(ExitStatus::kUsage,
+			"--resolution needs --no-dialog: the job setup dialog "
 			"sets the resolution of the quality it shows (choose it with --quality)");
 	}
 	ExitStatus status = CheckModel(printer, dialog, &error);

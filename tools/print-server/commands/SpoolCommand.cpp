@@ -40,8 +40,8 @@ RunSpool(const Arguments& args)
 	if (!output.Commit(&error))
 		return Fail(ExitStatus::kFailed, error);
 	// The spool file itself may be on the standard output.
-	fprintf(output.IsStandardOutput() ? stderr : stdout, "spooled %d page%s to %s\n",
-		(int)pages, pages == 1 ? "" : "s",
+	fprintf(output.IsStandardOutput() ? stderr : stdout, "spooled %d page%s to %s\n", (int)pages,
+		pages == 1 ? "" : "s",
 		output.IsStandardOutput() ? "the standard output" : request.Output().c_str());
 	return ExitStatus::kDone;
 }

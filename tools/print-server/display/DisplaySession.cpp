@@ -13,7 +13,7 @@ SnapshotFolder()
 	return sOptions.snapshots.empty() ? nullptr : sOptions.snapshots.c_str();
 }
 
-}	// namespace
+} // namespace
 
 
 bool
@@ -56,8 +56,7 @@ FinishDisplay(ExitStatus status)
 bool
 IsUnattended()
 {
-	return sOptions.script.empty()
-		&& BWindowServer::DisplayName() == std::string("headless");
+	return sOptions.script.empty() && BWindowServer::DisplayName() == std::string("headless");
 }
 
 

@@ -12,16 +12,15 @@ const float kBorderWidth = 0.5f;
 } // namespace
 
 
-DocumentView::DocumentView(BRect printable)
-	:
+DocumentView::DocumentView(BRect printable) :
 	BView(printable.OffsetToCopy(0, 0), "document", B_FOLLOW_NONE, B_WILL_DRAW)
 {
 }
 
 
 void
-DocumentView::SetPage(Document* document, int32 page, Placement onSheet, Placement content,
-	bool border)
+DocumentView::SetPage(
+	Document* document, int32 page, Placement onSheet, Placement content, bool border)
 {
 	fDocument = document;
 	fPage = page;

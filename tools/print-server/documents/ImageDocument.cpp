@@ -3,8 +3,7 @@
 #include <Bitmap.h>
 #include <View.h>
 
-ImageDocument::ImageDocument(BBitmap* bitmap)
-	:
+ImageDocument::ImageDocument(BBitmap* bitmap) :
 	fBitmap(bitmap)
 {
 }

@@ -84,15 +84,22 @@ DrawTextSamples(BView* view)
 		const char* text;
 	};
 	const Sample samples[] = {
-		{be_plain_font, 7, 100, "Sans 7 pt \xE2\x80\x94 The quick brown fox jumps over the lazy dog. 0123456789"},
-		{be_plain_font, 10, 114, "Sans 10 pt \xE2\x80\x94 The quick brown fox jumps over the lazy dog."},
+		{be_plain_font, 7, 100,
+			"Sans 7 pt \xE2\x80\x94 The quick brown fox jumps over the lazy dog. 0123456789"},
+		{be_plain_font, 10, 114,
+			"Sans 10 pt \xE2\x80\x94 The quick brown fox jumps over the lazy dog."},
 		{be_plain_font, 14, 132, "Sans 14 pt \xE2\x80\x94 The quick brown fox jumps."},
 		{be_plain_font, 20, 156, "Sans 20 pt Aa Bb Gg Qq 0123"},
-		{be_bold_font, 12, 175, "Bold 12 pt \xE2\x80\x94 The quick brown fox jumps over the lazy dog."},
+		{be_bold_font, 12, 175,
+			"Bold 12 pt \xE2\x80\x94 The quick brown fox jumps over the lazy dog."},
 		{be_bold_font, 18, 196, "Bold 18 pt Aa Bb Gg 0123"},
 		{be_fixed_font, 10, 212, "Mono 10 pt: 0O 1lI |{}[]() <=> ABCDEF 0123456789"},
 		{be_fixed_font, 8, 225, "Mono 8 pt:  for (int i = 0; i < 8; i++) total += page[i];"},
-		{be_plain_font, 9, 239, "Accents: \xC3\x80\xC3\xA9\xC3\xAE\xC3\xB5\xC3\xBC \xC3\x9F \xC3\xA6\xC3\xB8\xC3\xA5 \xC3\x87\xC5\x92  \xE2\x82\xAC \xC2\xA3 \xC2\xA5  \xE2\x80\x9Cquotes\xE2\x80\x9D  en\xE2\x80\x93" "dash"},
+		{be_plain_font, 9, 239,
+			"Accents: \xC3\x80\xC3\xA9\xC3\xAE\xC3\xB5\xC3\xBC \xC3\x9F \xC3\xA6\xC3\xB8\xC3\xA5 "
+			"\xC3\x87\xC5\x92  \xE2\x82\xAC \xC2\xA3 \xC2\xA5  \xE2\x80\x9Cquotes\xE2\x80\x9D  "
+			"en\xE2\x80\x93"
+			"dash"},
 	};
 	view->SetHighColor(kBlack);
 	for (const Sample& sample : samples) {
@@ -139,10 +146,14 @@ DrawColourBars(BView* view)
 		const char* name;
 	};
 	const Bar bars[] = {
-		{{0, 255, 255, 255}, "Cyan"}, {{255, 0, 255, 255}, "Magenta"},
-		{{255, 255, 0, 255}, "Yellow"}, {{0, 0, 0, 255}, "Black"},
-		{{255, 0, 0, 255}, "Red"}, {{0, 160, 0, 255}, "Green"},
-		{{0, 0, 255, 255}, "Blue"}, {{128, 128, 128, 255}, "Grey 50%"},
+		{{0, 255, 255, 255}, "Cyan"},
+		{{255, 0, 255, 255}, "Magenta"},
+		{{255, 255, 0, 255}, "Yellow"},
+		{{0, 0, 0, 255}, "Black"},
+		{{255, 0, 0, 255}, "Red"},
+		{{0, 160, 0, 255}, "Green"},
+		{{0, 0, 255, 255}, "Blue"},
+		{{128, 128, 128, 255}, "Grey 50%"},
 	};
 	float x = kMargin;
 	SetFont(view, be_plain_font, 7);
@@ -190,14 +201,13 @@ HeartShape(BRect box)
 	float h = box.Height();
 	BShape shape;
 	shape.MoveTo(BPoint(cx, box.top + h * 0.3f));
-	shape.BezierTo(BPoint(cx, box.top), BPoint(box.left, box.top),
-		BPoint(box.left, box.top + h * 0.35f));
+	shape.BezierTo(
+		BPoint(cx, box.top), BPoint(box.left, box.top), BPoint(box.left, box.top + h * 0.35f));
 	shape.BezierTo(BPoint(box.left, box.top + h * 0.65f), BPoint(cx - w * 0.1f, box.top + h * 0.8f),
 		BPoint(cx, box.bottom));
-	shape.BezierTo(BPoint(cx + w * 0.1f, box.top + h * 0.8f), BPoint(box.right, box.top + h * 0.65f),
-		BPoint(box.right, box.top + h * 0.35f));
-	shape.BezierTo(BPoint(box.right, box.top), BPoint(cx, box.top),
-		BPoint(cx, box.top + h * 0.3f));
+	shape.BezierTo(BPoint(cx + w * 0.1f, box.top + h * 0.8f),
+		BPoint(box.right, box.top + h * 0.65f), BPoint(box.right, box.top + h * 0.35f));
+	shape.BezierTo(BPoint(box.right, box.top), BPoint(cx, box.top), BPoint(cx, box.top + h * 0.3f));
 	shape.Close();
 	return shape;
 }
@@ -255,8 +265,8 @@ DrawShapes(BView* view)
 	DrawShapeCell(view, 3, "Arcs");
 
 	BRect star = cell(4);
-	BPolygon polygon = StarPolygon(BPoint((star.left + star.right) / 2,
-		(star.top + star.bottom) / 2 + 2), 36, 15);
+	BPolygon polygon =
+		StarPolygon(BPoint((star.left + star.right) / 2, (star.top + star.bottom) / 2 + 2), 36, 15);
 	view->SetHighColor(fills[4]);
 	view->FillPolygon(&polygon);
 	view->SetHighColor(kBlack);
@@ -293,8 +303,8 @@ DrawPhotoSection(BView* view, BRect printable, int32 pageNumber)
 	for (int row = 0; row < 16; row++) {
 		for (int column = 0; column < 16; column++) {
 			if ((row + column) % 2 == 0)
-				view->FillRect(BRect(340 + column * 3, 620 + row * 3,
-					340 + column * 3 + 2, 620 + row * 3 + 2));
+				view->FillRect(BRect(
+					340 + column * 3, 620 + row * 3, 340 + column * 3 + 2, 620 + row * 3 + 2));
 		}
 	}
 	// The same area in the 50% pattern, which should match it in tone.
@@ -303,8 +313,7 @@ DrawPhotoSection(BView* view, BRect printable, int32 pageNumber)
 
 	SetFont(view, be_fixed_font, 8);
 	char line[96];
-	snprintf(line, sizeof(line), "Printable %.1f x %.1f pt", printable.Width(),
-		printable.Height());
+	snprintf(line, sizeof(line), "Printable %.1f x %.1f pt", printable.Width(), printable.Height());
 	view->DrawString(line, BPoint(420, 632));
 	view->DrawString("Fonts: Sans, Bold, Mono", BPoint(420, 644));
 	snprintf(line, sizeof(line), "Page %d", (int)pageNumber);

@@ -2,8 +2,7 @@
 
 #include "TestPage.h"
 
-TestPageDocument::TestPageDocument(int32 firstPageNumber)
-	:
+TestPageDocument::TestPageDocument(int32 firstPageNumber) :
 	fFirstPageNumber(firstPageNumber)
 {
 }

@@ -2,8 +2,7 @@
 
 #include "TestPage.h"
 
-TestPageView::TestPageView(BRect printable, int32 pageNumber)
-	:
+TestPageView::TestPageView(BRect printable, int32 pageNumber) :
 	BView(printable.OffsetToCopy(0, 0), "test page", B_FOLLOW_NONE, B_WILL_DRAW),
 	fPageNumber(pageNumber)
 {

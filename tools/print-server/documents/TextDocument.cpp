@@ -18,8 +18,7 @@ TextFont()
 } // namespace
 
 
-TextDocument::TextDocument(const char* text, size_t size, BRect printable)
-	:
+TextDocument::TextDocument(const char* text, size_t size, BRect printable) :
 	fLayout(ColumnsFor(printable), LinesFor(printable))
 {
 	fLayout.SetText(text, size);

@@ -19,11 +19,17 @@ DecodeUtf8(const unsigned char* text, size_t size, uint32* codePoint)
 		*codePoint = lead;
 		return 1;
 	} else if (lead >= 0xC2 && lead <= 0xDF) {
-		length = 2; value = lead & 0x1F; minimum = 0x80;
+		length = 2;
+		value = lead & 0x1F;
+		minimum = 0x80;
 	} else if (lead >= 0xE0 && lead <= 0xEF) {
-		length = 3; value = lead & 0x0F; minimum = 0x800;
+		length = 3;
+		value = lead & 0x0F;
+		minimum = 0x800;
 	} else if (lead >= 0xF0 && lead <= 0xF4) {
-		length = 4; value = lead & 0x07; minimum = 0x10000;
+		length = 4;
+		value = lead & 0x07;
+		minimum = 0x10000;
 	} else {
 		return 0;
 	}
@@ -43,8 +49,7 @@ DecodeUtf8(const unsigned char* text, size_t size, uint32* codePoint)
 } // namespace
 
 
-TextLayout::TextLayout(int32 columns, int32 linesPerPage)
-	:
+TextLayout::TextLayout(int32 columns, int32 linesPerPage) :
 	fColumns(columns < 1 ? 1 : columns),
 	fLinesPerPage(linesPerPage < 1 ? 1 : linesPerPage)
 {

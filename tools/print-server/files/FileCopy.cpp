@@ -24,8 +24,7 @@ FileCopy::CopyInto(const char* from, int out, off_t maxSize, std::string* error)
 
 
 bool
-FileCopy::Copy(const char* from, const char* to, mode_t mode, off_t maxSize,
-	std::string* error)
+FileCopy::Copy(const char* from, const char* to, mode_t mode, off_t maxSize, std::string* error)
 {
 	std::string folder = FolderOf(to);
 	TemporaryFile temp(folder, ".copy-", mode);

@@ -10,8 +10,8 @@
 
 class FileCopy {
 public:
-	static bool Copy(const char* from, const char* to, mode_t mode, off_t maxSize,
-		std::string* error);
+	static bool Copy(
+		const char* from, const char* to, mode_t mode, off_t maxSize, std::string* error);
 	// Copies from, which must be a regular file of at most maxSize bytes,
 	// into the open file out.
 	static bool CopyInto(const char* from, int out, off_t maxSize, std::string* error);

@@ -27,8 +27,7 @@ UsualMode()
 } // namespace
 
 
-OutputTarget::OutputTarget(const std::string& path)
-	:
+OutputTarget::OutputTarget(const std::string& path) :
 	fPath(path)
 {
 }
@@ -111,8 +110,7 @@ OutputTarget::Commit(std::string* error)
 		return true;
 	}
 	if (!fTemp->MoveTo(fTarget.c_str())) {
-		*error = "cannot move the spool file into place at " + fTarget + ": "
-			+ strerror(errno);
+		*error = "cannot move the spool file into place at " + fTarget + ": " + strerror(errno);
 		return false;
 	}
 	return true;

@@ -81,8 +81,8 @@ HasTemporaryName(const char* name, const char* const* prefixes)
 		bool alphanumeric = true;
 		for (size_t i = 0; i < kUniqueLength; i++) {
 			char c = unique[i];
-			alphanumeric &= (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-				|| (c >= '0' && c <= '9');
+			alphanumeric &=
+				(c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 		}
 		if (alphanumeric)
 			return true;
@@ -111,8 +111,7 @@ RemoveIfStale(int dir, const char* name)
 bool
 UniqueName(const std::string& folder, const char* prefix, std::string* name)
 {
-	static const char kLetters[] =
-		"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+	static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 	unsigned char random[kUniqueLength];
 	if (getentropy(random, sizeof(random)) != 0)
 		return false;

@@ -14,7 +14,7 @@ note_interrupt(int)
 	sCaught.store(true);
 }
 
-}	// namespace
+} // namespace
 
 
 InterruptCatcher::InterruptCatcher()

@@ -4,8 +4,7 @@
 #include "DocumentLoader.h"
 #include "TestPageDocument.h"
 
-JobPages::JobPages(const std::vector<Source>& sources, BRect printable)
-	:
+JobPages::JobPages(const std::vector<Source>& sources, BRect printable) :
 	fSources(sources),
 	fPrintable(printable)
 {
@@ -43,8 +42,7 @@ JobPages::Find(int32 page, Document** document, int32* index, std::string* error
 				return status;
 		}
 		if (page < first + fCounts[source]) {
-			status_t status = fDocument != nullptr && fOpen == source ? B_OK
-				: Open(source, error);
+			status_t status = fDocument != nullptr && fOpen == source ? B_OK : Open(source, error);
 			*document = fDocument;
 			*index = page - first;
 			return status;

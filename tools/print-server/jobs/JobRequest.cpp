@@ -66,8 +66,7 @@ JobRequest::UseDialogPages(const BMessage& settings, std::string* error)
 
 
 status_t
-JobRequest::ChoosePages(JobPages& documents, std::vector<int32>* pages,
-	std::string* error) const
+JobRequest::ChoosePages(JobPages& documents, std::vector<int32>* pages, std::string* error) const
 {
 	const PageList& list = fOptions.Pages();
 	if (list.IsEmpty())
@@ -84,8 +83,8 @@ JobRequest::ChoosePages(JobPages& documents, std::vector<int32>* pages,
 
 
 status_t
-JobRequest::Spool(const BMessage& settings, const char* path, int32* pages,
-	std::string* error) const
+JobRequest::Spool(
+	const BMessage& settings, const char* path, int32* pages, std::string* error) const
 {
 	BRect printable;
 	settings.FindRect(JobSettingsSpace::kPrintableRect.name, &printable);

@@ -46,15 +46,14 @@ public:
 	// number of sheets. B_BAD_INDEX, a bad argument, when --pages names a
 	// page past the end of the documents; B_BAD_VALUE when the dialog's
 	// range starts past it.
-	status_t Spool(const BMessage& settings, const char* path, int32* pages,
-		std::string* error) const;
+	status_t Spool(
+		const BMessage& settings, const char* path, int32* pages, std::string* error) const;
 	// The exit status for a failed Spool.
 	static ExitStatus SpoolFailure(status_t status);
 
 private:
 	// The job pages to print in order; empty for every page.
-	status_t ChoosePages(JobPages& documents, std::vector<int32>* pages,
-		std::string* error) const;
+	status_t ChoosePages(JobPages& documents, std::vector<int32>* pages, std::string* error) const;
 
 	std::vector<std::string> fLeading;
 	std::vector<JobPages::Source> fItems;

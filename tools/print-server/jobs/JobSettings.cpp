@@ -74,7 +74,12 @@ const Flag kFlags[] = {
 };
 
 const char* const kValueOptions[] = {
-	"--paper", "--copies", "--pages", "--media", "--quality", "--resolution",
+	"--paper",
+	"--copies",
+	"--pages",
+	"--media",
+	"--quality",
+	"--resolution",
 };
 
 } // namespace
@@ -258,8 +263,7 @@ JobSettings::UpdateRects(BMessage* settings, uint8 unit)
 	settings->RemoveName(kPaperRect.name);
 	settings->AddRect(kPaperRect.name, GetPaperRect(cm, id, width, height, standard, portrait));
 	settings->RemoveName(kPrintableRect.name);
-	settings->AddRect(kPrintableRect.name,
-		GetPrintRect(cm, id, width, height, standard, portrait));
+	settings->AddRect(kPrintableRect.name, GetPrintRect(cm, id, width, height, standard, portrait));
 }
 
 
@@ -296,9 +300,11 @@ JobSettings::FitsBands(const BMessage& settings, std::string* why)
 	}
 	if (!fits) {
 		char text[200];
-		snprintf(text, sizeof(text), "at %lldx%lld dpi a band across the %g-point printable %s "
-			"would be %.0f pixels wide, more than a bitmap can hold", (long long)xres,
-			(long long)yres, across, orientation != 0 ? "height" : "width", pixels + 1);
+		snprintf(text, sizeof(text),
+			"at %lldx%lld dpi a band across the %g-point printable %s "
+			"would be %.0f pixels wide, more than a bitmap can hold",
+			(long long)xres, (long long)yres, across, orientation != 0 ? "height" : "width",
+			pixels + 1);
 		*why = text;
 	}
 	return fits;

@@ -6,8 +6,7 @@
 #include "Document.h"
 #include "DocumentView.h"
 
-JobSpooler::JobSpooler(const BMessage& settings, const SheetLayout& layout)
-	:
+JobSpooler::JobSpooler(const BMessage& settings, const SheetLayout& layout) :
 	fJob(new BPrintJob("print-server job")),
 	fLayout(layout)
 {

@@ -21,11 +21,10 @@ namespace {
 // How soon the watch notices Ctrl-C or its end when no window appears.
 const bigtime_t kSlice = 50000;
 
-}	// namespace
+} // namespace
 
 
-JobWatch::JobWatch(const std::string& spoolPath)
-	:
+JobWatch::JobWatch(const std::string& spoolPath) :
 	fTerminal(isatty(STDERR_FILENO) == 1)
 {
 	BFile file(spoolPath.c_str(), B_READ_ONLY);
@@ -98,8 +97,7 @@ JobWatch::_Report(const BString& title)
 	char line[96];
 	int length = snprintf(line, sizeof(line), "print: page %d of %d", (int)fPage, (int)fPages);
 	if (fBand > 0 && length > 0 && length < (int)sizeof(line)) {
-		snprintf(line + length, sizeof(line) - length, ", band %d of %d", (int)fBand,
-			(int)fBands);
+		snprintf(line + length, sizeof(line) - length, ", band %d of %d", (int)fBand, (int)fBands);
 	}
 	// On a terminal the line is rewritten in place.
 	if (fTerminal)

@@ -12,8 +12,8 @@ PageList::Parse(const std::string& text, PageList* list, std::string* error)
 	size_t start = 0;
 	for (;;) {
 		size_t comma = text.find(',', start);
-		std::string item = Trimmed(text.substr(start, comma == std::string::npos
-			? std::string::npos : comma - start));
+		std::string item = Trimmed(
+			text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
 		size_t dash = item.find('-');
 		int64 first = 0;
 		int64 last = 0;
@@ -26,7 +26,8 @@ PageList::Parse(const std::string& text, PageList* list, std::string* error)
 			good = good && ParseInteger(item.substr(dash + 1), first, INT32_MAX, &last);
 		if (!good) {
 			*error = "--pages takes pages and ranges A-B (1 <= A <= B, or A- to the end) "
-				"separated by commas, e.g. 1-3,5,8-, not \"" + text + "\"";
+					 "separated by commas, e.g. 1-3,5,8-, not \""
+				+ text + "\"";
 			list->fRanges.clear();
 			return false;
 		}
@@ -76,8 +77,8 @@ PageList::Resolve(int32 count, std::vector<int32>* pages, std::string* error) co
 	pages->clear();
 	std::set<int32> named;
 	for (const Range& range : fRanges) {
-		int32 last = range.last == INT32_MAX || (range.cut && range.last > count)
-			? count : range.last;
+		int32 last =
+			range.last == INT32_MAX || (range.cut && range.last > count) ? count : range.last;
 		int32 beyond = range.first > count ? range.first : last > count ? last : 0;
 		if (beyond > 0) {
 			*error = fName + ": page " + std::to_string(beyond)

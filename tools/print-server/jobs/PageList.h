@@ -32,7 +32,7 @@ public:
 private:
 	struct Range {
 		int32 first;
-		int32 last;		// INT32_MAX: to the end
+		int32 last; // INT32_MAX: to the end
 		// Whether a last page past the documents' end stands for it.
 		bool cut;
 	};

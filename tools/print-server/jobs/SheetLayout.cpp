@@ -42,8 +42,7 @@ SheetLayout::Consume(const std::vector<std::string>& args, size_t* index, std::s
 
 
 bool
-SheetLayout::ParseValue(const std::string& option, const std::string& value,
-	std::string* error)
+SheetLayout::ParseValue(const std::string& option, const std::string& value, std::string* error)
 {
 	int64 number = 0;
 	if (option == "--n-up") {

@@ -19,16 +19,22 @@
 
 class SheetLayout {
 public:
-	enum class Order { kRows, kColumns };
-	enum class Scaling { kNatural, kFit, kPercent };
+	enum class Order {
+		kRows,
+		kColumns
+	};
+	enum class Scaling {
+		kNatural,
+		kFit,
+		kPercent
+	};
 
 	// Space between cells, in points.
 	static constexpr float kCellGap = 6;
 
 	// Looks at args[*index] as JobSettings::Consume does, for --n-up N,
 	// --n-up-order rows|columns, --n-up-border, --fit and --scale PERCENT.
-	Consumed Consume(const std::vector<std::string>& args, size_t* index,
-		std::string* error);
+	Consumed Consume(const std::vector<std::string>& args, size_t* index, std::string* error);
 	bool HasOptions() const { return fHasOptions; }
 
 	int32 PagesPerSheet() const { return fPagesPerSheet; }

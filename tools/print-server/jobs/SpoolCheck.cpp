@@ -34,8 +34,8 @@ SpoolCheck::SpoolCheck(const std::string& path)
 		fProblem = "the spool file's header or job settings are damaged; nothing can print";
 		return;
 	}
-	fHeaderPages = (int32)((uint32)header[4] | (uint32)header[5] << 8
-		| (uint32)header[6] << 16 | (uint32)header[7] << 24);
+	fHeaderPages = (int32)((uint32)header[4] | (uint32)header[5] << 8 | (uint32)header[6] << 16
+		| (uint32)header[7] << 24);
 	std::string why;
 	if (!JobSettings::FitsBands(settings, &why)) {
 		fProblem = "the spool file's job settings cannot print: " + why;
@@ -105,7 +105,7 @@ SpoolCheck::Describe() const
 	if (!fProblem.empty())
 		return fProblem;
 	char line[80];
-	snprintf(line, sizeof(line), "%d of %s readable", (int)fPagesFound,
-		Pages(fHeaderPages).c_str());
+	snprintf(
+		line, sizeof(line), "%d of %s readable", (int)fPagesFound, Pages(fHeaderPages).c_str());
 	return line;
 }

@@ -24,8 +24,8 @@ IsSharedObject(const std::string& path)
 	ssize_t got = read(fd, header, sizeof(header));
 	close(fd);
 	// ELF magic, then e_type (little-endian) 3: a shared object.
-	return got == (ssize_t)sizeof(header) && memcmp(header, "\177ELF", 4) == 0
-		&& header[16] == 3 && header[17] == 0;
+	return got == (ssize_t)sizeof(header) && memcmp(header, "\177ELF", 4) == 0 && header[16] == 3
+		&& header[17] == 0;
 }
 
 // path + "/" + name, or "" when path is.

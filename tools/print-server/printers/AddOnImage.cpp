@@ -1,7 +1,6 @@
 #include "AddOnImage.h"
 
-AddOnImage::AddOnImage(const char* path)
-	:
+AddOnImage::AddOnImage(const char* path) :
 	fImage(load_add_on(path))
 {
 }

@@ -3,8 +3,7 @@
 #include "AddOnFolders.h"
 
 
-DriverHook::DriverHook(const char* name)
-	:
+DriverHook::DriverHook(const char* name) :
 	fPath(AddOnFolders::DriverPath()),
 	fDriver(fPath.c_str())
 {

@@ -10,8 +10,8 @@
 
 
 bool
-LoadPrinterModel(const PrinterFolder& printer, PrinterAddon* addon, std::string* modelPath,
-	std::string* error)
+LoadPrinterModel(
+	const PrinterFolder& printer, PrinterAddon* addon, std::string* modelPath, std::string* error)
 {
 	PrinterInfo info;
 	if (printer.ReadRecord(&info, error) != B_OK)
@@ -29,10 +29,11 @@ LoadPrinterModel(const PrinterFolder& printer, PrinterAddon* addon, std::string*
 	}
 	if (addon->LoadAddon(model) != B_OK) {
 		const char* refused = addon->RefusedSymbol();
-		*error = std::string("the model add-on ") + model + (refused == nullptr
-			? " cannot be loaded as an add-on image"
-			: std::string(" lacks a usable \"") + refused + "\" (missing, of the wrong kind "
-				"or too small)");
+		*error = std::string("the model add-on ") + model
+			+ (refused == nullptr ? " cannot be loaded as an add-on image"
+								  : std::string(" lacks a usable \"") + refused
+						+ "\" (missing, of the wrong kind "
+						  "or too small)");
 		return false;
 	}
 	return true;

@@ -36,7 +36,11 @@ const char kLastSettingsPrefix[] = ".settings-";
 // folder: a job's spool file and its last settings being written, and the
 // temporary spool files and copies of earlier versions.
 const char* const kTemporaryPrefixes[] = {
-	"job-", kLastSettingsPrefix, ".spool-", ".copy-", nullptr,
+	"job-",
+	kLastSettingsPrefix,
+	".spool-",
+	".copy-",
+	nullptr,
 };
 
 } // namespace
@@ -54,8 +58,8 @@ PrinterFolder::IsValidName(const char* name, std::string* why)
 		*why = "the name cannot be \".\" or \"..\"";
 	else if (strchr(name, '/') != nullptr)
 		*why = "the name cannot contain '/'";
-	else if (std::any_of(name, name + length,
-			[](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
+	else if (std::any_of(
+				 name, name + length, [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
 		*why = "the name cannot contain control characters";
 	else
 		return true;
@@ -98,8 +102,7 @@ PrinterFolder::ListNames()
 }
 
 
-PrinterFolder::PrinterFolder(const char* name)
-	:
+PrinterFolder::PrinterFolder(const char* name) :
 	fName(name != nullptr ? name : "")
 {
 	std::string why;
@@ -148,13 +151,14 @@ PrinterFolder::Create(std::string* error)
 	}
 	fPath = folder + "/" + fName;
 	if (mkdir(fPath.c_str(), 0755) != 0) {
-		*error = errno == EEXIST ? "printer \"" + fName + "\" already exists"
+		*error = errno == EEXIST
+			? "printer \"" + fName + "\" already exists"
 			: "cannot create the printer folder: " + std::string(strerror(errno));
 		return errno == EEXIST ? B_FILE_EXISTS : B_ERROR;
 	}
 	BNode node(fPath.c_str());
-	ssize_t written = node.WriteAttr(kPrinterName.name, kPrinterName.type, 0, fName.c_str(),
-		fName.size() + 1);
+	ssize_t written =
+		node.WriteAttr(kPrinterName.name, kPrinterName.type, 0, fName.c_str(), fName.size() + 1);
 	if (written < 0) {
 		*error = std::string("cannot write the \"") + kPrinterName.name + "\" attribute";
 		rmdir(fPath.c_str());
@@ -203,8 +207,7 @@ PrinterFolder::ReadRecord(PrinterInfo* info, std::string* error) const
 	if (node.GetAttrInfo(kModelPath.name, &attribute) == B_OK
 		&& attribute.size > (off_t)kMaxTextSize) {
 		*error = "the printer record's model path is " + std::to_string(attribute.size)
-			+ " bytes long; the driver reads only its first "
-			+ std::to_string(kMaxTextSize);
+			+ " bytes long; the driver reads only its first " + std::to_string(kMaxTextSize);
 		return B_NAME_TOO_LONG;
 	}
 	info->Read(&node);
@@ -227,8 +230,7 @@ PrinterFolder::WriteOutput(const char* path, std::string* error)
 
 
 status_t
-PrinterFolder::WriteText(const PrinterAttribute& attribute, const char* text,
-	std::string* error)
+PrinterFolder::WriteText(const PrinterAttribute& attribute, const char* text, std::string* error)
 {
 	PrinterNode node;
 	if (!node.SetTo(fName.c_str()) || node.WriteText(attribute, text) != B_OK) {

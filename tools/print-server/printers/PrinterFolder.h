@@ -77,8 +77,7 @@ public:
 	status_t SaveLastSettings(const BMessage& settings) const;
 
 private:
-	status_t WriteText(const PrinterAttribute& attribute, const char* text,
-		std::string* error);
+	status_t WriteText(const PrinterAttribute& attribute, const char* text, std::string* error);
 	std::string TakeText(const PrinterAttribute& attribute);
 
 	std::string fName;

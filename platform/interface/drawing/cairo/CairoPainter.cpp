@@ -24,10 +24,10 @@ const float kMaxDevicePenWidth = 20000.0f;
 // Pictures that draw themselves (directly or through each other) stop here.
 const int32 kMaxPictureDepth = 64;
 
-}	// namespace
+} // namespace
 
-void CairoPainter::SetPlacement(DrawTarget* target, BPoint offset, BRect visible,
-	bool screen)
+void
+CairoPainter::SetPlacement(DrawTarget* target, BPoint offset, BRect visible, bool screen)
 {
 	// A new target may live where a deleted one was (a window's backing
 	// bitmap replaced twice), so the context is never kept across targets.
@@ -40,15 +40,16 @@ void CairoPainter::SetPlacement(DrawTarget* target, BPoint offset, BRect visible
 	fStates.Touch();
 }
 
-void CairoPainter::SetUpdateRegion(const BRegion* region)
+void
+CairoPainter::SetUpdateRegion(const BRegion* region)
 {
 	fUpdating = region != nullptr;
 	fUpdateClip.MakeEmpty();
 	if (region != nullptr) {
 		std::vector<BRegion::Span> spans;
 		for (const BRegion::Span& s : region->_Spans()) {
-			spans.push_back({ floorf(s.left), floorf(s.top), floorf(s.right - 1) + 1,
-				floorf(s.bottom - 1) + 1 });
+			spans.push_back(
+				{floorf(s.left), floorf(s.top), floorf(s.right - 1) + 1, floorf(s.bottom - 1) + 1});
 		}
 		fUpdateClip._SetSpans(spans);
 		fUpdateClip.OffsetBy(fOffset);
@@ -56,7 +57,8 @@ void CairoPainter::SetUpdateRegion(const BRegion* region)
 	fStates.Touch();
 }
 
-void CairoPainter::FillUpdateArea(rgb_color color)
+void
+CairoPainter::FillUpdateArea(rgb_color color)
 {
 	if (fTarget == nullptr || !fVisible.IsValid())
 		return;
@@ -69,20 +71,22 @@ void CairoPainter::FillUpdateArea(rgb_color color)
 	if (fRenderer.Begin(fTarget, &fAreaClip, fStates.Generation())) {
 		Paint paint;
 		paint.color = color;
-		fRenderer.FillPixels(BRect(fVisible.left, fVisible.top, fVisible.right + 1,
-			fVisible.bottom + 1), paint);
+		fRenderer.FillPixels(
+			BRect(fVisible.left, fVisible.top, fVisible.right + 1, fVisible.bottom + 1), paint);
 	}
 	fStates.Touch();
 }
 
-void CairoPainter::Flush()
+void
+CairoPainter::Flush()
 {
 	fRenderer.Flush();
 }
 
 // The device pixels the current state may touch: the state's clipping moved
 // to the view's place on the target, within the view's visible frame.
-const BRegion* CairoPainter::_DeviceClip()
+const BRegion*
+CairoPainter::_DeviceClip()
 {
 	uint32 generation = fStates.Generation();
 	if (generation == fClipCacheGeneration)
@@ -101,7 +105,8 @@ const BRegion* CairoPainter::_DeviceClip()
 	return &fClipCache;
 }
 
-bool CairoPainter::_Begin()
+bool
+CairoPainter::_Begin()
 {
 	if (fTarget == nullptr || !fVisible.IsValid())
 		return false;
@@ -110,7 +115,8 @@ bool CairoPainter::_Begin()
 }
 
 // Antialiasing and the pixel rules reach a little beyond a call's bounds.
-bool CairoPainter::MayTouch(BRect rect, float penWidths)
+bool
+CairoPainter::MayTouch(BRect rect, float penWidths)
 {
 	if (fTarget == nullptr || !fVisible.IsValid())
 		return false;
@@ -123,7 +129,8 @@ bool CairoPainter::MayTouch(BRect rect, float penWidths)
 	return fClipFrame.IsValid() && pixels.Intersects(fClipFrame);
 }
 
-bool CairoPainter::_Device(BPoint point, BPoint* device) const
+bool
+CairoPainter::_Device(BPoint point, BPoint* device) const
 {
 	if (!fStates.ToDevice(point, device))
 		return false;
@@ -131,7 +138,8 @@ bool CairoPainter::_Device(BPoint point, BPoint* device) const
 	return true;
 }
 
-bool CairoPainter::_DevicePixels(BRect rect, BRect* pixels) const
+bool
+CairoPainter::_DevicePixels(BRect rect, BRect* pixels) const
 {
 	if (!fStates.DevicePixels(rect, pixels))
 		return false;
@@ -140,14 +148,16 @@ bool CairoPainter::_DevicePixels(BRect rect, BRect* pixels) const
 }
 
 // At least one device pixel, and no wider than anything that fits on a page.
-float CairoPainter::_DevicePenWidth() const
+float
+CairoPainter::_DevicePenWidth() const
 {
 	float width = fStates.Current().penSize * fStates.DeviceScale();
 	return std::min(std::max(width, 1.0f), kMaxDevicePenWidth);
 }
 
 // B_OP_ERASE paints with the low colour whatever the pattern.
-Paint CairoPainter::_Paint(const pattern& p) const
+Paint
+CairoPainter::_Paint(const pattern& p) const
 {
 	const ViewState& state = fStates.Current();
 	Paint paint;
@@ -159,13 +169,15 @@ Paint CairoPainter::_Paint(const pattern& p) const
 	return paint;
 }
 
-void CairoPainter::StrokeLine(BPoint start, BPoint end, const pattern& p)
+void
+CairoPainter::StrokeLine(BPoint start, BPoint end, const pattern& p)
 {
 	if (StartLine(start, end))
 		_DrawLine(start, end, _Paint(p));
 }
 
-void CairoPainter::_DrawLine(BPoint start, BPoint end, const Paint& paint)
+void
+CairoPainter::_DrawLine(BPoint start, BPoint end, const Paint& paint)
 {
 	BPoint a;
 	BPoint b;
@@ -187,8 +199,9 @@ void CairoPainter::_DrawLine(BPoint start, BPoint end, const Paint& paint)
 
 // Lines whose points are not finite are left out, as BView::AddLine leaves
 // them out.
-void CairoPainter::StrokeLineArray(int32 count, const BPoint* starts, const BPoint* ends,
-	const rgb_color* colors)
+void
+CairoPainter::StrokeLineArray(
+	int32 count, const BPoint* starts, const BPoint* ends, const rgb_color* colors)
 {
 	Paint paint = _Paint(B_SOLID_HIGH);
 	for (int32 i = 0; i < count; i++) {
@@ -199,7 +212,8 @@ void CairoPainter::StrokeLineArray(int32 count, const BPoint* starts, const BPoi
 	}
 }
 
-void CairoPainter::FillRect(BRect rect, const pattern& p)
+void
+CairoPainter::FillRect(BRect rect, const pattern& p)
 {
 	BRect pixels;
 	if (_DevicePixels(rect, &pixels) && _Begin())
@@ -208,7 +222,8 @@ void CairoPainter::FillRect(BRect rect, const pattern& p)
 
 // A one-pixel frame is four strips of whole pixels; wider pens stroke the
 // centre line of the edge pixels.
-void CairoPainter::StrokeRect(BRect rect, const pattern& p)
+void
+CairoPainter::StrokeRect(BRect rect, const pattern& p)
 {
 	BRect px;
 	if (!_DevicePixels(rect, &px) || !_Begin())
@@ -238,34 +253,40 @@ void CairoPainter::StrokeRect(BRect rect, const pattern& p)
 
 // rect's box in device space: filled, it spans the whole pixels of the box;
 // stroked, the centres of its edge pixels.
-CairoPainter::Box CairoPainter::_DeviceBox(BRect rect, bool stroke) const
+CairoPainter::Box
+CairoPainter::_DeviceBox(BRect rect, bool stroke) const
 {
 	BPoint lt;
 	BPoint rb;
 	_Device(rect.LeftTop(), &lt);
 	_Device(rect.RightBottom(), &rb);
 	double inset = stroke ? 0.5 : 0;
-	return { lt.x + inset, lt.y + inset, rb.x + 1 - inset, rb.y + 1 - inset };
+	return {lt.x + inset, lt.y + inset, rb.x + 1 - inset, rb.y + 1 - inset};
 }
 
 // The outline of a (round) rectangle in device space.
-void CairoPainter::_RectPath(BRect rect, bool stroke, float xRadius, float yRadius)
+void
+CairoPainter::_RectPath(BRect rect, bool stroke, float xRadius, float yRadius)
 {
 	Box box = _DeviceBox(rect, stroke);
 	double l = box.left, t = box.top, r = box.right, b = box.bottom;
 	double scale = fStates.DeviceScale();
-	double rx = std::min<double>(isfinite(xRadius) ? std::max(xRadius, 0.0f) * scale : 0,
-		(r - l) / 2);
-	double ry = std::min<double>(isfinite(yRadius) ? std::max(yRadius, 0.0f) * scale : 0,
-		(b - t) / 2);
+	double rx =
+		std::min<double>(isfinite(xRadius) ? std::max(xRadius, 0.0f) * scale : 0, (r - l) / 2);
+	double ry =
+		std::min<double>(isfinite(yRadius) ? std::max(yRadius, 0.0f) * scale : 0, (b - t) / 2);
 	cairo_t* cr = fRenderer.Cairo();
 	if (rx <= 0 || ry <= 0) {
 		cairo_rectangle(cr, l, t, r - l, b - t);
 		return;
 	}
-	struct Corner { double x, y, start; } corners[] = {
-		{ r - rx, t + ry, -M_PI / 2 }, { r - rx, b - ry, 0 },
-		{ l + rx, b - ry, M_PI / 2 }, { l + rx, t + ry, M_PI },
+	struct Corner {
+		double x, y, start;
+	} corners[] = {
+		{r - rx, t + ry, -M_PI / 2},
+		{r - rx, b - ry, 0},
+		{l + rx, b - ry, M_PI / 2},
+		{l + rx, t + ry, M_PI},
 	};
 	cairo_new_sub_path(cr);
 	for (const Corner& c : corners) {
@@ -278,7 +299,8 @@ void CairoPainter::_RectPath(BRect rect, bool stroke, float xRadius, float yRadi
 	cairo_close_path(cr);
 }
 
-void CairoPainter::StrokeRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p)
+void
+CairoPainter::StrokeRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p)
 {
 	BRect pixels;
 	if (!_DevicePixels(rect, &pixels) || !_Begin())
@@ -288,7 +310,8 @@ void CairoPainter::StrokeRoundRect(BRect rect, float xRadius, float yRadius, con
 	fRenderer.StrokePath(_Paint(p), _DevicePenWidth());
 }
 
-void CairoPainter::FillRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p)
+void
+CairoPainter::FillRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p)
 {
 	BRect pixels;
 	if (!_DevicePixels(rect, &pixels) || !_Begin())
@@ -299,8 +322,8 @@ void CairoPainter::FillRoundRect(BRect rect, float xRadius, float yRadius, const
 
 // An ellipse or an arc of one inscribed in rect's box; angles in degrees,
 // counter-clockwise from three o'clock (cairo's y axis points down).
-void CairoPainter::_EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle,
-	bool pie)
+void
+CairoPainter::_EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle, bool pie)
 {
 	Box box = _DeviceBox(rect, stroke);
 	double l = box.left, t = box.top;
@@ -334,17 +357,20 @@ void CairoPainter::_EllipsePath(BRect rect, bool stroke, float startAngle, float
 	cairo_restore(cr);
 }
 
-void CairoPainter::StrokeEllipse(BRect rect, const pattern& p)
+void
+CairoPainter::StrokeEllipse(BRect rect, const pattern& p)
 {
 	StrokeArc(rect, 0, 360, p);
 }
 
-void CairoPainter::FillEllipse(BRect rect, const pattern& p)
+void
+CairoPainter::FillEllipse(BRect rect, const pattern& p)
 {
 	FillArc(rect, 0, 360, p);
 }
 
-void CairoPainter::StrokeArc(BRect rect, float startAngle, float arcAngle, const pattern& p)
+void
+CairoPainter::StrokeArc(BRect rect, float startAngle, float arcAngle, const pattern& p)
 {
 	BRect pixels;
 	if (!isfinite(startAngle) || !isfinite(arcAngle) || arcAngle == 0
@@ -355,7 +381,8 @@ void CairoPainter::StrokeArc(BRect rect, float startAngle, float arcAngle, const
 	fRenderer.StrokePath(_Paint(p), _DevicePenWidth());
 }
 
-void CairoPainter::FillArc(BRect rect, float startAngle, float arcAngle, const pattern& p)
+void
+CairoPainter::FillArc(BRect rect, float startAngle, float arcAngle, const pattern& p)
 {
 	BRect pixels;
 	if (!isfinite(startAngle) || !isfinite(arcAngle) || arcAngle == 0
@@ -365,7 +392,8 @@ void CairoPainter::FillArc(BRect rect, float startAngle, float arcAngle, const p
 	fRenderer.FillPath(_Paint(p), false);
 }
 
-bool CairoPainter::_PolygonPath(const BPoint* points, int32 count, bool closed)
+bool
+CairoPainter::_PolygonPath(const BPoint* points, int32 count, bool closed)
 {
 	cairo_t* cr = fRenderer.Cairo();
 	for (int32 i = 0; i < count; i++) {
@@ -384,8 +412,8 @@ bool CairoPainter::_PolygonPath(const BPoint* points, int32 count, bool closed)
 	return true;
 }
 
-void CairoPainter::StrokePolygon(const BPoint* points, int32 count, bool closed,
-	const pattern& p)
+void
+CairoPainter::StrokePolygon(const BPoint* points, int32 count, bool closed, const pattern& p)
 {
 	if (points == nullptr || count < 2 || !_Begin() || !_PolygonPath(points, count, closed))
 		return;
@@ -395,13 +423,15 @@ void CairoPainter::StrokePolygon(const BPoint* points, int32 count, bool closed,
 	fRenderer.StrokePath(_Paint(p), _DevicePenWidth());
 }
 
-void CairoPainter::FillPolygon(const BPoint* points, int32 count, const pattern& p)
+void
+CairoPainter::FillPolygon(const BPoint* points, int32 count, const pattern& p)
 {
 	if (points != nullptr && count >= 2 && _Begin() && _PolygonPath(points, count, true))
 		fRenderer.FillPath(_Paint(p), true);
 }
 
-bool CairoPainter::_ShapePath(const BShape* shape)
+bool
+CairoPainter::_ShapePath(const BShape* shape)
 {
 	cairo_t* cr = fRenderer.Cairo();
 	const BPoint* points = shape->Points();
@@ -433,7 +463,8 @@ bool CairoPainter::_ShapePath(const BShape* shape)
 	return true;
 }
 
-void CairoPainter::StrokeShape(const BShape* shape, const pattern& p)
+void
+CairoPainter::StrokeShape(const BShape* shape, const pattern& p)
 {
 	if (shape == nullptr || shape->CountOps() == 0 || !_Begin() || !_ShapePath(shape))
 		return;
@@ -443,14 +474,16 @@ void CairoPainter::StrokeShape(const BShape* shape, const pattern& p)
 	fRenderer.StrokePath(_Paint(p), _DevicePenWidth());
 }
 
-void CairoPainter::FillShape(const BShape* shape, const pattern& p)
+void
+CairoPainter::FillShape(const BShape* shape, const pattern& p)
 {
 	if (shape != nullptr && shape->CountOps() > 0 && _Begin() && _ShapePath(shape))
 		fRenderer.FillPath(_Paint(p), true);
 }
 
-void CairoPainter::DrawString(const char* text, int32 length, BPoint where,
-	const escapement_delta* delta)
+void
+CairoPainter::DrawString(
+	const char* text, int32 length, BPoint where, const escapement_delta* delta)
 {
 	escapement_delta extra;
 	std::string valid = StartString(text, length, where, delta, &extra);
@@ -462,11 +495,12 @@ void CairoPainter::DrawString(const char* text, int32 length, BPoint where,
 	float size = state.font.Size() * scale;
 	if (size > kMaxDeviceFontSize || !_Device(where, &baseline) || !_Begin())
 		return;
-	fRenderer.ShowText(_Paint(B_SOLID_HIGH), state.font._CairoFontFace(), size, fFit,
-		baseline, valid.c_str(), extra.nonspace * scale, extra.space * scale);
+	fRenderer.ShowText(_Paint(B_SOLID_HIGH), state.font._CairoFontFace(), size, fFit, baseline,
+		valid.c_str(), extra.nonspace * scale, extra.space * scale);
 }
 
-float CairoPainter::StringWidth(const char* string, int32 length) const
+float
+CairoPainter::StringWidth(const char* string, int32 length) const
 {
 	const BFont& font = fStates.Current().font;
 	if (fFit == GlyphFit::kExact)
@@ -474,7 +508,8 @@ float CairoPainter::StringWidth(const char* string, int32 length) const
 	return font._ScreenStringWidth(string, length, fStates.DeviceScale());
 }
 
-void CairoPainter::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
+void
+CairoPainter::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 {
 	if (!IsDrawable(bitmap, src, dst))
 		return;
@@ -485,8 +520,7 @@ void CairoPainter::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 		floorf(src.right - bounds.left) + 1, floorf(src.bottom - bounds.top) + 1);
 	source = source & BRect(0, 0, BBitmap::_Columns(bounds), BBitmap::_Rows(bounds));
 	BRect device;
-	if (source.Width() < 1 || source.Height() < 1 || !_DevicePixels(dst, &device)
-		|| !_Begin())
+	if (source.Width() < 1 || source.Height() < 1 || !_DevicePixels(dst, &device) || !_Begin())
 		return;
 	const ViewState& state = fStates.Current();
 	fRenderer.DrawBitmap(bitmap, source, device, state.mode, state.srcAlpha, state.high.alpha);
@@ -494,7 +528,8 @@ void CairoPainter::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 
 // The picture plays on a state of its own, whose pops cannot reach the
 // caller's states.
-void CairoPainter::DrawPicture(const BPicture* picture, BPoint where)
+void
+CairoPainter::DrawPicture(const BPicture* picture, BPoint where)
 {
 	if (picture == nullptr || !IsFinite(where) || fPlayDepth >= kMaxPictureDepth)
 		return;

@@ -16,8 +16,12 @@ namespace {
 // frames in the coordinates of its bounds.
 class CairoTargetViewOwner : public ViewOwner {
 public:
-	CairoTargetViewOwner(BCairoTarget* owner, DrawTarget* target, BPoint origin)
-		: fOwner(owner), fTarget(target), fOrigin(origin) {}
+	CairoTargetViewOwner(BCairoTarget* owner, DrawTarget* target, BPoint origin) :
+		fOwner(owner),
+		fTarget(target),
+		fOrigin(origin)
+	{
+	}
 
 	DrawTarget* Target() const override { return fTarget; }
 	BPoint Origin() const override { return fOrigin; }
@@ -29,7 +33,7 @@ private:
 	BPoint fOrigin;
 };
 
-}	// namespace
+} // namespace
 
 BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds, TargetColor color)
 {
@@ -48,12 +52,14 @@ BCairoTarget::~BCairoTarget()
 	delete fTarget;
 }
 
-status_t BCairoTarget::InitCheck() const
+status_t
+BCairoTarget::InitCheck() const
 {
 	return fTarget != nullptr ? B_OK : B_BAD_VALUE;
 }
 
-status_t BCairoTarget::AddChild(BView* view)
+status_t
+BCairoTarget::AddChild(BView* view)
 {
 	if (fTarget == nullptr)
 		return B_NO_INIT;
@@ -64,7 +70,8 @@ status_t BCairoTarget::AddChild(BView* view)
 	return B_OK;
 }
 
-void BCairoTarget::RemoveChild(BView* view)
+void
+BCairoTarget::RemoveChild(BView* view)
 {
 	auto found = std::find(fViews.begin(), fViews.end(), view);
 	if (found == fViews.end())

@@ -17,15 +17,17 @@ class ViewOwner;
 // How a target paints: in the colours drawn, or with every colour and
 // every image turned grey (the mean of red, green and blue) as it is
 // painted, for pages printed in monochrome.
-enum class TargetColor { kKeep, kGray };
+enum class TargetColor {
+	kKeep,
+	kGray
+};
 
 class _EXPORT BCairoTarget {
 public:
 	// bounds are the device pixels (inclusive) views may draw to; view
 	// frames are in the same coordinates, so bounds.LeftTop() is the
 	// surface's (0, 0).
-	BCairoTarget(cairo_surface_t* surface, BRect bounds,
-		TargetColor color = TargetColor::kKeep);
+	BCairoTarget(cairo_surface_t* surface, BRect bounds, TargetColor color = TargetColor::kKeep);
 	// Detaches the views still added; they remain the caller's.
 	~BCairoTarget();
 

@@ -28,15 +28,17 @@ std::mutex sFaceLock;
 // Faces stay for the life of the process; there are only a handful.
 std::map<std::string, FaceEntry> sFaces;
 
-std::string face_key(const char* family, const char* style)
+std::string
+face_key(const char* family, const char* style)
 {
 	return std::string(family) + '\n' + (style != nullptr ? style : "");
 }
 
 // Names callers use for a family's upright regular face.
-bool is_regular_style(const char* style)
+bool
+is_regular_style(const char* style)
 {
-	static const char* const kNames[] = { "Regular", "Roman", "Normal", "Book", "Plain" };
+	static const char* const kNames[] = {"Regular", "Roman", "Normal", "Book", "Plain"};
 	if (style == nullptr || style[0] == '\0')
 		return true;
 	for (const char* name : kNames) {
@@ -48,7 +50,8 @@ bool is_regular_style(const char* style)
 
 // Looks the font up through fontconfig; an empty entry when the best match
 // is of another family (fontconfig always finds something).
-FaceEntry load_face(const char* family, const char* style)
+FaceEntry
+load_face(const char* family, const char* style)
 {
 	FaceEntry entry;
 	FcPattern* pattern = FcPatternCreate();
@@ -77,7 +80,7 @@ FaceEntry load_face(const char* family, const char* style)
 		if (FcPatternGetString(match, FC_STYLE, 0, &matchedStyle) == FcResultMatch)
 			entry.style = (const char*)matchedStyle;
 		bool styleOk = regular ? is_regular_style(entry.style.c_str())
-			: strcasecmp(entry.style.c_str(), style) == 0;
+							   : strcasecmp(entry.style.c_str(), style) == 0;
 		if (styleOk)
 			entry.face = cairo_ft_font_face_create_for_pattern(match);
 	}
@@ -85,7 +88,8 @@ FaceEntry load_face(const char* family, const char* style)
 	return entry;
 }
 
-const FaceEntry* find_face(const char* family, const char* style)
+const FaceEntry*
+find_face(const char* family, const char* style)
 {
 	std::lock_guard<std::mutex> lock(sFaceLock);
 	std::string key = face_key(family, style);
@@ -95,32 +99,34 @@ const FaceEntry* find_face(const char* family, const char* style)
 	return found->second.face != nullptr ? &found->second : nullptr;
 }
 
-cairo_font_options_t* make_options(bool hinted)
+cairo_font_options_t*
+make_options(bool hinted)
 {
 	cairo_font_options_t* options = cairo_font_options_create();
-	cairo_font_options_set_hint_metrics(options, hinted ? CAIRO_HINT_METRICS_ON
-		: CAIRO_HINT_METRICS_OFF);
-	cairo_font_options_set_hint_style(options, hinted ? CAIRO_HINT_STYLE_SLIGHT
-		: CAIRO_HINT_STYLE_NONE);
+	cairo_font_options_set_hint_metrics(
+		options, hinted ? CAIRO_HINT_METRICS_ON : CAIRO_HINT_METRICS_OFF);
+	cairo_font_options_set_hint_style(
+		options, hinted ? CAIRO_HINT_STYLE_SLIGHT : CAIRO_HINT_STYLE_NONE);
 	cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
 	return options;
 }
 
 // A scaled font at size with identity device transform; the caller destroys it.
-cairo_scaled_font_t* scaled_font(cairo_font_face_t* face, float size, GlyphFit fit)
+cairo_scaled_font_t*
+scaled_font(cairo_font_face_t* face, float size, GlyphFit fit)
 {
 	cairo_matrix_t fontMatrix;
 	cairo_matrix_t identity;
 	cairo_matrix_init_scale(&fontMatrix, size, size);
 	cairo_matrix_init_identity(&identity);
-	return cairo_scaled_font_create(face, &fontMatrix, &identity,
-		FontFaces::Options(size, fit));
+	return cairo_scaled_font_create(face, &fontMatrix, &identity, FontFaces::Options(size, fit));
 }
 
-}	// namespace
+} // namespace
 
-bool FontFaces::Find(const char* family, const char* style, std::string* foundFamily,
-	std::string* foundStyle)
+bool
+FontFaces::Find(
+	const char* family, const char* style, std::string* foundFamily, std::string* foundStyle)
 {
 	const FaceEntry* entry = find_face(family, style);
 	if (entry == nullptr)
@@ -130,14 +136,16 @@ bool FontFaces::Find(const char* family, const char* style, std::string* foundFa
 	return true;
 }
 
-cairo_font_face_t* FontFaces::Face(const char* family, const char* style)
+cairo_font_face_t*
+FontFaces::Face(const char* family, const char* style)
 {
 	const FaceEntry* entry = find_face(family, style);
 	return entry != nullptr ? entry->face : nullptr;
 }
 
-float FontFaces::Advance(const char* family, const char* style, float size,
-	const char* text, GlyphFit fit)
+float
+FontFaces::Advance(
+	const char* family, const char* style, float size, const char* text, GlyphFit fit)
 {
 	cairo_font_face_t* face = Face(family, style);
 	if (face == nullptr)
@@ -150,8 +158,8 @@ float FontFaces::Advance(const char* family, const char* style, float size,
 	return ok ? (float)extents.x_advance : 0;
 }
 
-void FontFaces::GetHeight(const char* family, const char* style, float size,
-	font_height* height)
+void
+FontFaces::GetHeight(const char* family, const char* style, float size, font_height* height)
 {
 	cairo_font_face_t* face = Face(family, style);
 	if (face == nullptr)
@@ -167,7 +175,8 @@ void FontFaces::GetHeight(const char* family, const char* style, float size,
 	cairo_scaled_font_destroy(font);
 }
 
-cairo_font_options_t* FontFaces::Options(float size, GlyphFit fit)
+cairo_font_options_t*
+FontFaces::Options(float size, GlyphFit fit)
 {
 	static cairo_font_options_t* const sExact = make_options(false);
 	static cairo_font_options_t* const sScreen = make_options(true);
@@ -175,7 +184,8 @@ cairo_font_options_t* FontFaces::Options(float size, GlyphFit fit)
 }
 
 // BFont's face, for the renderer.
-cairo_font_face_t* BFont::_CairoFontFace() const
+cairo_font_face_t*
+BFont::_CairoFontFace() const
 {
 	return FontFaces::Face(fFamily, fStyle);
 }
@@ -183,7 +193,8 @@ cairo_font_face_t* BFont::_CairoFontFace() const
 // fontconfig's configuration parser leaks a few bytes once per process when
 // it loads its XML files. Every program that draws text would report it in
 // leak-checking builds, so the platform tells the leak checker to skip it.
-extern "C" _EXPORT const char* __lsan_default_suppressions()
+extern "C" _EXPORT const char*
+__lsan_default_suppressions()
 {
 	return "leak:libfontconfig.so\n";
 }

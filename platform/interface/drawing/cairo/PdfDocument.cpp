@@ -14,7 +14,8 @@ const double kFirstPageSize = 100;
 // Pages larger than this (about 5 m) are refused as PDF viewers do.
 const float kMaxPageSize = 14400;
 
-void DrawTree(BView* view)
+void
+DrawTree(BView* view)
 {
 	if (view->IsHidden())
 		return;
@@ -25,7 +26,7 @@ void DrawTree(BView* view)
 		DrawTree(view->ChildAt(i));
 }
 
-}	// namespace
+} // namespace
 
 struct PdfStream {
 	BDataIO* output;
@@ -34,7 +35,8 @@ struct PdfStream {
 
 namespace {
 
-cairo_status_t write_stream(void* closure, const unsigned char* data, unsigned int length)
+cairo_status_t
+write_stream(void* closure, const unsigned char* data, unsigned int length)
 {
 	PdfStream* stream = static_cast<PdfStream*>(closure);
 	while (stream->output != nullptr && length > 0) {
@@ -50,16 +52,15 @@ cairo_status_t write_stream(void* closure, const unsigned char* data, unsigned i
 	return CAIRO_STATUS_SUCCESS;
 }
 
-}	// namespace
+} // namespace
 
-BPdfDocument::BPdfDocument(BDataIO* output, TargetColor color)
-	:
-	fStream(new PdfStream{ output, output != nullptr ? B_OK : B_BAD_VALUE }),
+BPdfDocument::BPdfDocument(BDataIO* output, TargetColor color) :
+	fStream(new PdfStream{output, output != nullptr ? B_OK : B_BAD_VALUE}),
 	fColor(color)
 {
 	if (output != nullptr)
-		fSurface = cairo_pdf_surface_create_for_stream(write_stream, fStream, kFirstPageSize,
-			kFirstPageSize);
+		fSurface = cairo_pdf_surface_create_for_stream(
+			write_stream, fStream, kFirstPageSize, kFirstPageSize);
 }
 
 BPdfDocument::~BPdfDocument()
@@ -72,7 +73,8 @@ BPdfDocument::~BPdfDocument()
 }
 
 // The stream's error first, then the surface's.
-status_t BPdfDocument::_Status() const
+status_t
+BPdfDocument::_Status() const
 {
 	if (fStream->status != B_OK)
 		return fStream->status;
@@ -82,7 +84,8 @@ status_t BPdfDocument::_Status() const
 	return status == CAIRO_STATUS_NO_MEMORY ? B_NO_MEMORY : B_IO_ERROR;
 }
 
-status_t BPdfDocument::AddPage(BView* view, float width, float height)
+status_t
+BPdfDocument::AddPage(BView* view, float width, float height)
 {
 	status_t status = _Status();
 	if (status != B_OK)
@@ -94,11 +97,10 @@ status_t BPdfDocument::AddPage(BView* view, float width, float height)
 		return B_BAD_VALUE;
 	// Sizes come as float points: 597.6 is 597.599976. A thousandth of a
 	// point is as close as any size is meant.
-	cairo_pdf_surface_set_size(fSurface, round(width * 1000.0) / 1000.0,
-		round(height * 1000.0) / 1000.0);
+	cairo_pdf_surface_set_size(
+		fSurface, round(width * 1000.0) / 1000.0, round(height * 1000.0) / 1000.0);
 	{
-		BCairoTarget target(fSurface, BRect(0, 0, ceilf(width) - 1, ceilf(height) - 1),
-			fColor);
+		BCairoTarget target(fSurface, BRect(0, 0, ceilf(width) - 1, ceilf(height) - 1), fColor);
 		status = target.AddChild(view);
 		if (status != B_OK)
 			return status;
@@ -110,7 +112,8 @@ status_t BPdfDocument::AddPage(BView* view, float width, float height)
 	return _Status();
 }
 
-status_t BPdfDocument::Finish()
+status_t
+BPdfDocument::Finish()
 {
 	if (!fFinished && fSurface != nullptr)
 		cairo_surface_finish(fSurface);

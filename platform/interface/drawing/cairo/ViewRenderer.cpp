@@ -20,26 +20,30 @@ namespace {
 
 const uint32 kTransparentMagic = 0x777477;
 
-uint32 opaque_pixel(rgb_color c)
+uint32
+opaque_pixel(rgb_color c)
 {
 	return 0xff000000u | ((uint32)c.red << 16) | ((uint32)c.green << 8) | c.blue;
 }
 
 // The mean of red, green and blue in all three, alpha kept: the grey that
 // monochrome pages are made of.
-uint32 gray_pixel(uint32 p)
+uint32
+gray_pixel(uint32 p)
 {
 	uint32 sum = (p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff);
 	return (p & 0xff000000u) | ((sum / 3) * 0x010101u);
 }
 
-rgb_color gray_color(rgb_color c)
+rgb_color
+gray_color(rgb_color c)
 {
 	uint8 v = (uint8)(((uint32)c.red + c.green + c.blue) / 3);
 	return make_color(v, v, v, c.alpha);
 }
 
-cairo_operator_t operator_for(drawing_mode mode)
+cairo_operator_t
+operator_for(drawing_mode mode)
 {
 	switch (mode) {
 		case B_OP_INVERT:
@@ -64,8 +68,8 @@ typedef std::unique_ptr<cairo_surface_t, SurfaceDeleter> SurfacePtr;
 // A copy of the source pixels ready for compositing: transparent-magic
 // pixels cleared (B_OP_OVER) or alpha premultiplied (B_OP_ALPHA), and grey
 // when gray is true.
-SurfacePtr converted_copy(const uint8* bits, int32 bpr, BRect src, bool over, bool alpha,
-	bool gray)
+SurfacePtr
+converted_copy(const uint8* bits, int32 bpr, BRect src, bool over, bool alpha, bool gray)
 {
 	int32 w = (int32)(src.right - src.left);
 	int32 h = (int32)(src.bottom - src.top);
@@ -96,7 +100,8 @@ SurfacePtr converted_copy(const uint8* bits, int32 bpr, BRect src, bool over, bo
 	return surface;
 }
 
-SurfacePtr opaque_copy(const uint8* bits, int32 bpr, BRect src, bool gray)
+SurfacePtr
+opaque_copy(const uint8* bits, int32 bpr, BRect src, bool gray)
 {
 	int32 w = (int32)(src.right - src.left);
 	int32 h = (int32)(src.bottom - src.top);
@@ -115,14 +120,15 @@ SurfacePtr opaque_copy(const uint8* bits, int32 bpr, BRect src, bool gray)
 	return surface;
 }
 
-}	// namespace
+} // namespace
 
 ViewRenderer::~ViewRenderer()
 {
 	Release();
 }
 
-void ViewRenderer::Release()
+void
+ViewRenderer::Release()
 {
 	if (fCairo != nullptr)
 		cairo_destroy(fCairo);
@@ -132,7 +138,8 @@ void ViewRenderer::Release()
 	fClipGeneration = 0;
 }
 
-bool ViewRenderer::Begin(DrawTarget* target, const BRegion* clip, uint32 clipGeneration)
+bool
+ViewRenderer::Begin(DrawTarget* target, const BRegion* clip, uint32 clipGeneration)
 {
 	if (target == nullptr || clip == nullptr || clip->CountRects() == 0)
 		return false;
@@ -160,7 +167,8 @@ bool ViewRenderer::Begin(DrawTarget* target, const BRegion* clip, uint32 clipGen
 
 // Set bits take the high colour, clear ones the low colour; B_OP_OVER
 // leaves the clear ones alone.
-static void set_pattern_source(cairo_t* cr, const Paint& paint)
+static void
+set_pattern_source(cairo_t* cr, const Paint& paint)
 {
 	cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
 	if (cairo_surface_status(tile) != CAIRO_STATUS_SUCCESS) {
@@ -187,7 +195,8 @@ static void set_pattern_source(cairo_t* cr, const Paint& paint)
 }
 
 // The paint as the target takes it: grey on a grey target.
-Paint ViewRenderer::_Toned(const Paint& paint) const
+Paint
+ViewRenderer::_Toned(const Paint& paint) const
 {
 	if (fTarget->Color() != TargetColor::kGray)
 		return paint;
@@ -197,7 +206,8 @@ Paint ViewRenderer::_Toned(const Paint& paint) const
 	return toned;
 }
 
-void ViewRenderer::_SetPaint(const Paint& given)
+void
+ViewRenderer::_SetPaint(const Paint& given)
 {
 	Paint paint = _Toned(given);
 	cairo_set_operator(fCairo, operator_for(paint.mode));
@@ -218,11 +228,12 @@ void ViewRenderer::_SetPaint(const Paint& given)
 }
 
 // Opaque fills of an image go straight to memory, one row at a time.
-bool ViewRenderer::_DirectFill(BRect pixels, const Paint& paint)
+bool
+ViewRenderer::_DirectFill(BRect pixels, const Paint& paint)
 {
-	bool opaque = !paint.patterned && (paint.mode == B_OP_COPY || paint.mode == B_OP_OVER
-		|| paint.mode == B_OP_ERASE || paint.mode == B_OP_SELECT
-		|| (paint.mode == B_OP_ALPHA && paint.color.alpha == 255));
+	bool opaque = !paint.patterned
+		&& (paint.mode == B_OP_COPY || paint.mode == B_OP_OVER || paint.mode == B_OP_ERASE
+			|| paint.mode == B_OP_SELECT || (paint.mode == B_OP_ALPHA && paint.color.alpha == 255));
 	if (!opaque || fTarget->Pixels() == nullptr)
 		return false;
 	cairo_surface_t* surface = fTarget->Surface();
@@ -244,7 +255,8 @@ bool ViewRenderer::_DirectFill(BRect pixels, const Paint& paint)
 	return true;
 }
 
-void ViewRenderer::FillPixels(BRect pixels, const Paint& paint)
+void
+ViewRenderer::FillPixels(BRect pixels, const Paint& paint)
 {
 	if (_DirectFill(pixels, paint))
 		return;
@@ -256,7 +268,8 @@ void ViewRenderer::FillPixels(BRect pixels, const Paint& paint)
 	cairo_set_antialias(fCairo, CAIRO_ANTIALIAS_DEFAULT);
 }
 
-void ViewRenderer::FillPath(const Paint& paint, bool outline)
+void
+ViewRenderer::FillPath(const Paint& paint, bool outline)
 {
 	_SetPaint(paint);
 	cairo_set_fill_rule(fCairo, CAIRO_FILL_RULE_WINDING);
@@ -271,15 +284,17 @@ void ViewRenderer::FillPath(const Paint& paint, bool outline)
 	cairo_stroke(fCairo);
 }
 
-void ViewRenderer::StrokePath(const Paint& paint, float width)
+void
+ViewRenderer::StrokePath(const Paint& paint, float width)
 {
 	_SetPaint(paint);
 	cairo_set_line_width(fCairo, width);
 	cairo_stroke(fCairo);
 }
 
-void ViewRenderer::ShowText(const Paint& paint, cairo_font_face_t* face, float size,
-	GlyphFit fit, BPoint baseline, const char* utf8, float nonspaceExtra, float spaceExtra)
+void
+ViewRenderer::ShowText(const Paint& paint, cairo_font_face_t* face, float size, GlyphFit fit,
+	BPoint baseline, const char* utf8, float nonspaceExtra, float spaceExtra)
 {
 	if (face == nullptr || !(size > 0))
 		return;
@@ -290,8 +305,8 @@ void ViewRenderer::ShowText(const Paint& paint, cairo_font_face_t* face, float s
 	cairo_scaled_font_t* font = cairo_get_scaled_font(fCairo);
 	cairo_glyph_t* glyphs = nullptr;
 	int count = 0;
-	cairo_status_t status = cairo_scaled_font_text_to_glyphs(font, baseline.x, baseline.y,
-		utf8, -1, &glyphs, &count, nullptr, nullptr, nullptr);
+	cairo_status_t status = cairo_scaled_font_text_to_glyphs(
+		font, baseline.x, baseline.y, utf8, -1, &glyphs, &count, nullptr, nullptr, nullptr);
 	if (status != CAIRO_STATUS_SUCCESS)
 		return;
 	if (nonspaceExtra != 0 || spaceExtra != 0) {
@@ -310,8 +325,9 @@ void ViewRenderer::ShowText(const Paint& paint, cairo_font_face_t* face, float s
 	cairo_glyph_free(glyphs);
 }
 
-void ViewRenderer::DrawBitmap(const BBitmap* bitmap, BRect source, BRect device,
-	drawing_mode mode, source_alpha srcAlpha, uint8 constantAlpha)
+void
+ViewRenderer::DrawBitmap(const BBitmap* bitmap, BRect source, BRect device, drawing_mode mode,
+	source_alpha srcAlpha, uint8 constantAlpha)
 {
 	// Other colour spaces go through a 32-bit copy.
 	std::unique_ptr<BBitmap> converted;
@@ -324,8 +340,8 @@ void ViewRenderer::DrawBitmap(const BBitmap* bitmap, BRect source, BRect device,
 	const uint8* bits = (const uint8*)bitmap->Bits();
 	int32 bpr = bitmap->BytesPerRow();
 	bool over = mode == B_OP_OVER;
-	bool alpha = mode == B_OP_ALPHA && srcAlpha == B_PIXEL_ALPHA
-		&& bitmap->ColorSpace() == B_RGBA32;
+	bool alpha =
+		mode == B_OP_ALPHA && srcAlpha == B_PIXEL_ALPHA && bitmap->ColorSpace() == B_RGBA32;
 	bool gray = fTarget->Color() == TargetColor::kGray;
 	SurfacePtr surface;
 	BRect surfaceSource = source;
@@ -353,8 +369,8 @@ void ViewRenderer::DrawBitmap(const BBitmap* bitmap, BRect source, BRect device,
 		surfaceSource.top - device.top * sy);
 	cairo_pattern_set_matrix(pattern, &matrix);
 	cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-	cairo_pattern_set_filter(pattern, sx <= 1 && sy <= 1 ? CAIRO_FILTER_NEAREST
-		: CAIRO_FILTER_GOOD);
+	cairo_pattern_set_filter(
+		pattern, sx <= 1 && sy <= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
 	cairo_set_source(fCairo, pattern);
 	cairo_set_operator(fCairo, CAIRO_OPERATOR_OVER);
 	cairo_new_path(fCairo);
@@ -373,7 +389,8 @@ void ViewRenderer::DrawBitmap(const BBitmap* bitmap, BRect source, BRect device,
 	cairo_set_source_rgb(fCairo, 0, 0, 0);
 }
 
-void ViewRenderer::Flush()
+void
+ViewRenderer::Flush()
 {
 	if (fTarget != nullptr)
 		cairo_surface_flush(fTarget->Surface());

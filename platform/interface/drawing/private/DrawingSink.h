@@ -29,7 +29,10 @@ struct escapement_delta;
 
 class DrawingSink {
 public:
-	explicit DrawingSink(ViewStateStack& states) : fStates(states) {}
+	explicit DrawingSink(ViewStateStack& states) :
+		fStates(states)
+	{
+	}
 	virtual ~DrawingSink() = default;
 
 	const ViewState& CurrentState() const;
@@ -54,31 +57,27 @@ public:
 	// Drawing.
 	virtual void StrokeLine(BPoint start, BPoint end, const pattern& p) = 0;
 	// One BeginLineArray ... EndLineArray block, each line in its own colour.
-	virtual void StrokeLineArray(int32 count, const BPoint* starts, const BPoint* ends,
-		const rgb_color* colors) = 0;
+	virtual void StrokeLineArray(
+		int32 count, const BPoint* starts, const BPoint* ends, const rgb_color* colors) = 0;
 	virtual void StrokeRect(BRect rect, const pattern& p) = 0;
 	virtual void FillRect(BRect rect, const pattern& p) = 0;
-	virtual void StrokeRoundRect(BRect rect, float xRadius, float yRadius,
-		const pattern& p) = 0;
-	virtual void FillRoundRect(BRect rect, float xRadius, float yRadius,
-		const pattern& p) = 0;
+	virtual void StrokeRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p) = 0;
+	virtual void FillRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p) = 0;
 	// The centre and radius forms arrive as their bounding rectangle; angles
 	// in degrees, counter-clockwise from three o'clock.
 	virtual void StrokeEllipse(BRect rect, const pattern& p) = 0;
 	virtual void FillEllipse(BRect rect, const pattern& p) = 0;
-	virtual void StrokeArc(BRect rect, float startAngle, float arcAngle,
-		const pattern& p) = 0;
-	virtual void FillArc(BRect rect, float startAngle, float arcAngle,
-		const pattern& p) = 0;
-	virtual void StrokePolygon(const BPoint* points, int32 count, bool closed,
-		const pattern& p) = 0;
+	virtual void StrokeArc(BRect rect, float startAngle, float arcAngle, const pattern& p) = 0;
+	virtual void FillArc(BRect rect, float startAngle, float arcAngle, const pattern& p) = 0;
+	virtual void StrokePolygon(
+		const BPoint* points, int32 count, bool closed, const pattern& p) = 0;
 	virtual void FillPolygon(const BPoint* points, int32 count, const pattern& p) = 0;
 	virtual void StrokeShape(const BShape* shape, const pattern& p) = 0;
 	virtual void FillShape(const BShape* shape, const pattern& p) = 0;
 	// where is the baseline start; length counts bytes (up to a NUL); delta
 	// may be null.
-	virtual void DrawString(const char* text, int32 length, BPoint where,
-		const escapement_delta* delta) = 0;
+	virtual void DrawString(
+		const char* text, int32 length, BPoint where, const escapement_delta* delta) = 0;
 	// src is in the bitmap's bounds, dst in the view's coordinates.
 	virtual void DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst) = 0;
 	virtual void DrawPicture(const BPicture* picture, BPoint where) = 0;

@@ -13,8 +13,8 @@
 #include <Region.h>
 
 struct ViewState {
-	rgb_color high = { 0, 0, 0, 255 };
-	rgb_color low = { 255, 255, 255, 255 };
+	rgb_color high = {0, 0, 0, 255};
+	rgb_color low = {255, 255, 255, 255};
 	float penSize = 1;
 	BPoint pen;
 	drawing_mode mode = B_OP_COPY;

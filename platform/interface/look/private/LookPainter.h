@@ -19,7 +19,10 @@ class BView;
 
 class LookPainter {
 public:
-	enum class Bevel { kRaised, kSunken };
+	enum class Bevel {
+		kRaised,
+		kSunken
+	};
 
 	// What a control looks like now, combined as flags.
 	enum {
@@ -35,8 +38,19 @@ public:
 		kOn = 1u << 6,
 	};
 
-	enum class Arrow { kUp, kDown, kLeft, kRight };
-	enum class Icon { kNone, kInfo, kIdea, kWarning, kStop };
+	enum class Arrow {
+		kUp,
+		kDown,
+		kLeft,
+		kRight
+	};
+	enum class Icon {
+		kNone,
+		kInfo,
+		kIdea,
+		kWarning,
+		kStop
+	};
 
 	// One pixel of bevel inside frame: light above and left, shadow below
 	// and right when raised, the other way round when sunken.
@@ -49,13 +63,12 @@ public:
 	// A push button filling frame, its label centred.
 	static void DrawButton(BView* view, BRect frame, const char* label, uint32 state);
 	// The pixels a button needs across and down for its label.
-	static void ButtonSize(const BView* view, const char* label, float* width,
-		float* height);
+	static void ButtonSize(const BView* view, const char* label, float* width, float* height);
 
 	// Text in frame, vertically centred, aligned as told; disabled text is
 	// greyed. Returns where the text starts (its baseline's left end).
-	static BPoint DrawLabel(BView* view, const char* text, BRect frame,
-		alignment align, uint32 state);
+	static BPoint DrawLabel(
+		BView* view, const char* text, BRect frame, alignment align, uint32 state);
 	// The keyboard focus: a blue line under text that starts at baseline.
 	static void DrawFocusMark(BView* view, BPoint baseline, float width);
 
@@ -63,20 +76,17 @@ public:
 	// the focus colour when focused) and the two arrow buttons, each
 	// filling its rectangle.
 	static void DrawScrollTrough(BView* view, BRect frame);
-	static void DrawScrollThumb(BView* view, BRect frame, orientation posture,
-		uint32 state);
+	static void DrawScrollThumb(BView* view, BRect frame, orientation posture, uint32 state);
 	static void DrawScrollArrow(BView* view, BRect frame, Arrow arrow, uint32 state);
 
 	// Check boxes and radio buttons: the mark at the left of frame, the
 	// label after it, the focus mark under the label.
 	static void DrawCheckBox(BView* view, BRect frame, const char* label, uint32 state);
-	static void DrawRadioButton(BView* view, BRect frame, const char* label,
-		uint32 state);
+	static void DrawRadioButton(BView* view, BRect frame, const char* label, uint32 state);
 	// The frame a check box or a radio button needs for its mark and label,
 	// as its width and height (a pixel less than it covers); either pointer
 	// may be null.
-	static void ChoiceSize(const BView* view, const char* label, float* width,
-		float* height);
+	static void ChoiceSize(const BView* view, const char* label, float* width, float* height);
 
 	// A box: its border round frame, broken at the top by the label (in the
 	// bold font) when there is one; the label alone without a border.
@@ -96,7 +106,10 @@ public:
 
 	// Sliders: what a slider shows, laid out from the top of its bounds: the
 	// label, the bar with the thumb and the hash marks, the limit labels.
-	enum class Thumb { kBlock, kTriangle };
+	enum class Thumb {
+		kBlock,
+		kTriangle
+	};
 	struct SliderLook {
 		BRect bounds;
 		const char* label = nullptr;
@@ -133,8 +146,7 @@ public:
 	// Menus and lists (LookMenus.cpp). A menu field's box: raised like a
 	// button (sunken while its menu is open), the label at its left and a
 	// pop-up arrow at its right; the focus mark under the label.
-	static void DrawMenuFieldBox(BView* view, BRect frame, const char* label,
-		uint32 state);
+	static void DrawMenuFieldBox(BView* view, BRect frame, const char* label, uint32 state);
 	static float MenuFieldBoxHeight(const BView* view);
 	// How wide a box must be to show label whole.
 	static float MenuFieldBoxWidth(const BView* view, const char* label);
@@ -143,17 +155,15 @@ public:
 	static float MenuFrameSize();
 	// An item of an open menu filling frame: the mark left of the label,
 	// the byte at trigger underlined (none when it is negative).
-	static void DrawMenuItem(BView* view, BRect frame, const char* label, int32 trigger,
-		uint32 state);
-	static void MenuItemSize(const BView* view, const char* label, float* width,
-		float* height);
+	static void DrawMenuItem(
+		BView* view, BRect frame, const char* label, int32 trigger, uint32 state);
+	static void MenuItemSize(const BView* view, const char* label, float* width, float* height);
 	static void DrawMenuSeparator(BView* view, BRect frame);
 	static float MenuSeparatorHeight();
 	// A row of a list filling frame, on the selection colour when selected;
 	// the focus of a list is a line around its chosen row.
 	static void DrawListRow(BView* view, BRect frame, const char* text, uint32 state);
-	static void ListRowSize(const BView* view, const char* text, float* width,
-		float* height);
+	static void ListRowSize(const BView* view, const char* text, float* width, float* height);
 	static void DrawListFocus(BView* view, BRect frame);
 
 	// An alert's icon, 32 by 32 pixels from leftTop.

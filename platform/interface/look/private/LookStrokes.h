@@ -17,7 +17,11 @@ namespace LookStrokes {
 // Keeps the view's drawing state around one call.
 class StateScope {
 public:
-	explicit StateScope(BView* view) : fView(view) { fView->PushState(); }
+	explicit StateScope(BView* view) :
+		fView(view)
+	{
+		fView->PushState();
+	}
 	~StateScope() { fView->PopState(); }
 
 private:
@@ -60,4 +64,4 @@ text_height(const BView* view)
 	return ceilf(metrics.ascent + metrics.descent);
 }
 
-}	// namespace LookStrokes
+} // namespace LookStrokes

@@ -59,8 +59,7 @@ public:
 	const char* ScriptLabel() const override { return Name(); }
 	BString ScriptValue() const override;
 	bool ScriptEnabled() const override { return true; }
-	status_t ScriptInput(script_action action, const char* argument,
-		BInputPlan* plan) override;
+	status_t ScriptInput(script_action action, const char* argument, BInputPlan* plan) override;
 
 private:
 	float _Height(int32 index) const;

@@ -16,8 +16,8 @@
 class MenuWindow : public BWindow {
 public:
 	// under is the field's box on the screen.
-	MenuWindow(const char* name, const std::vector<MenuEntry>& entries, bool triggers,
-		BRect under, const BMessenger& field);
+	MenuWindow(const char* name, const std::vector<MenuEntry>& entries, bool triggers, BRect under,
+		const BMessenger& field);
 
 	void DispatchMessage(BMessage* message, BHandler* handler) override;
 	void WindowActivated(bool active) override;

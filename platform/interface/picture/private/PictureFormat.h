@@ -53,8 +53,8 @@ public:
 	static status_t ReadHeader(const uint8* header, uint64* totalSize, uint32* opCount);
 	// Reads one whole flattened picture of exactly size bytes. The ops
 	// point into data, which the list (and those of nested pictures) keeps.
-	static status_t Read(std::shared_ptr<const uint8> data, size_t size,
-		std::shared_ptr<PictureOpList>& out);
+	static status_t Read(
+		std::shared_ptr<const uint8> data, size_t size, std::shared_ptr<PictureOpList>& out);
 	// Whether Read would accept the size bytes at data, found without
 	// making any op list, picture or bitmap.
 	static status_t Check(const uint8* data, size_t size);
@@ -64,10 +64,10 @@ public:
 	static bool IsWellFormed(const PictureOp& op);
 
 private:
-	static void WriteList(LittleEndianWriter& writer, const PictureOpList& list, int32 depth,
-		bool& tooDeep);
-	static void WriteOp(LittleEndianWriter& writer, const PictureOp& op, int32 depth,
-		bool& tooDeep);
+	static void WriteList(
+		LittleEndianWriter& writer, const PictureOpList& list, int32 depth, bool& tooDeep);
+	static void WriteOp(
+		LittleEndianWriter& writer, const PictureOp& op, int32 depth, bool& tooDeep);
 	// Reading builds op lists unless it only checks (checkOnly): then every
 	// list argument is null and nothing is made.
 	struct ReadState {
@@ -76,12 +76,12 @@ private:
 		uint32 opsLeft = kMaxOps;
 		bool checkOnly = false;
 	};
-	static status_t ReadList(const uint8* data, size_t size, ReadState& state,
-		std::shared_ptr<PictureOpList>* out);
-	static status_t ReadOp(LittleEndianReader& reader, ReadState& state,
-		PictureOpList* list, PictureOp& op);
+	static status_t ReadList(
+		const uint8* data, size_t size, ReadState& state, std::shared_ptr<PictureOpList>* out);
+	static status_t ReadOp(
+		LittleEndianReader& reader, ReadState& state, PictureOpList* list, PictureOp& op);
 	static status_t ReadAttachment(LittleEndianReader& reader, ReadState& state,
 		PictureOpList* list, uint32 attachment, PictureOp& op);
-	static status_t ReadNested(LittleEndianReader& reader, ReadState& state,
-		PictureOpList* list, PictureOp& op);
+	static status_t ReadNested(
+		LittleEndianReader& reader, ReadState& state, PictureOpList* list, PictureOp& op);
 };

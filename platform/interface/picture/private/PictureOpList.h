@@ -25,8 +25,8 @@ public:
 	bool IsEmpty() const { return fOps.empty(); }
 
 	// A new call whose values are copied into the list, in flattened form.
-	PictureOp& Append(uint32 code, const float* floats, size_t floatCount,
-		const int32* ints, size_t intCount, const void* bytes, size_t byteCount);
+	PictureOp& Append(uint32 code, const float* floats, size_t floatCount, const int32* ints,
+		size_t intCount, const void* bytes, size_t byteCount);
 	// The flattened bytes that read ops point into.
 	void SetSource(std::shared_ptr<const uint8> source) { fSource = std::move(source); }
 	// Keeps an attached picture or bitmap alive as long as the list.

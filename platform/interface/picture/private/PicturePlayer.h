@@ -30,7 +30,11 @@ private:
 		bool cutShort = false;
 	};
 
-	PicturePlayer(DrawingSink& sink, Session& session) : fSink(sink), fSession(session) {}
+	PicturePlayer(DrawingSink& sink, Session& session) :
+		fSink(sink),
+		fSession(session)
+	{
+	}
 
 	void PlayList(const PictureOpList& list);
 	bool Charge(const PictureOp& op);

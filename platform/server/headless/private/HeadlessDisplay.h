@@ -10,7 +10,11 @@
 
 class HeadlessDisplay : public DisplayBackend {
 public:
-	HeadlessDisplay(int32 width, int32 height) : fWidth(width), fHeight(height) {}
+	HeadlessDisplay(int32 width, int32 height) :
+		fWidth(width),
+		fHeight(height)
+	{
+	}
 
 	const char* Name() const override { return "headless"; }
 	BRect ScreenFrame() const override { return BRect(0, 0, fWidth - 1, fHeight - 1); }

@@ -20,7 +20,10 @@ struct ScriptLine;
 
 class ScriptPlayer {
 public:
-	explicit ScriptPlayer(UserSession& session) : fSession(session) {}
+	explicit ScriptPlayer(UserSession& session) :
+		fSession(session)
+	{
+	}
 
 	// True when every line passed; otherwise false with *error naming the
 	// line that failed and why.
@@ -39,8 +42,8 @@ private:
 	// The window lines act on: the one waited for while it is shown, else
 	// the newest one shown.
 	status_t _Current(BMessenger* window, BString* problem);
-	status_t _PlaySteps(const BMessenger& window, const std::vector<WindowStep>& steps,
-		BString* problem);
+	status_t _PlaySteps(
+		const BMessenger& window, const std::vector<WindowStep>& steps, BString* problem);
 	// Waits until the window has handled its input: until it is idle or
 	// gone, or a new window appeared for the next line to look at.
 	void _Settle(const BMessenger& window, int64 appearance);

@@ -18,10 +18,16 @@ class UserSession;
 
 class UnattendedPolicy {
 public:
-	enum class Answer { kDefault, kCloseEverything };
+	enum class Answer {
+		kDefault,
+		kCloseEverything
+	};
 
-	UnattendedPolicy(UserSession& session, Answer answer)
-		: fSession(session), fAnswer(answer) {}
+	UnattendedPolicy(UserSession& session, Answer answer) :
+		fSession(session),
+		fAnswer(answer)
+	{
+	}
 
 	// Until the session stops.
 	void Run();

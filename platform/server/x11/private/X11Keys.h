@@ -23,4 +23,4 @@ uint32 Modifiers(unsigned int state);
 // (a modifier alone).
 BString Bytes(KeySym keysym, const char* text, int32 length);
 
-}	// namespace X11Keys
+} // namespace X11Keys

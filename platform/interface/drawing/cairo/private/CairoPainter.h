@@ -22,7 +22,10 @@ class DrawTarget;
 
 class CairoPainter : public DrawingSink {
 public:
-	explicit CairoPainter(ViewStateStack& states) : DrawingSink(states) {}
+	explicit CairoPainter(ViewStateStack& states) :
+		DrawingSink(states)
+	{
+	}
 
 	// target is null when the view is not placed anywhere; offset is the
 	// device pixel of the view's (0, 0) and visible the target pixels the
@@ -42,27 +45,22 @@ public:
 	void Flush();
 
 	void StrokeLine(BPoint start, BPoint end, const pattern& p) override;
-	void StrokeLineArray(int32 count, const BPoint* starts, const BPoint* ends,
-		const rgb_color* colors) override;
+	void StrokeLineArray(
+		int32 count, const BPoint* starts, const BPoint* ends, const rgb_color* colors) override;
 	void StrokeRect(BRect rect, const pattern& p) override;
 	void FillRect(BRect rect, const pattern& p) override;
-	void StrokeRoundRect(BRect rect, float xRadius, float yRadius,
-		const pattern& p) override;
-	void FillRoundRect(BRect rect, float xRadius, float yRadius,
-		const pattern& p) override;
+	void StrokeRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p) override;
+	void FillRoundRect(BRect rect, float xRadius, float yRadius, const pattern& p) override;
 	void StrokeEllipse(BRect rect, const pattern& p) override;
 	void FillEllipse(BRect rect, const pattern& p) override;
-	void StrokeArc(BRect rect, float startAngle, float arcAngle,
-		const pattern& p) override;
-	void FillArc(BRect rect, float startAngle, float arcAngle,
-		const pattern& p) override;
-	void StrokePolygon(const BPoint* points, int32 count, bool closed,
-		const pattern& p) override;
+	void StrokeArc(BRect rect, float startAngle, float arcAngle, const pattern& p) override;
+	void FillArc(BRect rect, float startAngle, float arcAngle, const pattern& p) override;
+	void StrokePolygon(const BPoint* points, int32 count, bool closed, const pattern& p) override;
 	void FillPolygon(const BPoint* points, int32 count, const pattern& p) override;
 	void StrokeShape(const BShape* shape, const pattern& p) override;
 	void FillShape(const BShape* shape, const pattern& p) override;
-	void DrawString(const char* text, int32 length, BPoint where,
-		const escapement_delta* delta) override;
+	void DrawString(
+		const char* text, int32 length, BPoint where, const escapement_delta* delta) override;
 	void DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst) override;
 	void DrawPicture(const BPicture* picture, BPoint where) override;
 	bool MayTouch(BRect rect, float penWidths) override;

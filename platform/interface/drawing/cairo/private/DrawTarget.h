@@ -15,8 +15,7 @@ class DrawTarget {
 public:
 	// Takes a reference on surface. bounds are the device pixels views may
 	// touch, inclusive (0, 0, width - 1, height - 1 for an image).
-	DrawTarget(cairo_surface_t* surface, BRect bounds,
-		TargetColor color = TargetColor::kKeep);
+	DrawTarget(cairo_surface_t* surface, BRect bounds, TargetColor color = TargetColor::kKeep);
 	~DrawTarget();
 	// A target over B_RGBA32 pixels the caller keeps alive; null when cairo
 	// refuses them.
