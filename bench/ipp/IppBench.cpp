@@ -32,7 +32,7 @@
 #include <PrintJob.h>
 
 #include "IppSpace.h"
-#include "JobSettingsSpec.h"
+#include "JobSettingsValues.h"
 #include "PaperGeometry.h"
 #include "PwgJob.h"
 #include "RasterSpool.h"
@@ -67,26 +67,26 @@ struct BenchCase {
 bool
 WriteJob(const char* path, const BenchCase& c)
 {
-	JobSettingsSpec spec;
-	spec.paper = GetPaperRect(0, kLetter, 0, 0, true, true);
-	spec.printable = GetPrintRect(0, kLetter, 0, 0, true, true);
-	spec.xres = spec.yres = kDpi;
-	spec.color = c.color;
-	BRect page(0, 0, spec.printable.Width(), spec.printable.Height());
+	JobSettingsValues values;
+	values.paper = GetPaperRect(0, kLetter, 0, 0, true, true);
+	values.printable = GetPrintRect(0, kLetter, 0, 0, true, true);
+	values.xres = values.yres = kDpi;
+	values.color = c.color;
+	BRect page(0, 0, values.printable.Width(), values.printable.Height());
 	std::string text;
 	for (int line = 0; text.size() < 20 * 6000; line++)
 		text += "Line " + std::to_string(line) + ": the quick brown fox jumps over the lazy dog.\n";
 	std::unique_ptr<Document> document;
 	if (c.text)
-		document.reset(new TextDocument(text.data(), text.size(), spec.printable));
+		document.reset(new TextDocument(text.data(), text.size(), values.printable));
 	else
 		document.reset(new TestPageDocument);
 	BPrintJob job("ipp bench");
-	job.SetSettings(NewJobSettings(spec));
+	job.SetSettings(NewJobSettings(values));
 	job.SetOutputPath(path);
 	if (job.BeginJob() != B_OK)
 		return false;
-	DocumentView view(spec.printable);
+	DocumentView view(values.printable);
 	for (int32 i = 0; i < kPages; i++) {
 		view.SetPage(document.get(), i % document->CountPages());
 		job.DrawView(&view, page, BPoint(0, 0));

@@ -9,7 +9,7 @@
 #include <PrintJob.h>
 
 #include "DocumentView.h"
-#include "JobSettingsSpec.h"
+#include "JobSettingsValues.h"
 #include "PaperGeometry.h"
 #include "TestPageDocument.h"
 #include "TextDocument.h"
@@ -43,15 +43,15 @@ LetterPrintable(bool landscape)
 static BMessage
 Settings(const BenchCase& c)
 {
-	JobSettingsSpec spec;
-	spec.paper = GetPaperRect(0, kLetter, 0, 0, true, !c.landscape);
-	spec.printable = LetterPrintable(c.landscape);
-	spec.xres = c.xres;
-	spec.yres = c.yres;
-	spec.color = c.color;
-	spec.landscape = c.landscape;
-	spec.rotate180 = c.rotate180;
-	return MakeJobSettings(spec);
+	JobSettingsValues values;
+	values.paper = GetPaperRect(0, kLetter, 0, 0, true, !c.landscape);
+	values.printable = LetterPrintable(c.landscape);
+	values.xres = c.xres;
+	values.yres = c.yres;
+	values.color = c.color;
+	values.landscape = c.landscape;
+	values.rotate180 = c.rotate180;
+	return MakeJobSettings(values);
 }
 
 

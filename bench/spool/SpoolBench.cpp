@@ -17,7 +17,7 @@
 #include <PaperGeometry.h>
 #include <SpoolFile.h>
 
-#include "JobSettingsSpec.h"
+#include "JobSettingsValues.h"
 #include "TempFolder.h"
 
 namespace {
@@ -51,10 +51,10 @@ public:
 BMessage*
 MakeSettings()
 {
-	JobSettingsSpec spec;
-	spec.paper = GetPaperRect(0, 5, 0, 0, true, true);
-	spec.printable = GetPrintRect(0, 5, 0, 0, true, true);
-	return NewJobSettings(spec);
+	JobSettingsValues values;
+	values.paper = GetPaperRect(0, 5, 0, 0, true, true);
+	values.printable = GetPrintRect(0, 5, 0, 0, true, true);
+	return NewJobSettings(values);
 }
 
 bool

@@ -20,7 +20,7 @@
 #include <PrinterRecordSpace.h>
 
 #include "PrintTest.h"
-#include "JobSettingsSpec.h"
+#include "JobSettingsValues.h"
 #include "SpoolWriter.h"
 
 namespace {
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(HostFailureTest, EveryFailureHasItsStatusAndOneLine)
 {
-	JobSettingsSpec fine;
+	JobSettingsValues fine;
 	fine.xres = fine.yres = 4800;
 	BPicture page;
 	const std::string tooFine =

@@ -13,7 +13,7 @@
 #include <View.h>
 
 #include "HostFixture.h"
-#include "JobSettingsSpec.h"
+#include "JobSettingsValues.h"
 #include "SameRect.h"
 
 namespace {
@@ -23,13 +23,13 @@ const BRect kPrintable(0, 0, 99, 199);
 BMessage*
 ValidSettings()
 {
-	JobSettingsSpec spec;
-	spec.what = 0;
-	spec.paper = BRect(0, 0, 120, 220);
-	spec.printable = kPrintable;
-	spec.firstPage = 2;
-	spec.lastPage = 7;
-	return NewJobSettings(spec);
+	JobSettingsValues values;
+	values.what = 0;
+	values.paper = BRect(0, 0, 120, 220);
+	values.printable = kPrintable;
+	values.firstPage = 2;
+	values.lastPage = 7;
+	return NewJobSettings(values);
 }
 
 // Fills a black square, and a second one that reaches past the area the

@@ -14,12 +14,12 @@ namespace {
 // A job of one blank page with these settings, parsed as the add-on gets it.
 class LayoutTest : public ::testing::Test {
 protected:
-	SpoolFile* Job(const JobSettingsSpec& spec)
+	SpoolFile* Job(const JobSettingsValues& values)
 	{
 		BPicture blank;
 		std::string path = fFolder / "job.spool";
-		EXPECT_TRUE(
-			WriteFile(path, SpoolBytes(MakeJobSettings(spec), {{BRect(0, 0, 10, 10), &blank}}, 1)));
+		EXPECT_TRUE(WriteFile(
+			path, SpoolBytes(MakeJobSettings(values), {{BRect(0, 0, 10, 10), &blank}}, 1)));
 		BFile file(path.c_str(), B_READ_ONLY);
 		fSpool.Unset();
 		EXPECT_TRUE(fSpool.SetTo(&file));
@@ -56,12 +56,12 @@ TEST_F(LayoutTest, PrintableAreaTurnsWithThePage)
 	for (int32 dpi : {72, 300}) {
 		for (const auto& c : cases) {
 			SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi));
-			JobSettingsSpec spec;
-			spec.landscape = c.landscape;
-			spec.rotate180 = c.rotate;
-			spec.paper = c.landscape ? BRect(0, 0, 792, 612) : BRect(0, 0, 612, 792);
-			spec.printable = c.landscape ? BRect(10, 20, 780, 590) : BRect(10, 20, 600, 770);
-			PwgPageLayout layout = PwgPageLayout::Make(*Job(spec), dpi);
+			JobSettingsValues values;
+			values.landscape = c.landscape;
+			values.rotate180 = c.rotate;
+			values.paper = c.landscape ? BRect(0, 0, 792, 612) : BRect(0, 0, 612, 792);
+			values.printable = c.landscape ? BRect(10, 20, 780, 590) : BRect(10, 20, 600, 770);
+			PwgPageLayout layout = PwgPageLayout::Make(*Job(values), dpi);
 			EXPECT_EQ(layout.left, (int32)lround(c.left * dpi / 72.0));
 			EXPECT_EQ(layout.top, (int32)lround(c.top * dpi / 72.0));
 			EXPECT_EQ(layout.orientation, c.orientation);
@@ -88,10 +88,10 @@ TEST_F(LayoutTest, PaperTableSizesTakeTheNearestStandardName)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
-		JobSettingsSpec spec;
-		spec.paper = BRect(0, 0, c.width, c.height);
-		spec.printable = BRect(0, 0, c.width, c.height);
-		PwgPageLayout layout = PwgPageLayout::Make(*Job(spec), 300);
+		JobSettingsValues values;
+		values.paper = BRect(0, 0, c.width, c.height);
+		values.printable = BRect(0, 0, c.width, c.height);
+		PwgPageLayout layout = PwgPageLayout::Make(*Job(values), 300);
 		EXPECT_EQ(layout.mediaName, c.name);
 		EXPECT_EQ(layout.mediaWidth, c.mediaWidth);
 		EXPECT_EQ(layout.mediaLength, c.mediaLength);
@@ -100,11 +100,11 @@ TEST_F(LayoutTest, PaperTableSizesTakeTheNearestStandardName)
 
 TEST_F(LayoutTest, HeaderCarriesSizeResolutionTypeCopiesAndOrientation)
 {
-	JobSettingsSpec spec;
-	spec.landscape = true;
-	spec.paper = BRect(0, 0, 792, 612);
-	spec.printable = BRect(0, 0, 792, 612);
-	PwgPageLayout layout = PwgPageLayout::Make(*Job(spec), 300);
+	JobSettingsValues values;
+	values.landscape = true;
+	values.paper = BRect(0, 0, 792, 612);
+	values.printable = BRect(0, 0, 792, 612);
+	PwgPageLayout layout = PwgPageLayout::Make(*Job(values), 300);
 	const struct {
 		const char* type;
 		cups_cspace_t space;

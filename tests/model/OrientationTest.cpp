@@ -49,13 +49,13 @@ const int32 kBand = 64;
 JobSpec
 MarkedJob(const OrientationCase& c)
 {
-	JobSpec spec;
-	spec.printable = BRect(0, 0, 60, 90);
-	spec.xres = 144;
-	spec.yres = 72;
-	spec.landscape = c.landscape;
-	spec.rotate180 = c.rotate180;
-	spec.color = c.color;
+	JobSpec values;
+	values.printable = BRect(0, 0, 60, 90);
+	values.xres = 144;
+	values.yres = 72;
+	values.landscape = c.landscape;
+	values.rotate180 = c.rotate180;
+	values.color = c.color;
 	std::vector<Mark> marks = {
 		{BRect(2, 3, 12, 9), make_color(220, 10, 10)},
 		{BRect(55, 0, 60, 40), make_color(10, 200, 40)},
@@ -66,8 +66,8 @@ MarkedJob(const OrientationCase& c)
 	Record other = {
 		BRect(0, 0, 60, 90), BPoint(0, 0), {{BRect(0, 0, 60, 90), make_color(0, 0, 0)}}};
 	// The marked page is page 2, between pages that are all black.
-	spec.pages = {{other}, {whole}, {other}};
-	return spec;
+	values.pages = {{other}, {whole}, {other}};
+	return values;
 }
 
 

@@ -53,12 +53,12 @@ const uint32 kWhite = 0xffffffffu;
 JobSpec
 PlainJob(float width, float height, int64 xres = 72, int64 yres = 72)
 {
-	JobSpec spec;
-	spec.printable = BRect(0, 0, width, height);
-	spec.xres = xres;
-	spec.yres = yres;
-	spec.pages = {{{BRect(0, 0, 10, 10), BPoint(0, 0), {{BRect(0, 0, 5, 5), kRed}}}}};
-	return spec;
+	JobSpec values;
+	values.printable = BRect(0, 0, width, height);
+	values.xres = xres;
+	values.yres = yres;
+	values.pages = {{{BRect(0, 0, 10, 10), BPoint(0, 0), {{BRect(0, 0, 5, 5), kRed}}}}};
+	return values;
 }
 
 } // namespace
@@ -149,11 +149,11 @@ TEST_F(RasterSpoolTest, TurnsAShortLastBandWithinItsBitmap)
 		{false, false, false},
 	};
 	for (const auto& c : cases) {
-		JobSpec spec = c.landscape ? PlainJob(1000.4f, 50) : PlainJob(50, 1000.4f);
-		spec.landscape = c.landscape;
-		spec.rotate180 = c.rotate180;
-		spec.color = c.color;
-		SpoolFile* spool = fJobs.Make(spec);
+		JobSpec values = c.landscape ? PlainJob(1000.4f, 50) : PlainJob(50, 1000.4f);
+		values.landscape = c.landscape;
+		values.rotate180 = c.rotate180;
+		values.color = c.color;
+		SpoolFile* spool = fJobs.Make(values);
 		ASSERT_NE(nullptr, spool);
 		ASSERT_TRUE(fRaster.Init(spool, 600));
 		ASSERT_TRUE(fRaster.SetToPage(1));
@@ -231,16 +231,16 @@ TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
 
 TEST_F(RasterSpoolTest, DrawsOnlyPicturesInsideTheirPageSlot)
 {
-	JobSpec spec;
-	spec.printable = BRect(0, 0, 100, 100);
+	JobSpec values;
+	values.printable = BRect(0, 0, 100, 100);
 	// Page 1: one picture exactly on the slot's edges, one that reaches
 	// below the slot. Page 2: a picture of its own.
-	spec.pages = {
+	values.pages = {
 		{{BRect(0, 0, 100, 100), BPoint(0, 0), {{BRect(10, 10, 20, 20), kRed}}},
 			{BRect(0, 0, 10, 60), BPoint(50, 50), {{BRect(0, 0, 10, 60), kBlue}}}},
 		{{BRect(0, 0, 10, 10), BPoint(30, 30), {{BRect(0, 0, 10, 10), kGreen}}}},
 	};
-	SpoolFile* spool = fJobs.Make(spec);
+	SpoolFile* spool = fJobs.Make(values);
 	ASSERT_NE(nullptr, spool);
 	ASSERT_EQ(2, spool->CountPages());
 	ASSERT_TRUE(fRaster.Init(spool, 600));
@@ -295,12 +295,12 @@ TEST_F(RasterSpoolTest, MonochromeJobTurnsColoursGrey)
 		SCOPED_TRACE(std::string(c.color ? "colour" : "mono") + (c.landscape ? " landscape" : "")
 			+ (c.rotate180 ? " turned" : "")
 			+ (c.which == GrayBands::kAll ? "" : ", grey left to the caller"));
-		JobSpec spec = PlainJob(40, 40);
-		spec.color = c.color;
-		spec.landscape = c.landscape;
-		spec.rotate180 = c.rotate180;
-		spec.pages = {{{BRect(0, 0, 40, 40), BPoint(0, 0), {{BRect(5, 5, 9, 9), mark}}}}};
-		SpoolFile* spool = fJobs.Make(spec);
+		JobSpec values = PlainJob(40, 40);
+		values.color = c.color;
+		values.landscape = c.landscape;
+		values.rotate180 = c.rotate180;
+		values.pages = {{{BRect(0, 0, 40, 40), BPoint(0, 0), {{BRect(5, 5, 9, 9), mark}}}}};
+		SpoolFile* spool = fJobs.Make(values);
 		ASSERT_NE(nullptr, spool);
 		ASSERT_TRUE(fRaster.Init(spool, 600));
 		fRaster.SetGrayBands(c.which);

@@ -7,7 +7,7 @@
 #include <PrintJob.h>
 #include <View.h>
 
-#include "JobSettingsSpec.h"
+#include "JobSettingsValues.h"
 #include "SpoolFile.h"
 
 namespace {
@@ -34,16 +34,16 @@ private:
 
 
 BMessage*
-Settings(const JobSpec& spec)
+Settings(const JobSpec& values)
 {
-	JobSettingsSpec settings;
-	settings.paper = BRect(0, 0, spec.printable.right, spec.printable.bottom);
-	settings.printable = spec.printable;
-	settings.xres = spec.xres;
-	settings.yres = spec.yres;
-	settings.rotate180 = spec.rotate180;
-	settings.color = spec.color;
-	settings.landscape = spec.landscape;
+	JobSettingsValues settings;
+	settings.paper = BRect(0, 0, values.printable.right, values.printable.bottom);
+	settings.printable = values.printable;
+	settings.xres = values.xres;
+	settings.yres = values.yres;
+	settings.rotate180 = values.rotate180;
+	settings.color = values.color;
+	settings.landscape = values.landscape;
 	return NewJobSettings(settings);
 }
 
@@ -57,7 +57,7 @@ TestSpool::~TestSpool() = default;
 
 
 SpoolFile*
-TestSpool::Make(const JobSpec& spec)
+TestSpool::Make(const JobSpec& values)
 {
 	if (fFolder.Path().empty())
 		return nullptr;
@@ -65,11 +65,11 @@ TestSpool::Make(const JobSpec& spec)
 	snprintf(path, sizeof(path), "%s/job-%d", fFolder.Path().c_str(), (int)fCount++);
 
 	BPrintJob job("raster test");
-	job.SetSettings(Settings(spec));
+	job.SetSettings(Settings(values));
 	job.SetOutputPath(path);
 	if (job.BeginJob() != B_OK)
 		return nullptr;
-	for (const std::vector<Record>& page : spec.pages) {
+	for (const std::vector<Record>& page : values.pages) {
 		for (const Record& record : page) {
 			MarkView view(record.marks);
 			job.DrawView(&view, record.rect, record.where);

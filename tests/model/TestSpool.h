@@ -43,7 +43,7 @@ public:
 	~TestSpool();
 
 	// Writes the job and parses it; null when either fails.
-	SpoolFile* Make(const JobSpec& spec);
+	SpoolFile* Make(const JobSpec& values);
 
 private:
 	// The folder and the files outlive the spools that read from them.

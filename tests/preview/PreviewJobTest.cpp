@@ -56,10 +56,10 @@ TEST(PreviewJob, OnlyPrintHandsTheJobToTheModel)
 		kModelPath.name, kModelPath.type, 0, TEST_MODEL_RECORDING, strlen(TEST_MODEL_RECORDING));
 
 	PreviewJobs jobs;
-	PreviewJobSpec spec;
-	spec.settings = LetterJob();
-	spec.settings.preview = true;
-	spec.records = {{BRect(0, 0, 595, 744), {}}};
+	PreviewJobSpec values;
+	values.settings = LetterJob();
+	values.settings.preview = true;
+	values.records = {{BRect(0, 0, 595, 744), {}}};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.answer);
 		remove(record.c_str());
@@ -69,7 +69,7 @@ TEST(PreviewJob, OnlyPrintHandsTheJobToTheModel)
 				+ "\"\n" + c.answer + "\n");
 		BString error;
 		ASSERT_EQ(BScriptedUser::Start(script.c_str(), nullptr, &error), B_OK) << error.String();
-		BFile spool(jobs.Write(spec).c_str(), B_READ_WRITE);
+		BFile spool(jobs.Write(values).c_str(), B_READ_WRITE);
 		ASSERT_EQ(spool.InitCheck(), B_OK);
 		ASSERT_EQ(spool.Lock(), B_OK);
 		BMessage job('PRNT');

@@ -41,9 +41,9 @@ Filled(BRect frame, rgb_color color)
 
 class PreviewPageTest : public ::testing::Test {
 protected:
-	SpoolFile* Make(const PreviewJobSpec& spec)
+	SpoolFile* Make(const PreviewJobSpec& values)
 	{
-		SpoolFile* spool = fJobs.Make(spec);
+		SpoolFile* spool = fJobs.Make(values);
 		EXPECT_NE(spool, nullptr);
 		return spool;
 	}
@@ -54,12 +54,12 @@ protected:
 
 TEST_F(PreviewPageTest, LetterPortraitDrawsAPictureOnItsOwnPageOnly)
 {
-	PreviewJobSpec spec;
-	spec.settings = LetterJob();
+	PreviewJobSpec values;
+	values.settings = LetterJob();
 	// Page 2 holds only an empty picture, as a blank page is spooled.
-	spec.records = {Filled(BRect(0, 0, 500, 700), kRed), {BRect(0, kSlot, 595, 2 * kSlot), {}}};
-	spec.pages = 2;
-	SpoolFile* spool = Make(spec);
+	values.records = {Filled(BRect(0, 0, 500, 700), kRed), {BRect(0, kSlot, 595, 2 * kSlot), {}}};
+	values.pages = 2;
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 	ASSERT_NE(page.Bitmap(), nullptr);
@@ -77,14 +77,14 @@ TEST_F(PreviewPageTest, LetterPortraitDrawsAPictureOnItsOwnPageOnly)
 TEST_F(PreviewPageTest, ReverseOrderShowsTheLastSlotFirst)
 {
 	const rgb_color colours[] = {kRed, kGreen, kBlue};
-	PreviewJobSpec spec;
-	spec.settings = LetterJob();
-	spec.settings.reverse = true;
+	PreviewJobSpec values;
+	values.settings = LetterJob();
+	values.settings.reverse = true;
 	for (int32 slot = 0; slot < 3; slot++)
-		spec.records.push_back(
+		values.records.push_back(
 			Filled(BRect(0, 0, 100, 100).OffsetByCopy(0, kSlot * slot), colours[slot]));
-	spec.pages = 3;
-	SpoolFile* spool = Make(spec);
+	values.pages = 3;
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 
@@ -107,14 +107,14 @@ TEST_F(PreviewPageTest, ReverseOrderShowsTheLastSlotFirst)
 
 TEST_F(PreviewPageTest, APictureAcrossTwoSlotsIsOnNeitherPage)
 {
-	PreviewJobSpec spec;
-	spec.settings = LetterJob();
+	PreviewJobSpec values;
+	values.settings = LetterJob();
 	// The whole of slot 2, edges touching it, then one from 700 to 800
 	// across the edge at 744, drawn after it.
-	spec.records = {
+	values.records = {
 		Filled(BRect(0, kSlot, 595, 2 * kSlot), kGreen), Filled(BRect(0, 700, 100, 800), kBlue)};
-	spec.pages = 2;
-	SpoolFile* spool = Make(spec);
+	values.pages = 2;
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 
@@ -132,26 +132,26 @@ TEST_F(PreviewPageTest, APictureAcrossTwoSlotsIsOnNeitherPage)
 // must show on its page, however far down the document.
 TEST_F(PreviewPageTest, PagesOfAFractionalPrintableHeightShowTheirPictures)
 {
-	PreviewJobSpec spec;
+	PreviewJobSpec values;
 	// 5 x 7 inches, Standard: printable (8.4, 8.4, 351.6, 433.2).
-	spec.settings.paper = BRect(0, 0, 360, 504);
-	spec.settings.printable = BRect(8.4f, 8.4f, 351.6f, 433.2f);
-	float width = spec.settings.printable.Width();
-	float height = spec.settings.printable.Height();
-	spec.pages = 3;
-	for (int32 n = 0; n < spec.pages; n++) {
+	values.settings.paper = BRect(0, 0, 360, 504);
+	values.settings.printable = BRect(8.4f, 8.4f, 351.6f, 433.2f);
+	float width = values.settings.printable.Width();
+	float height = values.settings.printable.Height();
+	values.pages = 3;
+	for (int32 n = 0; n < values.pages; n++) {
 		// Placed as a print job places a page drawn whole.
 		BRect frame = BRect(0, 0, width, height).OffsetToCopy(0, (float)n * height);
-		spec.records.push_back(Filled(frame, kRed));
+		values.records.push_back(Filled(frame, kRed));
 	}
-	SpoolFile* spool = Make(spec);
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 
 	spool->ReadPreviewPage(1, &page);
 	BRect firstInk = InkFrame(page.Bitmap());
 	ASSERT_TRUE(firstInk.IsValid());
-	for (int32 n = 2; n <= spec.pages; n++) {
+	for (int32 n = 2; n <= values.pages; n++) {
 		spool->ReadPreviewPage(n, &page);
 		EXPECT_TRUE(SameRect(firstInk, InkFrame(page.Bitmap()))) << "page " << n;
 	}
@@ -185,11 +185,11 @@ class PreviewMarkTest : public PreviewPageTest, public ::testing::WithParamInter
 TEST_P(PreviewMarkTest, TurnsTheCornerMarkWhereTheTurnTakesIt)
 {
 	const MarkCase& c = GetParam();
-	PreviewJobSpec spec;
-	spec.settings = LetterJob(c.landscape);
-	spec.settings.rotate180 = c.rotate180;
-	spec.records = {Filled(BRect(0, 0, 99, 49), kBlue)};
-	SpoolFile* spool = Make(spec);
+	PreviewJobSpec values;
+	values.settings = LetterJob(c.landscape);
+	values.settings.rotate180 = c.rotate180;
+	values.records = {Filled(BRect(0, 0, 99, 49), kBlue)};
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 	ASSERT_NE(page.Bitmap(), nullptr);
@@ -230,10 +230,10 @@ const OrientationCase kOrientations[] = {
 	{"landscape180_gray", true, true, false, Turn::k270},
 };
 
-JobSettingsSpec
+JobSettingsValues
 LetterJobOf(const OrientationCase& c)
 {
-	JobSettingsSpec settings = LetterJob(c.landscape);
+	JobSettingsValues settings = LetterJob(c.landscape);
 	settings.rotate180 = c.rotate180;
 	settings.color = c.color;
 	return settings;
@@ -254,13 +254,13 @@ class PreviewFinishTest : public PreviewPageTest,
 TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 {
 	const OrientationCase& c = GetParam();
-	PreviewJobSpec spec;
-	spec.settings = LetterJobOf(c);
-	spec.settings.reverse = true;
-	BRect printable = spec.settings.printable;
+	PreviewJobSpec values;
+	values.settings = LetterJobOf(c);
+	values.settings.reverse = true;
+	BRect printable = values.settings.printable;
 	float height = printable.Height();
 	BRect whole(0, height, printable.Width(), 2 * height);
-	spec.records = {
+	values.records = {
 		Filled(BRect(0, 0, 50, 50), kGreen),
 		{whole,
 			{
@@ -271,14 +271,14 @@ TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 			}},
 		Filled(BRect(0, 2 * height, 80, 2 * height + 80), kBlue),
 	};
-	spec.pages = 3;
-	SpoolFile* spool = Make(spec);
+	values.pages = 3;
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 	ASSERT_NE(page.Bitmap(), nullptr);
 	spool->ReadPreviewPage(2, &page);
 
-	PreviewJobSpec lying = spec;
+	PreviewJobSpec lying = values;
 	lying.settings.landscape = false;
 	lying.settings.rotate180 = false;
 	lying.settings.color = true;
@@ -297,15 +297,15 @@ INSTANTIATE_TEST_SUITE_P(Finishes, PreviewFinishTest, ::testing::ValuesIn(kOrien
 
 TEST_F(PreviewPageTest, MonochromePagesAreGrey)
 {
-	PreviewJobSpec spec;
-	spec.settings = LetterJob();
-	spec.settings.color = false;
-	spec.records = {{BRect(0, 0, 100, 100),
+	PreviewJobSpec values;
+	values.settings = LetterJob();
+	values.settings.color = false;
+	values.records = {{BRect(0, 0, 100, 100),
 		{
 			{BRect(0, 0, 40, 40), make_color(30, 60, 91)},
 			{BRect(60, 60, 100, 100), make_color(255, 255, 254)},
 		}}};
-	SpoolFile* spool = Make(spec);
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 	spool->ReadPreviewPage(1, &page);
@@ -322,15 +322,15 @@ class PreviewBlankTest : public PreviewPageTest,
 // framed above the first page must not pass for page 0's.
 TEST_P(PreviewBlankTest, PagesWithoutPicturesAreWhite)
 {
-	PreviewJobSpec spec;
-	spec.settings = LetterJobOf(GetParam());
-	BRect printable = spec.settings.printable;
+	PreviewJobSpec values;
+	values.settings = LetterJobOf(GetParam());
+	BRect printable = values.settings.printable;
 	float height = printable.Height();
 	BRect whole(0, 0, printable.Width(), height);
-	spec.records = {Filled(whole, kRed), Filled(whole.OffsetByCopy(0, -height), kBlue),
+	values.records = {Filled(whole, kRed), Filled(whole.OffsetByCopy(0, -height), kBlue),
 		Filled(whole.OffsetByCopy(0, 2 * height), kGreen)};
-	spec.pages = 3;
-	SpoolFile* spool = Make(spec);
+	values.pages = 3;
+	SpoolFile* spool = Make(values);
 	ASSERT_NE(spool, nullptr);
 	PreviewSpoolBitmap page(spool);
 	ASSERT_NE(page.Bitmap(), nullptr);

@@ -41,9 +41,9 @@ PreviewJobs::~PreviewJobs() = default;
 
 
 SpoolFile*
-PreviewJobs::Make(const PreviewJobSpec& spec)
+PreviewJobs::Make(const PreviewJobSpec& values)
 {
-	std::string path = Write(spec);
+	std::string path = Write(values);
 	if (path.empty())
 		return nullptr;
 
@@ -58,29 +58,29 @@ PreviewJobs::Make(const PreviewJobSpec& spec)
 
 
 std::string
-PreviewJobs::Write(const PreviewJobSpec& spec)
+PreviewJobs::Write(const PreviewJobSpec& values)
 {
 	std::vector<std::unique_ptr<BPicture>> pictures;
 	std::vector<SpoolPage> pages;
-	for (const PreviewRecord& record : spec.records) {
+	for (const PreviewRecord& record : values.records) {
 		pictures.push_back(MarksPicture(record.marks));
 		pages.push_back({record.frame, pictures.back().get()});
 	}
 	std::string path = fFolder / ("job-" + std::to_string(fWritten++));
-	if (!WriteFile(path, SpoolBytes(MakeJobSettings(spec.settings), pages, spec.pages)))
+	if (!WriteFile(path, SpoolBytes(MakeJobSettings(values.settings), pages, values.pages)))
 		return "";
 	return path;
 }
 
 
-JobSettingsSpec
+JobSettingsValues
 LetterJob(bool landscape)
 {
-	JobSettingsSpec spec;
-	spec.paper = GetPaperRect(0, kLetter, 0, 0, true, !landscape);
-	spec.printable = GetPrintRect(0, kLetter, 0, 0, true, !landscape);
-	spec.landscape = landscape;
-	return spec;
+	JobSettingsValues values;
+	values.paper = GetPaperRect(0, kLetter, 0, 0, true, !landscape);
+	values.printable = GetPrintRect(0, kLetter, 0, 0, true, !landscape);
+	values.landscape = landscape;
+	return values;
 }
 
 

@@ -14,7 +14,7 @@
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
-#include "JobSettingsSpec.h"
+#include "JobSettingsValues.h"
 #include "TempFolder.h"
 
 class BBitmap;
@@ -33,7 +33,7 @@ struct PreviewRecord {
 };
 
 struct PreviewJobSpec {
-	JobSettingsSpec settings;
+	JobSettingsValues settings;
 	std::vector<PreviewRecord> records;
 	int32 pages = 1; // the header's page count
 };
@@ -44,9 +44,9 @@ public:
 	~PreviewJobs();
 
 	// Writes the job and parses it; null when either fails.
-	SpoolFile* Make(const PreviewJobSpec& spec);
+	SpoolFile* Make(const PreviewJobSpec& values);
 	// Writes the job as a spool file; its path, or "" when it fails.
-	std::string Write(const PreviewJobSpec& spec);
+	std::string Write(const PreviewJobSpec& values);
 
 private:
 	// The folder and files outlive the spools that read pictures from them.
@@ -57,7 +57,7 @@ private:
 };
 
 // Letter as page setup makes it, Standard printable area.
-JobSettingsSpec LetterJob(bool landscape = false);
+JobSettingsValues LetterJob(bool landscape = false);
 
 // A pixel as the word in memory (0xAARRGGBB).
 uint32 WordAt(const BBitmap* bitmap, int32 x, int32 y);

@@ -47,14 +47,14 @@ Word(rgb_color c)
 PreviewJobSpec
 ColouredPages(int32 pages, bool landscape = false)
 {
-	PreviewJobSpec spec;
-	spec.settings = LetterJob(landscape);
-	spec.pages = pages;
+	PreviewJobSpec values;
+	values.settings = LetterJob(landscape);
+	values.pages = pages;
 	for (int32 i = 0; i < pages; i++) {
-		spec.records.push_back({BRect(0, kSlotHeight * i, kSlotWidth, kSlotHeight * (i + 1)),
+		values.records.push_back({BRect(0, kSlotHeight * i, kSlotWidth, kSlotHeight * (i + 1)),
 			{{BRect(0, 0, kSlotWidth, kSlotHeight), kPageColors[i % 3]}}});
 	}
-	return spec;
+	return values;
 }
 
 struct PreviewRun {
@@ -162,10 +162,10 @@ TEST_F(PreviewWindowTest, PagesStepForwardAndBack)
 // Print and Cancel still work.
 TEST_F(PreviewWindowTest, AJobWithoutPagesShowsNone)
 {
-	PreviewJobSpec spec;
-	spec.settings = LetterJob();
-	spec.pages = 0;
-	PreviewRun run = Run(spec, true,
+	PreviewJobSpec values;
+	values.settings = LetterJob();
+	values.pages = 0;
+	PreviewRun run = Run(values, true,
 		"expect Page: \"Page: 0 of 0\"\n"
 		"expect < disabled\n"
 		"expect > disabled\n"

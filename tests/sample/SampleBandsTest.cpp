@@ -30,12 +30,12 @@ TEST(SampleBands, LetterPageInSixHundredRowBands)
 	BPicture blank;
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.dpi);
-		JobSettingsSpec spec;
-		spec.printable = BRect(8, 8, 603, 752);
-		spec.xres = spec.yres = c.dpi;
+		JobSettingsValues values;
+		values.printable = BRect(8, 8, 603, 752);
+		values.xres = values.yres = c.dpi;
 		std::string path = folder / "letter.spool";
 		ASSERT_TRUE(WriteFile(
-			path, SpoolBytes(MakeJobSettings(spec), {{BRect(0, 0, 595, 744), &blank}}, 1)));
+			path, SpoolBytes(MakeJobSettings(values), {{BRect(0, 0, 595, 744), &blank}}, 1)));
 		BFile file(path.c_str(), B_READ_ONLY);
 		SpoolFile spool;
 		ASSERT_TRUE(spool.SetTo(&file));

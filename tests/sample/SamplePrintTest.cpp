@@ -155,9 +155,9 @@ protected:
 
 	// A job of records pages, of which the header counts headerPages;
 	// *status is what printdoc returned.
-	void Print(JobSettingsSpec spec, int32 records, int32 headerPages, int32* status)
+	void Print(JobSettingsValues values, int32 records, int32 headerPages, int32* status)
 	{
-		spec.printable = kPrintable;
+		values.printable = kPrintable;
 		std::vector<std::unique_ptr<BPicture>> pictures;
 		std::vector<SpoolPage> pages;
 		for (int32 page = 1; page <= records; page++) {
@@ -167,7 +167,7 @@ protected:
 			pages.push_back({frame, pictures.back().get()});
 		}
 		std::string path = fFolder / "job.spool";
-		ASSERT_TRUE(WriteFile(path, SpoolBytes(MakeJobSettings(spec), pages, headerPages)));
+		ASSERT_TRUE(WriteFile(path, SpoolBytes(MakeJobSettings(values), pages, headerPages)));
 		BFile file(path.c_str(), B_READ_ONLY);
 		SpoolFile spool;
 		ASSERT_TRUE(spool.SetTo(&file));
@@ -211,10 +211,10 @@ TEST_F(SamplePrintTest, AlertsAndBandWindowsInPageOrder)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
-		JobSettingsSpec spec;
-		spec.reverse = c.reverse;
+		JobSettingsValues values;
+		values.reverse = c.reverse;
 		int32 status = -1;
-		Answer(PrintSteps(c.shown), [&] { Print(spec, c.records, c.headerPages, &status); });
+		Answer(PrintSteps(c.shown), [&] { Print(values, c.records, c.headerPages, &status); });
 		EXPECT_EQ(status, 0);
 	}
 }
@@ -224,11 +224,11 @@ TEST_F(SamplePrintTest, AlertsAndBandWindowsInPageOrder)
 // further page is shown, and the job reports that it failed.
 TEST_F(SamplePrintTest, ABandThatCannotBeMadeFailsTheJob)
 {
-	JobSettingsSpec spec;
-	spec.xres = spec.yres = 4800 * 12;
+	JobSettingsValues values;
+	values.xres = values.yres = 4800 * 12;
 	int32 status = 0;
 	Answer({{SampleSpace::kPrintingDocument}, {Numbered(SampleSpace::kScanPage, 1)}},
-		[&] { Print(spec, 2, 2, &status); });
+		[&] { Print(values, 2, 2, &status); });
 	EXPECT_LT(status, 0);
 }
 
