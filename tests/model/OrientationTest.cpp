@@ -46,10 +46,10 @@ const int32 kBand = 64;
 
 // Marks in one corner, along one edge, on the bottom edge and off the pixel
 // grid, so that any wrong turn or shift shows.
-JobSpec
+TestJobValues
 MarkedJob(const OrientationCase& c)
 {
-	JobSpec values;
+	TestJobValues values;
 	values.printable = BRect(0, 0, 60, 90);
 	values.xres = 144;
 	values.yres = 72;

@@ -50,10 +50,10 @@ const uint32 kWhite = 0xffffffffu;
 
 
 // A job of one page with one mark, for the tests that look at geometry only.
-JobSpec
+TestJobValues
 PlainJob(float width, float height, int64 xres = 72, int64 yres = 72)
 {
-	JobSpec values;
+	TestJobValues values;
 	values.printable = BRect(0, 0, width, height);
 	values.xres = xres;
 	values.yres = yres;
@@ -149,7 +149,7 @@ TEST_F(RasterSpoolTest, TurnsAShortLastBandWithinItsBitmap)
 		{false, false, false},
 	};
 	for (const auto& c : cases) {
-		JobSpec values = c.landscape ? PlainJob(1000.4f, 50) : PlainJob(50, 1000.4f);
+		TestJobValues values = c.landscape ? PlainJob(1000.4f, 50) : PlainJob(50, 1000.4f);
 		values.landscape = c.landscape;
 		values.rotate180 = c.rotate180;
 		values.color = c.color;
@@ -231,7 +231,7 @@ TEST_F(RasterSpoolTest, RefusesBadBandHeightsPagesAndResolutions)
 
 TEST_F(RasterSpoolTest, DrawsOnlyPicturesInsideTheirPageSlot)
 {
-	JobSpec values;
+	TestJobValues values;
 	values.printable = BRect(0, 0, 100, 100);
 	// Page 1: one picture exactly on the slot's edges, one that reaches
 	// below the slot. Page 2: a picture of its own.
@@ -295,7 +295,7 @@ TEST_F(RasterSpoolTest, MonochromeJobTurnsColoursGrey)
 		SCOPED_TRACE(std::string(c.color ? "colour" : "mono") + (c.landscape ? " landscape" : "")
 			+ (c.rotate180 ? " turned" : "")
 			+ (c.which == GrayBands::kAll ? "" : ", grey left to the caller"));
-		JobSpec values = PlainJob(40, 40);
+		TestJobValues values = PlainJob(40, 40);
 		values.color = c.color;
 		values.landscape = c.landscape;
 		values.rotate180 = c.rotate180;

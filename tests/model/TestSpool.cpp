@@ -34,7 +34,7 @@ private:
 
 
 BMessage*
-Settings(const JobSpec& values)
+Settings(const TestJobValues& values)
 {
 	JobSettingsValues settings;
 	settings.paper = BRect(0, 0, values.printable.right, values.printable.bottom);
@@ -57,7 +57,7 @@ TestSpool::~TestSpool() = default;
 
 
 SpoolFile*
-TestSpool::Make(const JobSpec& values)
+TestSpool::Make(const TestJobValues& values)
 {
 	if (fFolder.Path().empty())
 		return nullptr;

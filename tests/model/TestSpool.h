@@ -27,7 +27,7 @@ struct Record {
 	std::vector<Mark> marks;
 };
 
-struct JobSpec {
+struct TestJobValues {
 	BRect printable = BRect(0, 0, 100, 100);
 	int64 xres = 72;
 	int64 yres = 72;
@@ -43,7 +43,7 @@ public:
 	~TestSpool();
 
 	// Writes the job and parses it; null when either fails.
-	SpoolFile* Make(const JobSpec& values);
+	SpoolFile* Make(const TestJobValues& values);
 
 private:
 	// The folder and the files outlive the spools that read from them.

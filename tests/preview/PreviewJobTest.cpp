@@ -56,7 +56,7 @@ TEST(PreviewJob, OnlyPrintHandsTheJobToTheModel)
 		kModelPath.name, kModelPath.type, 0, TEST_MODEL_RECORDING, strlen(TEST_MODEL_RECORDING));
 
 	PreviewJobs jobs;
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob();
 	values.settings.preview = true;
 	values.records = {{BRect(0, 0, 595, 744), {}}};

@@ -41,7 +41,7 @@ Filled(BRect frame, rgb_color color)
 
 class PreviewPageTest : public ::testing::Test {
 protected:
-	SpoolFile* Make(const PreviewJobSpec& values)
+	SpoolFile* Make(const PreviewJobValues& values)
 	{
 		SpoolFile* spool = fJobs.Make(values);
 		EXPECT_NE(spool, nullptr);
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(PreviewPageTest, LetterPortraitDrawsAPictureOnItsOwnPageOnly)
 {
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob();
 	// Page 2 holds only an empty picture, as a blank page is spooled.
 	values.records = {Filled(BRect(0, 0, 500, 700), kRed), {BRect(0, kSlot, 595, 2 * kSlot), {}}};
@@ -77,7 +77,7 @@ TEST_F(PreviewPageTest, LetterPortraitDrawsAPictureOnItsOwnPageOnly)
 TEST_F(PreviewPageTest, ReverseOrderShowsTheLastSlotFirst)
 {
 	const rgb_color colours[] = {kRed, kGreen, kBlue};
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob();
 	values.settings.reverse = true;
 	for (int32 slot = 0; slot < 3; slot++)
@@ -107,7 +107,7 @@ TEST_F(PreviewPageTest, ReverseOrderShowsTheLastSlotFirst)
 
 TEST_F(PreviewPageTest, APictureAcrossTwoSlotsIsOnNeitherPage)
 {
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob();
 	// The whole of slot 2, edges touching it, then one from 700 to 800
 	// across the edge at 744, drawn after it.
@@ -132,7 +132,7 @@ TEST_F(PreviewPageTest, APictureAcrossTwoSlotsIsOnNeitherPage)
 // must show on its page, however far down the document.
 TEST_F(PreviewPageTest, PagesOfAFractionalPrintableHeightShowTheirPictures)
 {
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	// 5 x 7 inches, Standard: printable (8.4, 8.4, 351.6, 433.2).
 	values.settings.paper = BRect(0, 0, 360, 504);
 	values.settings.printable = BRect(8.4f, 8.4f, 351.6f, 433.2f);
@@ -185,7 +185,7 @@ class PreviewMarkTest : public PreviewPageTest, public ::testing::WithParamInter
 TEST_P(PreviewMarkTest, TurnsTheCornerMarkWhereTheTurnTakesIt)
 {
 	const MarkCase& c = GetParam();
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob(c.landscape);
 	values.settings.rotate180 = c.rotate180;
 	values.records = {Filled(BRect(0, 0, 99, 49), kBlue)};
@@ -254,7 +254,7 @@ class PreviewFinishTest : public PreviewPageTest,
 TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 {
 	const OrientationCase& c = GetParam();
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJobOf(c);
 	values.settings.reverse = true;
 	BRect printable = values.settings.printable;
@@ -278,7 +278,7 @@ TEST_P(PreviewFinishTest, MatchesThePageDrawnLyingAndTurned)
 	ASSERT_NE(page.Bitmap(), nullptr);
 	spool->ReadPreviewPage(2, &page);
 
-	PreviewJobSpec lying = values;
+	PreviewJobValues lying = values;
 	lying.settings.landscape = false;
 	lying.settings.rotate180 = false;
 	lying.settings.color = true;
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Finishes, PreviewFinishTest, ::testing::ValuesIn(kOrien
 
 TEST_F(PreviewPageTest, MonochromePagesAreGrey)
 {
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob();
 	values.settings.color = false;
 	values.records = {{BRect(0, 0, 100, 100),
@@ -322,7 +322,7 @@ class PreviewBlankTest : public PreviewPageTest,
 // framed above the first page must not pass for page 0's.
 TEST_P(PreviewBlankTest, PagesWithoutPicturesAreWhite)
 {
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJobOf(GetParam());
 	BRect printable = values.settings.printable;
 	float height = printable.Height();

@@ -41,7 +41,7 @@ PreviewJobs::~PreviewJobs() = default;
 
 
 SpoolFile*
-PreviewJobs::Make(const PreviewJobSpec& values)
+PreviewJobs::Make(const PreviewJobValues& values)
 {
 	std::string path = Write(values);
 	if (path.empty())
@@ -58,7 +58,7 @@ PreviewJobs::Make(const PreviewJobSpec& values)
 
 
 std::string
-PreviewJobs::Write(const PreviewJobSpec& values)
+PreviewJobs::Write(const PreviewJobValues& values)
 {
 	std::vector<std::unique_ptr<BPicture>> pictures;
 	std::vector<SpoolPage> pages;

@@ -32,7 +32,7 @@ struct PreviewRecord {
 	std::vector<PreviewMark> marks;
 };
 
-struct PreviewJobSpec {
+struct PreviewJobValues {
 	JobSettingsValues settings;
 	std::vector<PreviewRecord> records;
 	int32 pages = 1; // the header's page count
@@ -44,9 +44,9 @@ public:
 	~PreviewJobs();
 
 	// Writes the job and parses it; null when either fails.
-	SpoolFile* Make(const PreviewJobSpec& values);
+	SpoolFile* Make(const PreviewJobValues& values);
 	// Writes the job as a spool file; its path, or "" when it fails.
-	std::string Write(const PreviewJobSpec& values);
+	std::string Write(const PreviewJobValues& values);
 
 private:
 	// The folder and files outlive the spools that read pictures from them.

@@ -44,10 +44,10 @@ Word(rgb_color c)
 }
 
 // Letter pages whose printable areas are filled each with its own colour.
-PreviewJobSpec
+PreviewJobValues
 ColouredPages(int32 pages, bool landscape = false)
 {
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob(landscape);
 	values.pages = pages;
 	for (int32 i = 0; i < pages; i++) {
@@ -69,7 +69,7 @@ class PreviewWindowTest : public ::testing::Test {
 protected:
 	// Plays script (after a wait for the window) while Go(inches) shows the
 	// preview of the job; the script's snapshots go to the test's folder.
-	PreviewRun Run(const PreviewJobSpec& job, bool inches, const std::string& script)
+	PreviewRun Run(const PreviewJobValues& job, bool inches, const std::string& script)
 	{
 		PreviewRun run;
 		SpoolFile* spool = fJobs.Make(job);
@@ -162,7 +162,7 @@ TEST_F(PreviewWindowTest, PagesStepForwardAndBack)
 // Print and Cancel still work.
 TEST_F(PreviewWindowTest, AJobWithoutPagesShowsNone)
 {
-	PreviewJobSpec values;
+	PreviewJobValues values;
 	values.settings = LetterJob();
 	values.pages = 0;
 	PreviewRun run = Run(values, true,
