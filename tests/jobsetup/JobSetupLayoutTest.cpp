@@ -15,6 +15,7 @@
 #include <Font.h>
 #include <TabView.h>
 
+#include "BitmapPixels.h"
 #include "InkLevelView.h"
 #include "JobSetupRun.h"
 #include "JobSetupWindow.h"
@@ -26,13 +27,6 @@ namespace {
 
 const uint32 kPanel = 0xffd8d8d8;
 
-uint32
-SnapshotPixel(const BBitmap& bitmap, int32 x, int32 y)
-{
-	const uint8* row = (const uint8*)bitmap.Bits() + (size_t)y * bitmap.BytesPerRow();
-	return ((const uint32*)row)[x] | 0xff000000u;
-}
-
 // The frame of what is drawn in area other than the panel's grey.
 BRect
 InkIn(const BBitmap& snapshot, BRect area)
@@ -40,7 +34,7 @@ InkIn(const BBitmap& snapshot, BRect area)
 	BRect ink;
 	for (int32 y = (int32)area.top; y <= (int32)area.bottom; y++) {
 		for (int32 x = (int32)area.left; x <= (int32)area.right; x++) {
-			if (SnapshotPixel(snapshot, x, y) != kPanel)
+			if (OpaquePixelAt(&snapshot, x, y) != kPanel)
 				ink = ink.IsValid() ? ink | BRect(x, y, x, y) : BRect(x, y, x, y);
 		}
 	}

@@ -13,6 +13,7 @@
 #include <Bitmap.h>
 #include <image.h>
 
+#include "BitmapPixels.h"
 #include "JobSetupRun.h"
 
 namespace {
@@ -27,13 +28,6 @@ const uint32 kBlack = 0xff000000;
 // The status line is the tab's eighth control: after the tab view, three
 // buttons and their descriptions.
 const char kStatusLine[] = "#8";
-
-uint32
-SnapshotPixel(const BBitmap& bitmap, int32 x, int32 y)
-{
-	const uint8* row = (const uint8*)bitmap.Bits() + (size_t)y * bitmap.BytesPerRow();
-	return ((const uint32*)row)[x] | 0xff000000u;
-}
 
 // The ink view of four inks as a snapshot shows it: each ink's gauge, 10
 // wide from 7 + 17 i, from 7 down to 14 above the view's bottom, and its
@@ -94,7 +88,7 @@ private:
 	// x from the gauge's left, y from the view's top.
 	uint32 Pixel(int32 ink, int32 x, int32 y) const
 	{
-		return SnapshotPixel(fSnapshot, fLeft + 7 + 17 * ink + x, fTop + y);
+		return OpaquePixelAt(&fSnapshot, fLeft + 7 + 17 * ink + x, fTop + y);
 	}
 
 	const BBitmap& fSnapshot;

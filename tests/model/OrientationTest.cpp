@@ -14,6 +14,7 @@
 #include <View.h>
 
 #include "BandTransform.h"
+#include "BitmapPixels.h"
 #include "PictureSpool.h"
 #include "RasterSpool.h"
 #include "SpoolFile.h"
@@ -97,18 +98,6 @@ ReferencePage(SpoolFile* spool, int32 page)
 	bitmap->Unlock();
 	delete view;
 	return bitmap;
-}
-
-
-uint32
-WordAt(const BBitmap* bitmap, int32 x, int32 y)
-{
-	uint32 word;
-	memcpy(&word,
-		static_cast<const uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow()
-			+ 4 * (size_t)x,
-		4);
-	return word;
 }
 
 

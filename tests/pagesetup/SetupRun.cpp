@@ -6,6 +6,7 @@
 #include <ScriptedUser.h>
 #include <TabView.h>
 
+#include "BitmapPixels.h"
 #include "DriverHooks.h"
 #include "PageSetupWindow.h"
 #include "PrinterAddon.h"
@@ -74,13 +75,6 @@ ReadSnapshot(const std::string& path)
 
 namespace {
 
-uint32
-SnapshotPixel(const BBitmap& bitmap, int32 x, int32 y)
-{
-	const uint8* row = (const uint8*)bitmap.Bits() + (size_t)y * bitmap.BytesPerRow();
-	return ((const uint32*)row)[x] | 0xff000000u;
-}
-
 // Whether the picture placed at (left, top) matches every snapshot pixel in
 // clip; *compared counts them.
 bool
@@ -92,7 +86,7 @@ MatchesAt(const BBitmap& snapshot, const SettingPicture& picture, int32 left, in
 		for (int32 x = 0; x < picture.width; x++) {
 			if (!clip.Contains(BPoint(left + x, top + y)))
 				continue;
-			if (SnapshotPixel(snapshot, left + x, top + y) != picture.PixelAt(x, y))
+			if (OpaquePixelAt(&snapshot, left + x, top + y) != picture.PixelAt(x, y))
 				return false;
 			(*compared)++;
 		}

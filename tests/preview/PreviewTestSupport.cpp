@@ -84,26 +84,6 @@ LetterJob(bool landscape)
 }
 
 
-uint32
-WordAt(const BBitmap* bitmap, int32 x, int32 y)
-{
-	uint32 word;
-	memcpy(&word,
-		static_cast<const uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow()
-			+ 4 * (size_t)x,
-		4);
-	return word;
-}
-
-
-void
-SetWordAt(BBitmap* bitmap, int32 x, int32 y, uint32 word)
-{
-	memcpy(static_cast<uint8*>(bitmap->Bits()) + (size_t)y * bitmap->BytesPerRow() + 4 * (size_t)x,
-		&word, 4);
-}
-
-
 BRect
 InkFrame(const BBitmap* bitmap)
 {

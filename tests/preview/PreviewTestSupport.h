@@ -14,6 +14,7 @@
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
+#include "BitmapPixels.h"
 #include "JobSettingsValues.h"
 #include "TempFolder.h"
 
@@ -59,9 +60,6 @@ private:
 // Letter as page setup makes it, Standard printable area.
 JobSettingsValues LetterJob(bool landscape = false);
 
-// A pixel as the word in memory (0xAARRGGBB).
-uint32 WordAt(const BBitmap* bitmap, int32 x, int32 y);
-void SetWordAt(BBitmap* bitmap, int32 x, int32 y, uint32 word);
 // Bounding box of the pixels that are not white; invalid when none is.
 BRect InkFrame(const BBitmap* bitmap);
 

@@ -18,6 +18,7 @@
 #include <PreviewWindowSpace.h>
 #include <SampleSpace.h>
 
+#include "BitmapPixels.h"
 #include "HostFixture.h"
 
 namespace {
@@ -59,13 +60,6 @@ Shot(int32 number, const char* title)
 	return BSnapshotFolder::FileName(number, title).String();
 }
 
-uint32
-PixelAt(const BBitmap& bitmap, int32 x, int32 y)
-{
-	const uint8* row = static_cast<const uint8*>(bitmap.Bits()) + (size_t)y * bitmap.BytesPerRow();
-	return reinterpret_cast<const uint32*>(row)[x] | 0xff000000u;
-}
-
 // The smallest rectangle holding every pixel for which take(pixel) holds,
 // within limits.
 template <class Take>
@@ -75,7 +69,7 @@ BoxOf(const BBitmap& bitmap, BRect limits, Take take)
 	BRect box;
 	for (int32 y = (int32)limits.top; y <= (int32)limits.bottom; y++) {
 		for (int32 x = (int32)limits.left; x <= (int32)limits.right; x++) {
-			if (!take(PixelAt(bitmap, x, y)))
+			if (!take(OpaquePixelAt(&bitmap, x, y)))
 				continue;
 			BRect pixel(x, y, x, y);
 			box = box.IsValid() ? box | pixel : pixel;
@@ -141,7 +135,7 @@ TEST_F(PreviewHostTest, AtAQuarterTheSheetLiesCentredOnGrey)
 		EXPECT_LE(fabs((sheet.top - view.top) - (view.bottom - sheet.bottom)), 1);
 		for (BPoint corner :
 			{sheet.LeftTop(), sheet.RightTop(), sheet.LeftBottom(), sheet.RightBottom()}) {
-			EXPECT_EQ(PixelAt(*shot, (int32)corner.x, (int32)corner.y), kWhite);
+			EXPECT_EQ(OpaquePixelAt(shot.get(), (int32)corner.x, (int32)corner.y), kWhite);
 		}
 	}
 }
