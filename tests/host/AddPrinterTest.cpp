@@ -13,7 +13,7 @@ namespace {
 
 class AddPrinterTest : public HostTest {
 protected:
-	void SetUp() override { ASSERT_EQ(Run({"install"}).status, 0); }
+	void SetUp() override { Install(); }
 
 	std::string PrinterPath(const std::string& name) const
 	{

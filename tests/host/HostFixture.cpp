@@ -185,3 +185,19 @@ HostTest::Run(const std::vector<std::string>& args)
 {
 	return Finish(Start(args));
 }
+
+
+void
+HostTest::Install()
+{
+	RunResult install = Run({"install"});
+	ASSERT_EQ(install.status, 0) << install.err;
+}
+
+
+void
+HostTest::AddSamplePrinter()
+{
+	RunResult add = Run({"add-printer", "Desk", "--model", "Tanager T7"});
+	ASSERT_EQ(add.status, 0) << add.err;
+}

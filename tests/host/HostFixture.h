@@ -59,6 +59,10 @@ protected:
 	// Run in two halves: the process started, then waited for.
 	pid_t Start(const std::vector<std::string>& args);
 	RunResult Finish(pid_t pid);
+	// The built driver and model add-ons installed into the root; then the
+	// printer "Desk" of the sample model. Each fails the test on an error.
+	void Install();
+	void AddSamplePrinter();
 	std::string Root() const { return fRoot.Path(); }
 	std::string Work(const std::string& name) const { return fWork / name; }
 	std::string WorkFolder() const { return fWork.Path(); }

@@ -20,8 +20,8 @@ class PageSetupTest : public HostTest {
 protected:
 	void SetUp() override
 	{
-		ASSERT_EQ(Run({"install"}).status, 0);
-		ASSERT_EQ(Run({"add-printer", "Desk", "--model", "Tanager T7"}).status, 0);
+		Install();
+		AddSamplePrinter();
 	}
 
 	std::string LastSettingsPath() const

@@ -7,8 +7,7 @@ void
 PrintTest::SetUp()
 {
 	setenv("HOST_TEST_PRINTDOC_LOG", Log().c_str(), 1);
-	RunResult install = Run({"install"});
-	ASSERT_EQ(install.status, 0) << install.err;
+	Install();
 	std::string model = ModelFolder() + "/Recording Model";
 	WriteFile(model, ReadFile(RECORDING_MODEL_PATH));
 	chmod(model.c_str(), 0755);

@@ -9,8 +9,7 @@
 void
 IppJobTest::SetUp()
 {
-	RunResult install = Run({"install"});
-	ASSERT_EQ(install.status, 0) << install.err;
+	Install();
 }
 
 

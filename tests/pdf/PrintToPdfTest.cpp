@@ -16,11 +16,7 @@ namespace {
 
 class PrintToPdfTest : public HostTest {
 protected:
-	void SetUp() override
-	{
-		RunResult install = Run({"install"});
-		ASSERT_EQ(install.status, 0) << install.err;
-	}
+	void SetUp() override { Install(); }
 
 	void AddPrinter(const std::string& name, const std::string& output)
 	{

@@ -30,10 +30,8 @@ class PreviewHostTest : public HostTest {
 protected:
 	void SetUp() override
 	{
-		RunResult install = Run({"install"});
-		ASSERT_EQ(install.status, 0) << install.err;
-		RunResult add = Run({"add-printer", "Desk", "--model", "Tanager T7"});
-		ASSERT_EQ(add.status, 0) << add.err;
+		Install();
+		AddSamplePrinter();
 	}
 
 	// Prints the Letter test page with a preview, the job setup dialog

@@ -33,10 +33,8 @@ class SampleJobTest : public HostTest {
 protected:
 	void SetUp() override
 	{
-		RunResult install = Run({"install"});
-		ASSERT_EQ(install.status, 0) << install.err;
-		RunResult add = Run({"add-printer", "Desk", "--model", "Tanager T7"});
-		ASSERT_EQ(add.status, 0) << add.err;
+		Install();
+		AddSamplePrinter();
 	}
 
 	std::string PrinterPath() const { return Root() + "/settings/printers/Desk"; }
