@@ -31,7 +31,7 @@ template <PreviewColor kColor>
 inline uint32
 Convert(uint32 word)
 {
-	return kColor == PreviewColor::kGray ? PreviewTransform::Gray(word) : word;
+	return kColor == PreviewColor::kGray ? GrayOf(word) : word;
 }
 
 // Copies every pixel of block tile by tile to where place(x, y) points.
@@ -71,7 +71,7 @@ PreviewTransform::GrayInPlace(uint32* bits, int32 count)
 	for (int32 i = 0; i < count; i++) {
 		// Most of a page is paper, which grey leaves as it is.
 		if ((bits[i] | 0xff000000u) != 0xffffffffu)
-			bits[i] = Gray(bits[i]);
+			bits[i] = GrayOf(bits[i]);
 	}
 }
 

@@ -10,6 +10,8 @@
 
 #include <SupportDefs.h>
 
+#include "PixelGray.h"
+
 struct PreviewRaster {
 	uint8* bits = nullptr;
 	int32 bytesPerRow = 0;
@@ -29,14 +31,6 @@ enum class PreviewColor {
 
 class PreviewTransform {
 public:
-	// Grey of a pixel word: the three colour bytes averaged (rounded down)
-	// into all three, alpha kept.
-	static uint32 Gray(uint32 word)
-	{
-		uint32 sum = (word & 0xff) + ((word >> 8) & 0xff) + ((word >> 16) & 0xff);
-		return (word & 0xff000000u) | ((sum / 3) * 0x010101u);
-	}
-
 	// The first count pixel words at bits turned grey in place.
 	static void GrayInPlace(uint32* bits, int32 count);
 

@@ -138,7 +138,7 @@ private:
 			fOut[2] = (uint8)word;
 			fOut += 3;
 		} else if (kType == PwgPixelType::kGrayOfColor) {
-			*fOut++ = (uint8)BandTransform::Gray(word);
+			*fOut++ = (uint8)GrayOf(word);
 		} else {
 			*fOut++ = (uint8)word;
 		}

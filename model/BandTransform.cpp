@@ -46,7 +46,7 @@ template <BandColor kColor>
 static inline uint32
 Convert(uint32 word)
 {
-	return kColor == BandColor::kGray ? BandTransform::Gray(word) : word;
+	return kColor == BandColor::kGray ? GrayOf(word) : word;
 }
 
 
@@ -254,7 +254,7 @@ GrayRows(const BandRaster& raster, int32 columns, int32 y0, int32 y1)
 		}
 #endif
 		for (; x < columns; x++)
-			row[x] = BandTransform::Gray(row[x]);
+			row[x] = GrayOf(row[x]);
 	}
 }
 

@@ -10,6 +10,8 @@
 
 #include <SupportDefs.h>
 
+#include "PixelGray.h"
+
 struct BandRaster {
 	uint8* bits = nullptr;
 	int32 bytesPerRow = 0;
@@ -29,14 +31,6 @@ class BandWorkers;
 
 class BandTransform {
 public:
-	// Grey of a pixel word: the three colour bytes averaged (rounded down),
-	// alpha kept. White maps to itself.
-	static uint32 Gray(uint32 word)
-	{
-		uint32 sum = (word & 0xff) + ((word >> 8) & 0xff) + ((word >> 16) & 0xff);
-		return (word & 0xff000000u) | ((sum / 3) * 0x010101u);
-	}
-
 	// Every byte of the first rows rows (their whole bytesPerRow) set to
 	// byte.
 	static void FillRows(

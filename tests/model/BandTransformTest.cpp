@@ -116,7 +116,7 @@ TEST(BandGrayTest, AveragesColourBytesAndKeepsAlpha)
 		raster.At(1, 1) = word;
 		raster.At(2, 1) = word;
 		BandTransform::GrayInPlace(raster.Raster(), 2, 1);
-		uint32 gray = BandTransform::Gray(word);
+		uint32 gray = GrayOf(word);
 		uint8 out[4];
 		memcpy(out, &gray, 4);
 		EXPECT_EQ(0, memcmp(out, c.out, 4)) << int(c.in[0]) << "," << int(c.in[1]);
@@ -145,7 +145,7 @@ TEST(BandGrayTest, GreysEveryPixelBetweenPaper)
 			for (int32 y = 0; y <= ch; y++)
 				for (int32 x = 0; x <= cw; x++) {
 					uint32 word = before.At(x, y);
-					ASSERT_EQ(x < cw && y < ch ? BandTransform::Gray(word) : word, raster.At(x, y))
+					ASSERT_EQ(x < cw && y < ch ? GrayOf(word) : word, raster.At(x, y))
 						<< cw << "x" << ch << (paper ? " paper" : "") << " at " << x << "," << y;
 				}
 		}
@@ -240,7 +240,7 @@ TEST_P(BandTurnTest, WritesTheMappedPixelsOnly)
 						else
 							expected = src.At(cw - y, x);
 						if (c.color == BandColor::kGray)
-							expected = BandTransform::Gray(expected);
+							expected = GrayOf(expected);
 					}
 					ASSERT_EQ(expected, dst.At(x, y))
 						<< c.name << " " << cw << "x" << ch << (paper ? " paper" : "") << " at "

@@ -177,7 +177,7 @@ TEST_P(OrientationTest, StackedBandsShowThePageTurned)
 			}
 			uint32 expected = WordAt(page.get(), px, py);
 			if (!c.color)
-				expected = BandTransform::Gray(expected);
+				expected = GrayOf(expected);
 			if (expected != 0xffffffffu)
 				marked++;
 			ASSERT_EQ(expected, device[(size_t)y * width + x])
