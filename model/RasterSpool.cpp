@@ -160,6 +160,15 @@ RasterSpool::ScanNext()
 }
 
 
+BBitmap*
+RasterSpool::TakeBitmap()
+{
+	BBitmap* band = fBandBitmap;
+	fBandBitmap = nullptr;
+	return band;
+}
+
+
 void
 RasterSpool::UninitBitmap()
 {
