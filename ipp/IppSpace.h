@@ -10,8 +10,8 @@ struct IppSpace {
 	// once: at nine tenths of the sample's 600 rows (whose band of a Legal
 	// page at 600 dpi is about 12 MB), the two and the encoder's buffers
 	// take less than one of the sample's bands more than it holds. Half as
-	// tall would cost the rasterizer a tenth more time, as it draws each
-	// page's pictures once a band.
+	// tall would cost the rasterizer a tenth more time or more, as it plays
+	// each page's pictures once a band.
 	static constexpr int32 kBandHeight = 540;
 
 	// The PWG media-type keyword of each medium of support_paper_media, by

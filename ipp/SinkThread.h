@@ -26,7 +26,8 @@ public:
 	// The sink's reason once it failed.
 	const std::string& Error() const override { return fError; }
 
-	// Writing waits for the thread once a batch holds this many bytes.
+	// Writing waits for the thread once a batch holds this many bytes; the
+	// two batches are small beside the bands being drawn and encoded.
 	static constexpr size_t kBatchBytes = 256 * 1024;
 
 private:
