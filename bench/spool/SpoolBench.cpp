@@ -1,7 +1,10 @@
 // Parsing a 1,000-page text spool compared with reading the same bytes
-// from the file. Prints parse_s, read_s and their ratio after the runs.
+// from the file. Prints parse_s, read_s and their ratio after the runs, and
+// check_s: checking every page's picture alone, its bytes already in
+// memory, the part of parsing that is not reading.
 
 #include <stdio.h>
+#include <string.h>
 
 #include <map>
 #include <string>
@@ -11,6 +14,7 @@
 
 #include <File.h>
 #include <Font.h>
+#include <Picture.h>
 #include <PrintJob.h>
 #include <View.h>
 
@@ -102,8 +106,56 @@ BM_ReadSpoolBytes(benchmark::State& state)
 	}
 }
 
+// Where each page record's picture lies in the file's bytes: after the
+// header's offset of the first record, each record is 60 platform bytes,
+// the 16-byte frame and the picture.
+std::vector<std::pair<size_t, size_t>>
+FindPictures(const std::vector<uint8>& bytes)
+{
+	const size_t kRecordPrefix = 60 + 16;
+	std::vector<std::pair<size_t, size_t>> pictures;
+	int64 first;
+	memcpy(&first, bytes.data() + 8, sizeof(first));
+	size_t place = (size_t)first + kRecordPrefix;
+	size_t size;
+	while (place + BPicture::_FlattenedHeaderSize() <= bytes.size()
+		&& BPicture::_FlattenedSize(bytes.data() + place, &size) == B_OK
+		&& size <= bytes.size() - place) {
+		pictures.push_back({place, size});
+		place += size + kRecordPrefix;
+	}
+	return pictures;
+}
+
+void
+BM_CheckSpoolPictures(benchmark::State& state)
+{
+	std::vector<uint8> bytes;
+	BFile file(sSpoolPath.c_str(), B_READ_ONLY);
+	off_t size;
+	if (file.GetSize(&size) == B_OK) {
+		bytes.resize((size_t)size);
+		if (file.ReadAt(0, bytes.data(), bytes.size()) != (ssize_t)size)
+			bytes.clear();
+	}
+	std::vector<std::pair<size_t, size_t>> pictures = FindPictures(bytes);
+	if (pictures.size() != (size_t)kPages) {
+		state.SkipWithError("pictures not found");
+		return;
+	}
+	for (auto _ : state) {
+		for (const auto& [place, length] : pictures) {
+			if (BPicture::_CheckFlattened(bytes.data() + place, length) != B_OK) {
+				state.SkipWithError("picture did not check");
+				return;
+			}
+		}
+	}
+}
+
 BENCHMARK(BM_ParseSpool)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSpoolBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckSpoolPictures)->Unit(benchmark::kMillisecond);
 
 // Keeps the seconds per iteration of each benchmark for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -137,8 +189,10 @@ main(int argc, char** argv)
 	benchmark::RunSpecifiedBenchmarks(&reporter);
 	double parse = reporter.fSeconds["BM_ParseSpool"];
 	double read = reporter.fSeconds["BM_ReadSpoolBytes"];
+	double check = reporter.fSeconds["BM_CheckSpoolPictures"];
 	if (read > 0)
-		printf("parse_s=%.6f read_s=%.6f ratio=%.2f\n", parse, read, parse / read);
+		printf(
+			"parse_s=%.6f read_s=%.6f ratio=%.2f check_s=%.6f\n", parse, read, parse / read, check);
 
 	benchmark::Shutdown();
 	return 0;

@@ -21,6 +21,7 @@
 namespace {
 
 const std::vector<uint8> kSolid(8, 0xff);
+const std::vector<uint8> kFont = {'S', 'a', 'n', 's', 0, 'B', 'o', 'o', 'k', 0};
 
 class PictureFormatTest : public testing::Test {
 protected:
@@ -144,12 +145,23 @@ TEST_F(PictureFormatTest, MalformedOpsAreRefused)
 		{"nested picture missing", FlatPictureBuilder().Op(kPicDrawPicture, {0, 0})},
 		{"bitmap missing", FlatPictureBuilder().Op(kPicDrawBitmap, {0, 0, 1, 1, 0, 0, 1, 1})},
 		{"unknown attachment", FlatPictureBuilder().RawAttachment(3)},
+		{"string with three floats", FlatPictureBuilder().Op(kPicDrawString, {0, 0, 1}, {}, {'a'})},
+		{"clip rects not in fours",
+			FlatPictureBuilder().Op(kPicClipToRects, {0, 0, 1, 1, 2, 2}, {0})},
+		{"rect with a picture",
+			FlatPictureBuilder().NestedOp(
+				kPicFillRect, {0, 0, 5, 5}, FlatPictureBuilder().Build())},
 	};
 	for (Case& c : cases) {
 		std::vector<uint8> data = c.data.Build();
 		BPicture picture = NonEmpty();
 		EXPECT_NE(UnflattenBytes(picture, data), B_OK) << c.name;
 		EXPECT_EQ(picture._OpCount(), 0) << c.name;
+		// Checking finds the bad call too, also when sound calls follow it.
+		EXPECT_NE(BPicture::_CheckFlattened(data.data(), data.size()), B_OK) << c.name;
+		std::vector<uint8> followed =
+			FlatPictureBuilder(c.data).Op(kPicPushState).Op(kPicSetFont, {12}, {}, kFont).Build();
+		EXPECT_NE(BPicture::_CheckFlattened(followed.data(), followed.size()), B_OK) << c.name;
 	}
 
 	// A count that claims far more floats than there are bytes.
@@ -176,6 +188,7 @@ TEST_F(PictureFormatTest, UnknownOpsAndOddFloatsAreKept)
 								  .Op(kPicPopState)
 								  .Op(kPicPopState)
 								  .Build();
+	EXPECT_EQ(BPicture::_CheckFlattened(data.data(), data.size()), B_OK);
 	BPicture picture;
 	ASSERT_EQ(UnflattenBytes(picture, data), B_OK);
 	EXPECT_EQ(picture._OpCount(), 8);

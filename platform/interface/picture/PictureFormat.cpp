@@ -1,5 +1,7 @@
 #include "PictureFormat.h"
 
+#include <string.h>
+
 #include "Picture.h"
 #include "PictureBitmapCodec.h"
 #include "PictureOpList.h"
@@ -7,6 +9,15 @@
 #include "LittleEndianWriter.h"
 
 namespace {
+
+// Left to itself, GCC loads an op's first four header words as one vector
+// and takes the byte count out of it, which adds a few cycles to every step
+// from one op to the next, each op's place depending on the one before.
+#if defined(__GNUC__) && !defined(__clang__)
+#define WALKS_OPS_IN_SCALARS __attribute__((optimize("no-tree-slp-vectorize")))
+#else
+#define WALKS_OPS_IN_SCALARS
+#endif
 
 // The smallest op record: its five header fields.
 const size_t kOpHeaderSize = 20;
@@ -94,19 +105,19 @@ bool
 IsFontName(const PictureOp& op)
 {
 	const size_t kMaxNameLength = 64;
-	const uint8* bytes = op.Bytes();
-	size_t start = 0;
-	int32 names = 0;
-	for (size_t i = 0; i < op.byteCount; i++) {
-		if (bytes[i] != 0)
-			continue;
-		size_t length = i - start;
+	const uint8* name = op.Bytes();
+	size_t left = op.byteCount;
+	for (int32 i = 0; i < 2; i++) {
+		const void* end = left > 0 ? memchr(name, 0, left) : nullptr;
+		if (end == nullptr)
+			return false;
+		size_t length = (size_t)(static_cast<const uint8*>(end) - name);
 		if (length == 0 || length >= kMaxNameLength)
 			return false;
-		names++;
-		start = i + 1;
+		name += length + 1;
+		left -= length + 1;
 	}
-	return names == 2 && start == op.byteCount;
+	return left == 0;
 }
 
 
@@ -135,40 +146,127 @@ ShapePointCount(const PictureOp& op)
 }
 
 
+// A call shape as FitsCall tests it, in one go: each count c fits when
+// (c - base) & mask is 0, the floats' base growing by floatsPerInt with each
+// int. A mask of 0 takes any count; unknown calls (entry 0) take anything.
+// The steps of multiples are powers of two, so that a mask tests them.
+struct CallTest {
+	uint64 intsBase = 0;
+	uint64 intsMask = 0;
+	uint64 bytesBase = 0;
+	uint64 bytesMask = 0;
+	uint64 floatsBase = 0;
+	uint64 floatsMask = 0;
+	uint64 floatsPerInt = 0;
+	uint64 attachment = 0;
+	uint64 attachmentMask = 0;
+	uint8 check = kNoCheck;
+};
+
+constexpr bool
+IsPowerOfTwo(uint32 value)
+{
+	return value != 0 && (value & (value - 1)) == 0;
+}
+
+constexpr CallTest
+TestOf(const CallShape& shape)
+{
+	CallTest test;
+	if (shape.code == 0)
+		return test;
+	if (shape.ints != kAny) {
+		test.intsBase = (uint64)shape.ints;
+		test.intsMask = ~0ull;
+	}
+	if (shape.bytes != kAny) {
+		test.bytesBase = (uint64)shape.bytes;
+		test.bytesMask = ~0ull;
+	}
+	switch (shape.floatRule) {
+		case kExactly:
+			test.floatsBase = shape.floats;
+			test.floatsMask = ~0ull;
+			break;
+		case kMultipleOf:
+			test.floatsMask = shape.floats - 1ull;
+			break;
+		case kTwoOrFour:
+			// 2 and 4 less 2 are 0 and 2.
+			test.floatsBase = 2;
+			test.floatsMask = ~2ull;
+			break;
+		default:
+			test.floatsPerInt = 4;
+			test.floatsMask = ~0ull;
+			break;
+	}
+	test.attachment = shape.attachment;
+	test.attachmentMask = ~0ull;
+	test.check = shape.check;
+	return test;
+}
+
+struct CallTests {
+	CallTest entries[kCallShapeCount];
+};
+
+constexpr CallTests
+MakeCallTests()
+{
+	CallTests tests;
+	for (uint32 i = 0; i < kCallShapeCount; i++)
+		tests.entries[i] = TestOf(kCallShapes[i]);
+	return tests;
+}
+
+constexpr bool
+StepsArePowersOfTwo()
+{
+	for (const CallShape& shape : kCallShapes) {
+		if (shape.floatRule == kMultipleOf && !IsPowerOfTwo(shape.floats))
+			return false;
+	}
+	return true;
+}
+
+static_assert(StepsArePowersOfTwo(), "a mask tests the multiples");
+
+constexpr CallTests kCallTests = MakeCallTests();
+
+
+// The test of a call's code; unknown calls (0 and past the table) share
+// entry 0, which takes anything.
+inline const CallTest&
+TestFor(uint32 code)
+{
+	return kCallTests.entries[code < kCallShapeCount ? code : 0];
+}
+
+
+// Not 0 when a call's counts or attachment do not fit its test; found
+// without a branch, as every call of every picture read goes through here.
+inline uint64
+Misfit(const CallTest& test, uint32 floats, uint32 ints, uint32 bytes, uint32 attachment)
+{
+	return ((ints - test.intsBase) & test.intsMask) | ((bytes - test.bytesBase) & test.bytesMask)
+		| ((floats - (test.floatsBase + test.floatsPerInt * ints)) & test.floatsMask)
+		| ((attachment ^ test.attachment) & test.attachmentMask);
+}
+
+
 // Checks that a known call carries what playing it needs, by the table of
-// call shapes; every picture read goes through here once per call. Unknown
-// calls are kept as they are and skipped when played.
+// call shapes. Unknown calls are kept as they are and skipped when played.
 inline bool
 FitsCall(const PictureOp& op, uint32 attachment)
 {
-	if (op.code == 0 || op.code >= kCallShapeCount)
-		return true;
-	const CallShape& shape = kCallShapes[op.code];
-	if (attachment != shape.attachment || (shape.ints != kAny && op.intCount != (uint32)shape.ints)
-		|| (shape.bytes != kAny && op.byteCount != (uint32)shape.bytes))
+	const CallTest& test = TestFor(op.code);
+	if (Misfit(test, op.floatCount, op.intCount, op.byteCount, attachment) != 0)
 		return false;
-	uint32 floats = op.floatCount;
-	bool floatsFit;
-	switch (shape.floatRule) {
-		case kExactly:
-			floatsFit = floats == shape.floats;
-			break;
-		case kMultipleOf:
-			floatsFit = floats % shape.floats == 0;
-			break;
-		case kTwoOrFour:
-			floatsFit = floats == 2 || floats == 4;
-			break;
-		default:
-			floatsFit = (uint64)floats == 4 * (uint64)op.intCount;
-			break;
-	}
-	if (!floatsFit)
-		return false;
-	if (shape.check == kFontName)
+	if (test.check == kFontName)
 		return IsFontName(op);
-	if (shape.check == kShapePoints)
-		return ShapePointCount(op) == floats / 2;
+	if (test.check == kShapePoints)
+		return ShapePointCount(op) == op.floatCount / 2;
 	return true;
 }
 
@@ -282,8 +380,8 @@ PictureFormat::Check(const uint8* data, size_t size)
 // Inline in ReadList, which walks every op of every picture read or checked:
 // the reader's place then stays in registers from op to op.
 inline __attribute__((always_inline)) status_t
-PictureFormat::ReadOp(
-	LittleEndianReader& reader, ReadState& state, PictureOpList* list, PictureOp& op)
+PictureFormat::ReadOp(LittleEndianReader& reader, ReadState& state, PictureOpList* list,
+	PictureOp& op, uint64* misfits)
 {
 	// The five header words, then the values, which stay where they are:
 	// the op points at them.
@@ -291,15 +389,33 @@ PictureFormat::ReadOp(
 	if (!reader.ReadSpan(kOpHeaderSize, &header))
 		return B_BAD_DATA;
 	LittleEndianReader fields(header, kOpHeaderSize);
-	uint32 attachment = 0;
-	fields.ReadUInt32(op.code);
-	fields.ReadUInt32(op.floatCount);
-	fields.ReadUInt32(op.intCount);
-	fields.ReadUInt32(op.byteCount);
+	uint32 code, floats, ints, bytes, attachment;
+	fields.ReadUInt32(code);
+	fields.ReadUInt32(floats);
+	fields.ReadUInt32(ints);
+	fields.ReadUInt32(bytes);
 	fields.ReadUInt32(attachment);
-	uint64 dataSize = 4 * ((uint64)op.floatCount + op.intCount) + op.byteCount;
-	if (dataSize > reader.Left() || !reader.ReadSpan((size_t)dataSize, &op.data))
+	uint64 dataSize = 4 * ((uint64)floats + ints) + bytes;
+	const uint8* values;
+	if (dataSize > reader.Left() || !reader.ReadSpan((size_t)dataSize, &values))
 		return B_BAD_DATA;
+	if (misfits != nullptr) {
+		// Checking, most calls need their counts alone: their misfits are
+		// gathered and told once the list ends, or before a call that needs
+		// more is looked at, so that the first bad call decides the status.
+		const CallTest& test = TestFor(code);
+		if (attachment == kAttachNone && test.check == kNoCheck) {
+			*misfits |= Misfit(test, floats, ints, bytes, attachment);
+			return B_OK;
+		}
+		if (*misfits != 0)
+			return B_BAD_DATA;
+	}
+	op.code = code;
+	op.floatCount = floats;
+	op.intCount = ints;
+	op.byteCount = bytes;
+	op.data = values;
 
 	if (attachment != kAttachNone) {
 		// Through a copy, so that the caller's reader never has its address
@@ -314,7 +430,7 @@ PictureFormat::ReadOp(
 }
 
 
-status_t
+WALKS_OPS_IN_SCALARS status_t
 PictureFormat::ReadList(
 	const uint8* data, size_t size, ReadState& state, std::shared_ptr<PictureOpList>* out)
 {
@@ -335,12 +451,13 @@ PictureFormat::ReadList(
 	if (state.checkOnly) {
 		// Checking sets no attachment, so one op serves them all.
 		PictureOp op;
+		uint64 misfits = 0;
 		for (uint32 i = 0; i < opCount; i++) {
-			status = ReadOp(reader, state, nullptr, op);
+			status = ReadOp(reader, state, nullptr, op, &misfits);
 			if (status != B_OK)
 				return status;
 		}
-		return reader.Left() == 0 ? B_OK : B_BAD_DATA;
+		return misfits == 0 && reader.Left() == 0 ? B_OK : B_BAD_DATA;
 	}
 
 	// The header's count is bounded by the bytes, so it may be reserved.
@@ -348,7 +465,7 @@ PictureFormat::ReadList(
 	list->SetSource(state.storage);
 	list->Ops().reserve(opCount);
 	for (uint32 i = 0; i < opCount; i++) {
-		status = ReadOp(reader, state, list.get(), list->Ops().emplace_back());
+		status = ReadOp(reader, state, list.get(), list->Ops().emplace_back(), nullptr);
 		if (status != B_OK)
 			return status;
 	}

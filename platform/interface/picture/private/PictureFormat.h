@@ -78,8 +78,10 @@ private:
 	};
 	static status_t ReadList(
 		const uint8* data, size_t size, ReadState& state, std::shared_ptr<PictureOpList>* out);
-	static status_t ReadOp(
-		LittleEndianReader& reader, ReadState& state, PictureOpList* list, PictureOp& op);
+	// Reads one op into op; when checking, misfits gathers those of the
+	// calls that need only their counts checked (see ReadList).
+	static status_t ReadOp(LittleEndianReader& reader, ReadState& state, PictureOpList* list,
+		PictureOp& op, uint64* misfits);
 	static status_t ReadAttachment(LittleEndianReader& reader, ReadState& state,
 		PictureOpList* list, uint32 attachment, PictureOp& op);
 	static status_t ReadNested(
