@@ -29,6 +29,9 @@ public:
 	// so a busy machine slows a job down to the caller's pace, not below it.
 	void Run(int32 count, const std::function<void(int32)>& job);
 
+	// The threads a job runs on: the helpers and the caller.
+	int32 CountThreads() const { return (int32)fHelpers.size() + 1; }
+
 	// Helpers worth having here: memory is saturated by a few cores.
 	static int32 DefaultHelpers();
 

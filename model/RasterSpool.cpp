@@ -3,7 +3,10 @@
 #include <math.h>
 #include <string.h>
 
+#include <atomic>
+
 #include <Bitmap.h>
+#include <CairoTarget.h>
 #include <InterfaceDefs.h>
 #include <Picture.h>
 #include <Region.h>
@@ -28,7 +31,8 @@ RasterOf(BBitmap* bitmap)
 }
 
 
-RasterSpool::RasterSpool()
+RasterSpool::RasterSpool(int32 helpers) :
+	fHelpers(helpers)
 {
 	UnsetValue();
 }
@@ -48,7 +52,7 @@ RasterSpool::Init(SpoolFile* spool, int32 bandHeight)
 		return false;
 
 	if (fWorkers == nullptr)
-		fWorkers.reset(new BandWorkers());
+		fWorkers.reset(new BandWorkers(fHelpers));
 	fSpool = spool;
 	SetTo(spool->XResolution(), spool->YResolution());
 	// Origins and clipping divide by the draw scale; a job without a
@@ -233,7 +237,13 @@ RasterSpool::PageRegion() const
 }
 
 
-// Draws the current page's pictures into a new band bitmap covering region.
+// Rows a strip of a band has at least: each strip replays the page's ops
+// (culling those that miss it), so thin strips cost more than they share.
+static const int32 kMinStripRows = 64;
+
+
+// Draws the current page's pictures into a new band bitmap covering region,
+// in strips of its rows at once on the workers.
 bool
 RasterSpool::RenderBand(BRect region)
 {
@@ -243,31 +253,15 @@ RasterSpool::RenderBand(BRect region)
 	BRect bounds = GetRectBounds(region);
 	bounds.right = ceilf(bounds.right);
 	bounds.bottom = ceilf(bounds.bottom);
-	// The band starts white as paper, made so in one pass shared by the
-	// workers (a white FillRect on the view would sweep the band's tens of
-	// megabytes on one core); a band's fresh memory is faulted in by that
-	// pass too, on every worker at once.
-	fBandBitmap =
-		new BBitmap(bounds, B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
+	// Each strip clears its own rows to white as paper before it draws.
+	fBandBitmap = new BBitmap(bounds, B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
 	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
 		UninitBitmap();
 		return false;
 	}
-	BandTransform::FillRows(RasterOf(fBandBitmap),
-		fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow(), 0xff, fWorkers.get());
-	BView* view = new BView(bounds, nullptr, 0, B_WILL_DRAW);
-	fBandBitmap->Lock();
-	fBandBitmap->AddChild(view);
 
-	float s = DrawScale();
-	float left = region.left / s + fPageSlot.left;
-	float top = region.top / s + fPageSlot.top;
-	view->SetScale(s);
-	view->SetOrigin(-left, -top);
-	BRegion clip(
-		BRect(left, top, region.right / s + fPageSlot.left, region.bottom / s + fPageSlot.top));
-	view->ConstrainClippingRegion(&clip);
-
+	// Every picture of the page decoded here, before the strips share them.
+	std::vector<Placed> pictures;
 	int32 count = fSpool->CountPictures();
 	for (int32 i = 0; i < count; i++) {
 		// The frame first: asking for the picture decodes it.
@@ -276,14 +270,132 @@ RasterSpool::RenderBand(BRect region)
 			continue;
 		BPicture* picture = page->Picture();
 		if (picture != nullptr)
-			view->DrawPicture(picture, page->Frame().LeftTop());
+			pictures.push_back({picture, page->Frame().LeftTop()});
 	}
-	view->Sync();
 
-	fBandBitmap->RemoveChild(view);
-	fBandBitmap->Unlock();
-	delete view;
+	int32 rows = fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow();
+	std::vector<Strip> strips = SplitRows(rows, CountStrips(rows));
+	if (!DrawStrips(region, pictures, strips))
+		return false;
+	// A scaled bitmap that reached past its strip is drawn again, exactly,
+	// in one strip that holds all of it.
+	std::vector<Strip> joined = JoinSpilled(strips);
+	return joined.empty() || DrawStrips(region, pictures, joined);
+}
+
+
+// Draws the strips at once on the workers; false, with the band released,
+// when one could not be drawn.
+bool
+RasterSpool::DrawStrips(
+	BRect region, const std::vector<Placed>& pictures, std::vector<Strip>& strips)
+{
+	std::atomic<bool> drawn{true};
+	fWorkers->Run((int32)strips.size(), [&](int32 i) {
+		if (!DrawStrip(region, pictures, &strips[i]))
+			drawn.store(false, std::memory_order_relaxed);
+	});
+	if (!drawn.load()) {
+		UninitBitmap();
+		return false;
+	}
 	return true;
+}
+
+
+// Clears the strip's rows of the band and draws the pictures into them
+// through a view and target of their own. Every strip's view has the whole
+// band's frame, scale and origin, only its target's pixels differ, so that
+// each pixel comes out as it would in one view over the whole band (but
+// for the scaled bitmaps that the strip notes as spilled). False when the
+// strip could not be drawn.
+bool
+RasterSpool::DrawStrip(BRect region, const std::vector<Placed>& pictures, Strip* strip)
+{
+	int32 top = strip->top;
+	int32 bottom = strip->bottom;
+	BandRaster raster = RasterOf(fBandBitmap);
+	raster.bits += (size_t)top * raster.bytesPerRow;
+	BandTransform::FillRows(raster, bottom - top, 0xff);
+
+	BRect bounds = fBandBitmap->Bounds();
+	BCairoTarget target(fBandBitmap, BRect(bounds.left, top, bounds.right, bottom - 1));
+	if (target.InitCheck() != B_OK)
+		return false;
+	BView view(bounds, nullptr, 0, B_WILL_DRAW);
+	target.AddChild(&view);
+
+	float s = DrawScale();
+	float left = region.left / s + fPageSlot.left;
+	float pageTop = region.top / s + fPageSlot.top;
+	view.SetScale(s);
+	view.SetOrigin(-left, -pageTop);
+	BRegion clip(
+		BRect(left, pageTop, region.right / s + fPageSlot.left, region.bottom / s + fPageSlot.top));
+	view.ConstrainClippingRegion(&clip);
+	for (const Placed& placed : pictures)
+		view.DrawPicture(placed.picture, placed.where);
+	view.Sync();
+	target.RemoveChild(&view);
+	strip->spilled = target.Spilled();
+	return true;
+}
+
+
+// rows split into count strips of nearly equal height.
+std::vector<RasterSpool::Strip>
+RasterSpool::SplitRows(int32 rows, int32 count)
+{
+	std::vector<Strip> strips(count);
+	for (int32 i = 0; i < count; i++) {
+		strips[i].top = (int32)((int64)rows * i / count);
+		strips[i].bottom = (int32)((int64)rows * (i + 1) / count);
+	}
+	return strips;
+}
+
+
+// The drawn strips joined over every spilled reach: each run of strips
+// that a reach crosses from one into the next becomes one strip. Only
+// joined strips are returned, to be drawn again; those left apart hold no
+// spill and keep their pixels. A reach does not depend on the strips, so
+// each one lies wholly inside a returned strip or a kept one.
+std::vector<RasterSpool::Strip>
+RasterSpool::JoinSpilled(const std::vector<Strip>& strips)
+{
+	std::vector<Strip> joined;
+	Strip run = strips[0];
+	size_t runLength = 1;
+	for (size_t i = 1; i <= strips.size(); i++) {
+		bool crossed = false;
+		for (size_t k = 0; i < strips.size() && k < strips.size() && !crossed; k++) {
+			BRect reach = strips[k].spilled;
+			crossed = reach.IsValid() && reach.top < strips[i].top && reach.bottom >= strips[i].top;
+		}
+		if (crossed) {
+			run.bottom = strips[i].bottom;
+			runLength++;
+			continue;
+		}
+		if (runLength > 1)
+			joined.push_back(run);
+		if (i < strips.size())
+			run = strips[i];
+		runLength = 1;
+	}
+	return joined;
+}
+
+
+// Strips of at least kMinStripRows rows, one for each worker thread.
+int32
+RasterSpool::CountStrips(int32 rows) const
+{
+	int32 strips = rows / kMinStripRows;
+	int32 threads = fWorkers->CountThreads();
+	if (strips > threads)
+		strips = threads;
+	return strips > 1 ? strips : 1;
 }
 
 

@@ -8,14 +8,16 @@
 // destination) is in memory at a time.
 
 #include <memory>
+#include <vector>
 
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
+#include "BandWorkers.h"
 #include "ScaleInfo.h"
 
 class BBitmap;
-class BandWorkers;
+class BPicture;
 class SpoolFile;
 
 // Which bands of a monochrome job are made grey: all, or only those that
@@ -27,7 +29,10 @@ enum class GrayBands {
 
 class RasterSpool : public ScaleInfo {
 public:
-	RasterSpool();
+	// helpers: the threads besides the caller's that share the drawing,
+	// clearing, turning and greying of each band; 0 does all of it on the
+	// caller's, with the same pixels.
+	explicit RasterSpool(int32 helpers = BandWorkers::DefaultHelpers());
 	~RasterSpool() override;
 
 	bool Init(SpoolFile* spool, int32 bandHeight);
@@ -94,6 +99,23 @@ private:
 	bool NextScanFrame(BRect frame, BRect* next) const;
 	BRect PageRegion() const;
 	bool RenderBand(BRect region);
+	// One picture of the page and where it is drawn.
+	struct Placed {
+		const BPicture* picture;
+		BPoint where;
+	};
+	// Rows [top, bottom) of the band, and the pixels of the scaled bitmaps
+	// that reached past them as the strip drew them.
+	struct Strip {
+		int32 top = 0;
+		int32 bottom = 0;
+		BRect spilled;
+	};
+	bool DrawStrips(BRect region, const std::vector<Placed>& pictures, std::vector<Strip>& strips);
+	bool DrawStrip(BRect region, const std::vector<Placed>& pictures, Strip* strip);
+	int32 CountStrips(int32 rows) const;
+	static std::vector<Strip> SplitRows(int32 rows, int32 count);
+	static std::vector<Strip> JoinSpilled(const std::vector<Strip>& strips);
 	bool TransformBand();
 	bool Turn(bool quarter, bool clockwise, bool gray);
 	void Rotate180InPlace(bool gray);
@@ -113,7 +135,8 @@ private:
 	bool fBandFailed = false;
 	bool fInitialized = false;
 	GrayBands fGrayBands = GrayBands::kAll;
-	// Share the clearing, turning and greying of each band; made by the
-	// first Init.
+	// Share the drawing, clearing, turning and greying of each band; made
+	// by the first Init.
+	int32 fHelpers = 0;
 	std::unique_ptr<BandWorkers> fWorkers;
 };
