@@ -253,14 +253,14 @@ RasterSpool::RenderBand(BRect region)
 	BRect bounds = GetRectBounds(region);
 	bounds.right = ceilf(bounds.right);
 	bounds.bottom = ceilf(bounds.bottom);
-	// Each strip clears its own rows to white as paper before it draws.
+	// Each part clears its own pixels to white as paper before it draws.
 	fBandBitmap = new BBitmap(bounds, B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
 	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
 		UninitBitmap();
 		return false;
 	}
 
-	// Every picture of the page decoded here, before the strips share them.
+	// Every picture of the page decoded here, before the parts share them.
 	std::vector<Placed> pictures;
 	int32 count = fSpool->CountPictures();
 	for (int32 i = 0; i < count; i++) {
@@ -273,26 +273,35 @@ RasterSpool::RenderBand(BRect region)
 			pictures.push_back({picture, page->Frame().LeftTop()});
 	}
 
+	// The bitmap's rows, the padding of the last one included, which the
+	// turns read.
 	int32 rows = fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow();
-	std::vector<Strip> strips = SplitRows(rows, CountStrips(rows));
-	if (!DrawStrips(region, pictures, strips))
-		return false;
-	// A scaled bitmap that reached past its strip is drawn again, exactly,
-	// in one strip that holds all of it.
-	std::vector<Strip> joined = JoinSpilled(strips);
-	return joined.empty() || DrawStrips(region, pictures, joined);
+	int32 columns = fBandBitmap->BytesPerRow() / 4;
+	int32 strips = CountStrips(rows);
+	std::vector<Part> parts(strips);
+	for (int32 i = 0; i < strips; i++) {
+		parts[i].pixels = BRect(0, (float)((int64)rows * i / strips), columns - 1,
+			(float)((int64)rows * (i + 1) / strips - 1));
+	}
+	// A scaled bitmap that reached past its part is drawn again, exactly,
+	// in a part that holds all of it, until none reaches past its part.
+	while (!parts.empty()) {
+		if (!DrawParts(region, pictures, parts))
+			return false;
+		parts = SpilledParts(parts);
+	}
+	return true;
 }
 
 
-// Draws the strips at once on the workers; false, with the band released,
+// Draws the parts at once on the workers; false, with the band released,
 // when one could not be drawn.
 bool
-RasterSpool::DrawStrips(
-	BRect region, const std::vector<Placed>& pictures, std::vector<Strip>& strips)
+RasterSpool::DrawParts(BRect region, const std::vector<Placed>& pictures, std::vector<Part>& parts)
 {
 	std::atomic<bool> drawn{true};
-	fWorkers->Run((int32)strips.size(), [&](int32 i) {
-		if (!DrawStrip(region, pictures, &strips[i]))
+	fWorkers->Run((int32)parts.size(), [&](int32 i) {
+		if (!DrawPart(region, pictures, &parts[i]))
 			drawn.store(false, std::memory_order_relaxed);
 	});
 	if (!drawn.load()) {
@@ -303,87 +312,67 @@ RasterSpool::DrawStrips(
 }
 
 
-// Clears the strip's rows of the band and draws the pictures into them
-// through a view and target of their own. Every strip's view has the whole
-// band's frame, scale and origin, only its target's pixels differ, so that
-// each pixel comes out as it would in one view over the whole band (but
-// for the scaled bitmaps that the strip notes as spilled). False when the
-// strip could not be drawn.
+// Clears the part's pixels of the band and draws the pictures into them
+// through a view and target of their own. Every part's view has the whole
+// band's frame, scale, origin and clipping, only its target's pixels
+// differ, so that each pixel comes out as it would in one view over the
+// whole band, but for the scaled bitmaps that the part notes as spilled.
+// False when the part could not be drawn.
 bool
-RasterSpool::DrawStrip(BRect region, const std::vector<Placed>& pictures, Strip* strip)
+RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part)
 {
-	int32 top = strip->top;
-	int32 bottom = strip->bottom;
+	BRect pixels = part->pixels;
 	BandRaster raster = RasterOf(fBandBitmap);
-	raster.bits += (size_t)top * raster.bytesPerRow;
-	BandTransform::FillRows(raster, bottom - top, 0xff);
+	size_t width = 4 * (size_t)(pixels.IntegerWidth() + 1);
+	for (int32 y = (int32)pixels.top; y <= (int32)pixels.bottom; y++)
+		memset(raster.Row(y) + (int32)pixels.left, 0xff, width);
 
-	BRect bounds = fBandBitmap->Bounds();
-	BCairoTarget target(fBandBitmap, BRect(bounds.left, top, bounds.right, bottom - 1));
+	BCairoTarget target(fBandBitmap, pixels);
 	if (target.InitCheck() != B_OK)
 		return false;
-	BView view(bounds, nullptr, 0, B_WILL_DRAW);
+	BView view(fBandBitmap->Bounds(), nullptr, 0, B_WILL_DRAW);
 	target.AddChild(&view);
-
 	float s = DrawScale();
 	float left = region.left / s + fPageSlot.left;
-	float pageTop = region.top / s + fPageSlot.top;
+	float top = region.top / s + fPageSlot.top;
 	view.SetScale(s);
-	view.SetOrigin(-left, -pageTop);
+	view.SetOrigin(-left, -top);
 	BRegion clip(
-		BRect(left, pageTop, region.right / s + fPageSlot.left, region.bottom / s + fPageSlot.top));
+		BRect(left, top, region.right / s + fPageSlot.left, region.bottom / s + fPageSlot.top));
 	view.ConstrainClippingRegion(&clip);
 	for (const Placed& placed : pictures)
 		view.DrawPicture(placed.picture, placed.where);
 	view.Sync();
 	target.RemoveChild(&view);
-	strip->spilled = target.Spilled();
+	part->spilled = target.Spilled();
 	return true;
 }
 
 
-// rows split into count strips of nearly equal height.
-std::vector<RasterSpool::Strip>
-RasterSpool::SplitRows(int32 rows, int32 count)
+// The parts to draw again after parts were drawn: for each part that
+// spilled, the part and its spill together, those that overlap merged into
+// one. The rest keep their pixels: a spill does not depend on the parts, so
+// a scaled bitmap that did not spill lies wholly inside its part.
+std::vector<RasterSpool::Part>
+RasterSpool::SpilledParts(const std::vector<Part>& drawn)
 {
-	std::vector<Strip> strips(count);
-	for (int32 i = 0; i < count; i++) {
-		strips[i].top = (int32)((int64)rows * i / count);
-		strips[i].bottom = (int32)((int64)rows * (i + 1) / count);
-	}
-	return strips;
-}
-
-
-// The drawn strips joined over every spilled reach: each run of strips
-// that a reach crosses from one into the next becomes one strip. Only
-// joined strips are returned, to be drawn again; those left apart hold no
-// spill and keep their pixels. A reach does not depend on the strips, so
-// each one lies wholly inside a returned strip or a kept one.
-std::vector<RasterSpool::Strip>
-RasterSpool::JoinSpilled(const std::vector<Strip>& strips)
-{
-	std::vector<Strip> joined;
-	Strip run = strips[0];
-	size_t runLength = 1;
-	for (size_t i = 1; i <= strips.size(); i++) {
-		bool crossed = false;
-		for (size_t k = 0; i < strips.size() && k < strips.size() && !crossed; k++) {
-			BRect reach = strips[k].spilled;
-			crossed = reach.IsValid() && reach.top < strips[i].top && reach.bottom >= strips[i].top;
-		}
-		if (crossed) {
-			run.bottom = strips[i].bottom;
-			runLength++;
+	std::vector<Part> parts;
+	for (const Part& part : drawn) {
+		if (!part.spilled.IsValid())
 			continue;
+		Part grown;
+		grown.pixels = part.pixels | part.spilled;
+		for (size_t i = 0; i < parts.size();) {
+			if (parts[i].pixels.Intersects(grown.pixels)) {
+				grown.pixels = grown.pixels | parts[i].pixels;
+				parts.erase(parts.begin() + i);
+				i = 0;
+			} else
+				i++;
 		}
-		if (runLength > 1)
-			joined.push_back(run);
-		if (i < strips.size())
-			run = strips[i];
-		runLength = 1;
+		parts.push_back(grown);
 	}
-	return joined;
+	return parts;
 }
 
 

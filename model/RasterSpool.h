@@ -104,18 +104,16 @@ private:
 		const BPicture* picture;
 		BPoint where;
 	};
-	// Rows [top, bottom) of the band, and the pixels of the scaled bitmaps
-	// that reached past them as the strip drew them.
-	struct Strip {
-		int32 top = 0;
-		int32 bottom = 0;
+	// Pixels of the band (inclusive) that one thread draws, and those of
+	// the scaled bitmaps that reached past them as it drew them.
+	struct Part {
+		BRect pixels;
 		BRect spilled;
 	};
-	bool DrawStrips(BRect region, const std::vector<Placed>& pictures, std::vector<Strip>& strips);
-	bool DrawStrip(BRect region, const std::vector<Placed>& pictures, Strip* strip);
+	bool DrawParts(BRect region, const std::vector<Placed>& pictures, std::vector<Part>& parts);
+	bool DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part);
+	static std::vector<Part> SpilledParts(const std::vector<Part>& drawn);
 	int32 CountStrips(int32 rows) const;
-	static std::vector<Strip> SplitRows(int32 rows, int32 count);
-	static std::vector<Strip> JoinSpilled(const std::vector<Strip>& strips);
 	bool TransformBand();
 	bool Turn(bool quarter, bool clockwise, bool gray);
 	void Rotate180InPlace(bool gray);
