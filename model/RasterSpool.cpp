@@ -285,10 +285,10 @@ RasterSpool::RenderBand(BRect region)
 	}
 	// A scaled bitmap that reached past its part is drawn again, exactly,
 	// in a part that holds all of it, until none reaches past its part.
-	while (!parts.empty()) {
+	for (bool strip = true; !parts.empty(); strip = false) {
 		if (!DrawParts(region, pictures, parts))
 			return false;
-		parts = SpilledParts(parts);
+		parts = SpilledParts(parts, strip);
 	}
 	return true;
 }
@@ -349,19 +349,21 @@ RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* p
 }
 
 
-// The parts to draw again after parts were drawn: for each part that
-// spilled, the part and its spill together, those that overlap merged into
-// one. The rest keep their pixels: a spill does not depend on the parts, so
-// a scaled bitmap that did not spill lies wholly inside its part.
+// The parts to draw again after parts were drawn: the pixels each spill
+// covers, those that overlap merged into one. The rest keep their pixels:
+// a spill does not depend on the parts, so a scaled bitmap that did not
+// spill lay wholly inside the part that drew it. A part drawn again that
+// spills is drawn once more together with its spill, so that the parts
+// only grow and the passes end, at the latest with the whole band in one.
 std::vector<RasterSpool::Part>
-RasterSpool::SpilledParts(const std::vector<Part>& drawn)
+RasterSpool::SpilledParts(const std::vector<Part>& drawn, bool strips)
 {
 	std::vector<Part> parts;
 	for (const Part& part : drawn) {
 		if (!part.spilled.IsValid())
 			continue;
 		Part grown;
-		grown.pixels = part.pixels | part.spilled;
+		grown.pixels = strips ? part.spilled : part.pixels | part.spilled;
 		for (size_t i = 0; i < parts.size();) {
 			if (parts[i].pixels.Intersects(grown.pixels)) {
 				grown.pixels = grown.pixels | parts[i].pixels;

@@ -112,7 +112,7 @@ private:
 	};
 	bool DrawParts(BRect region, const std::vector<Placed>& pictures, std::vector<Part>& parts);
 	bool DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part);
-	static std::vector<Part> SpilledParts(const std::vector<Part>& drawn);
+	static std::vector<Part> SpilledParts(const std::vector<Part>& drawn, bool strips);
 	int32 CountStrips(int32 rows) const;
 	bool TransformBand();
 	bool Turn(bool quarter, bool clockwise, bool gray);
