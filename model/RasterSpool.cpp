@@ -345,6 +345,13 @@ RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* p
 	view.Sync();
 	target.RemoveChild(&view);
 	part->spilled = target.Spilled();
+	// Grey while the part's pixels are still in the cache; a pixel grey
+	// already stays as it is, should the part be drawn over again.
+	if (GrayWhileDrawing()) {
+		BandRaster at = raster;
+		at.bits = reinterpret_cast<uint8*>(raster.Row((int32)pixels.top) + (int32)pixels.left);
+		BandTransform::GrayInPlace(at, pixels.IntegerWidth() + 1, pixels.IntegerHeight() + 1);
+	}
 	return true;
 }
 
@@ -378,6 +385,16 @@ RasterSpool::SpilledParts(const std::vector<Part>& drawn, bool strips)
 }
 
 
+// Whether the bands are made grey as they are drawn: every band of a
+// monochrome job that is not turned, when the caller asks for grey ones.
+bool
+RasterSpool::GrayWhileDrawing() const
+{
+	return !fSpool->ColorPrint() && fGrayBands == GrayBands::kAll && !fSpool->Landscape()
+		&& !fSpool->Rotate180();
+}
+
+
 // Strips of at least kMinStripRows rows, one for each worker thread.
 int32
 RasterSpool::CountStrips(int32 rows) const
@@ -402,8 +419,7 @@ RasterSpool::TransformBand()
 		Rotate180InPlace(gray);
 		return true;
 	}
-	if (gray && fGrayBands == GrayBands::kAll)
-		SpecialEffectPortraitToGrayScale();
+	// An upright band is made grey as it is drawn.
 	return true;
 }
 

@@ -114,6 +114,7 @@ private:
 	bool DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part);
 	static std::vector<Part> SpilledParts(const std::vector<Part>& drawn, bool strips);
 	int32 CountStrips(int32 rows) const;
+	bool GrayWhileDrawing() const;
 	bool TransformBand();
 	bool Turn(bool quarter, bool clockwise, bool gray);
 	void Rotate180InPlace(bool gray);
