@@ -356,12 +356,15 @@ RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* p
 }
 
 
-// The parts to draw again after parts were drawn: the pixels each spill
+// The parts to draw again after parts were drawn: the rows each spill
 // covers, those that overlap merged into one. The rest keep their pixels:
 // a spill does not depend on the parts, so a scaled bitmap that did not
 // spill lay wholly inside the part that drew it. A part drawn again that
-// spills is drawn once more together with its spill, so that the parts
-// only grow and the passes end, at the latest with the whole band in one.
+// spills is drawn once more together with its spill's rows, so that the
+// parts only grow and the passes end, at the latest with the whole band in
+// one. Parts keep the band's whole width: cairo clips paths to the sides
+// of the clipping by cutting their edges there, which moves the coverage
+// of the pixels beside a cut a little, but to its top and bottom by rows.
 std::vector<RasterSpool::Part>
 RasterSpool::SpilledParts(const std::vector<Part>& drawn, bool strips)
 {
@@ -370,7 +373,10 @@ RasterSpool::SpilledParts(const std::vector<Part>& drawn, bool strips)
 		if (!part.spilled.IsValid())
 			continue;
 		Part grown;
-		grown.pixels = strips ? part.spilled : part.pixels | part.spilled;
+		grown.pixels =
+			BRect(part.pixels.left, part.spilled.top, part.pixels.right, part.spilled.bottom);
+		if (!strips)
+			grown.pixels = grown.pixels | part.pixels;
 		for (size_t i = 0; i < parts.size();) {
 			if (parts[i].pixels.Intersects(grown.pixels)) {
 				grown.pixels = grown.pixels | parts[i].pixels;
