@@ -383,8 +383,8 @@ CountDiffering(BBitmap* a, BBitmap* b, BPoint* first)
 void
 DrawMixed(BView* view)
 {
-	std::unique_ptr<BBitmap> coarse(StepBitmap(17, 13));
-	std::unique_ptr<BBitmap> fine(StepBitmap(301, 203));
+	std::unique_ptr<BBitmap> coarse(StepBitmap(71, 97));
+	std::unique_ptr<BBitmap> fine(StepBitmap(1301, 1003));
 	view->DrawBitmap(coarse.get(), coarse->Bounds(), BRect(7.3f, 11.6f, 93.1f, 141.7f));
 	view->DrawBitmap(fine.get(), fine->Bounds(), BRect(101.2f, 5.4f, 190.7f, 71.9f));
 	view->SetHighColor(kBlue);
@@ -419,7 +419,7 @@ TEST(RasterSpoolStripTest, BandsMatchThoseDrawnOnOneThread)
 	for (const auto& c : cases) {
 		TestJobValues values;
 		values.printable = BRect(0, 0, 200, 150);
-		values.xres = values.yres = 288;
+		values.xres = values.yres = 720;
 		values.landscape = c.landscape;
 		values.rotate180 = c.rotate180;
 		values.color = c.color;
@@ -429,8 +429,8 @@ TEST(RasterSpoolStripTest, BandsMatchThoseDrawnOnOneThread)
 		ASSERT_NE(nullptr, spool);
 		RasterSpool alone(0);
 		RasterSpool shared(3);
-		ASSERT_TRUE(alone.Init(spool, 300));
-		ASSERT_TRUE(shared.Init(spool, 300));
+		ASSERT_TRUE(alone.Init(spool, 600));
+		ASSERT_TRUE(shared.Init(spool, 600));
 		ASSERT_GE(alone.CountBands(), 2);
 		ASSERT_TRUE(alone.SetToPage(1));
 		ASSERT_TRUE(shared.SetToPage(1));
