@@ -277,20 +277,53 @@ RasterSpool::RenderBand(BRect region)
 	// turns read.
 	int32 rows = fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow();
 	int32 columns = fBandBitmap->BytesPerRow() / 4;
-	int32 strips = CountStrips(rows);
-	std::vector<Part> parts(strips);
-	for (int32 i = 0; i < strips; i++) {
-		parts[i].pixels = BRect(0, (float)((int64)rows * i / strips), columns - 1,
-			(float)((int64)rows * (i + 1) / strips - 1));
-	}
+	// The rows of the scaled bitmaps of the band drawn before, in page
+	// pixels, are likely to hold the same bitmaps here: drawn in one part
+	// from the start, they need not be drawn twice.
+	std::vector<Part> parts =
+		SplitRows(rows, columns, CountStrips(rows), fScaledRows.OffsetByCopy(0, -region.top));
 	// A scaled bitmap that reached past its part is drawn again, exactly,
 	// in a part that holds all of it, until none reaches past its part.
+	BRect scaled;
 	for (bool strip = true; !parts.empty(); strip = false) {
 		if (!DrawParts(region, pictures, parts))
 			return false;
+		for (const Part& part : parts) {
+			if (part.scaled.IsValid())
+				scaled = scaled.IsValid() ? scaled | part.scaled : part.scaled;
+		}
 		parts = SpilledParts(parts, strip);
 	}
+	// A bitmap that reaches an edge of the band likely goes on into the
+	// band next to it.
+	if (scaled.IsValid()) {
+		if (scaled.top <= 0)
+			scaled.top = -INFINITY;
+		if (scaled.bottom >= rows - 1)
+			scaled.bottom = INFINITY;
+		scaled.OffsetBy(0, region.top);
+	}
+	fScaledRows = scaled;
 	return true;
+}
+
+
+// rows split into count strips of nearly equal height as wide as columns,
+// those that share rows with joined (in the same coordinates) made one.
+std::vector<RasterSpool::Part>
+RasterSpool::SplitRows(int32 rows, int32 columns, int32 count, BRect joined)
+{
+	std::vector<Part> parts;
+	for (int32 i = 0; i < count; i++) {
+		BRect pixels(0, (float)((int64)rows * i / count), columns - 1,
+			(float)((int64)rows * (i + 1) / count - 1));
+		bool join = joined.IsValid() && pixels.top <= joined.bottom && pixels.bottom >= joined.top;
+		if (join && !parts.empty() && parts.back().joined)
+			parts.back().pixels.bottom = pixels.bottom;
+		else
+			parts.push_back({pixels, BRect(), BRect(), join});
+	}
+	return parts;
 }
 
 
@@ -299,9 +332,20 @@ RasterSpool::RenderBand(BRect region)
 bool
 RasterSpool::DrawParts(BRect region, const std::vector<Placed>& pictures, std::vector<Part>& parts)
 {
+	// Each part starts white as paper. Fewer parts than threads have their
+	// rows cleared by all the threads first (a band's tens of megabytes on
+	// one core take longer than drawing most bands); the others clear their
+	// own while they have them in the cache.
+	bool shared = (int32)parts.size() < fWorkers->CountThreads();
+	for (const Part& part : parts) {
+		BandRaster raster = RasterOf(fBandBitmap);
+		raster.bits = reinterpret_cast<uint8*>(raster.Row((int32)part.pixels.top));
+		if (shared)
+			BandTransform::FillRows(raster, part.pixels.IntegerHeight() + 1, 0xff, fWorkers.get());
+	}
 	std::atomic<bool> drawn{true};
 	fWorkers->Run((int32)parts.size(), [&](int32 i) {
-		if (!DrawPart(region, pictures, &parts[i]))
+		if (!DrawPart(region, pictures, &parts[i], !shared))
 			drawn.store(false, std::memory_order_relaxed);
 	});
 	if (!drawn.load()) {
@@ -312,20 +356,20 @@ RasterSpool::DrawParts(BRect region, const std::vector<Placed>& pictures, std::v
 }
 
 
-// Clears the part's pixels of the band and draws the pictures into them
-// through a view and target of their own. Every part's view has the whole
+// Draws the pictures into the part's pixels of the band (clearing them
+// first if clear) through a view and target of their own. Every part's view has the whole
 // band's frame, scale, origin and clipping, only its target's pixels
 // differ, so that each pixel comes out as it would in one view over the
 // whole band, but for the scaled bitmaps that the part notes as spilled.
 // False when the part could not be drawn.
 bool
-RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part)
+RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part, bool clear)
 {
 	BRect pixels = part->pixels;
 	BandRaster raster = RasterOf(fBandBitmap);
-	size_t width = 4 * (size_t)(pixels.IntegerWidth() + 1);
-	for (int32 y = (int32)pixels.top; y <= (int32)pixels.bottom; y++)
-		memset(raster.Row(y) + (int32)pixels.left, 0xff, width);
+	raster.bits = reinterpret_cast<uint8*>(raster.Row((int32)pixels.top));
+	if (clear)
+		BandTransform::FillRows(raster, pixels.IntegerHeight() + 1, 0xff);
 
 	BCairoTarget target(fBandBitmap, pixels);
 	if (target.InitCheck() != B_OK)
@@ -345,13 +389,11 @@ RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* p
 	view.Sync();
 	target.RemoveChild(&view);
 	part->spilled = target.Spilled();
+	part->scaled = target.Scaled();
 	// Grey while the part's pixels are still in the cache; a pixel grey
 	// already stays as it is, should the part be drawn over again.
-	if (GrayWhileDrawing()) {
-		BandRaster at = raster;
-		at.bits = reinterpret_cast<uint8*>(raster.Row((int32)pixels.top) + (int32)pixels.left);
-		BandTransform::GrayInPlace(at, pixels.IntegerWidth() + 1, pixels.IntegerHeight() + 1);
-	}
+	if (GrayWhileDrawing())
+		BandTransform::GrayInPlace(raster, pixels.IntegerWidth() + 1, pixels.IntegerHeight() + 1);
 	return true;
 }
 

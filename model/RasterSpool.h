@@ -104,14 +104,19 @@ private:
 		const BPicture* picture;
 		BPoint where;
 	};
-	// Pixels of the band (inclusive) that one thread draws, and those of
+	// Rows of the band (inclusive, the band's whole width) that one thread draws, and those of
 	// the scaled bitmaps that reached past them as it drew them.
 	struct Part {
 		BRect pixels;
 		BRect spilled;
+		// The pixels of every scaled bitmap the part drew.
+		BRect scaled;
+		// Made of several strips.
+		bool joined = false;
 	};
 	bool DrawParts(BRect region, const std::vector<Placed>& pictures, std::vector<Part>& parts);
-	bool DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part);
+	bool DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part, bool clear);
+	static std::vector<Part> SplitRows(int32 rows, int32 columns, int32 count, BRect joined);
 	static std::vector<Part> SpilledParts(const std::vector<Part>& drawn, bool strips);
 	int32 CountStrips(int32 rows) const;
 	bool GrayWhileDrawing() const;
@@ -134,6 +139,10 @@ private:
 	bool fBandFailed = false;
 	bool fInitialized = false;
 	GrayBands fGrayBands = GrayBands::kAll;
+	// The rows, in page pixels, of the scaled bitmaps of the band drawn
+	// last, stretched past the band's edges that they reach; invalid when
+	// there were none.
+	BRect fScaledRows;
 	// Share the drawing, clearing, turning and greying of each band; made
 	// by the first Init.
 	int32 fHelpers = 0;

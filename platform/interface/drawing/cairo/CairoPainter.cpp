@@ -528,24 +528,21 @@ CairoPainter::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 	fRenderer.DrawBitmap(bitmap, source, device, state.mode, state.srcAlpha, state.high.alpha);
 }
 
-// Tells a target over a part of its surface when a scaled image's pixels
-// (device, half-open), as a target over the whole surface would composite
-// them, reach past the part. The view's own frame is not counted, so the
-// reach may be wider than cairo's, never narrower.
+// Tells the target the pixels (device, half-open) of a scaled image as a
+// target over the whole surface would composite them, and whether they
+// reach past the target's part. The view's own frame is not counted, so
+// the reach may be wider than cairo's, never narrower.
 void
 CairoPainter::_CheckScaledReach(BRect device)
 {
-	BRect bounds = fTarget->Bounds();
-	if (bounds == fTarget->Whole())
-		return;
 	BRect reach(
 		floorf(device.left), floorf(device.top), ceilf(device.right) - 1, ceilf(device.bottom) - 1);
 	reach = reach & fTarget->Whole();
 	const ViewState& state = fStates.Current();
 	if (state.clipped)
 		reach = reach & state.clip.Frame().OffsetByCopy(fOffset.x, fOffset.y);
-	if (reach.IsValid() && !bounds.Contains(reach))
-		fTarget->Spill(reach);
+	if (reach.IsValid())
+		fTarget->NoteScaled(reach);
 }
 
 // The picture plays on a state of its own, whose pops cannot reach the

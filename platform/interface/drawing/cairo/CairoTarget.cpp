@@ -80,13 +80,25 @@ BCairoTarget::InitCheck() const
 	return fTarget != nullptr ? B_OK : B_BAD_VALUE;
 }
 
+// rect from the target's pixels to the coordinates of the views' owner.
+static BRect
+owner_rect(BRect rect, BPoint origin)
+{
+	if (rect.IsValid())
+		rect.OffsetBy(origin);
+	return rect;
+}
+
 BRect
 BCairoTarget::Spilled() const
 {
-	BRect spilled = fTarget != nullptr ? fTarget->Spilled() : BRect();
-	if (spilled.IsValid())
-		spilled.OffsetBy(fViewOwner->Origin());
-	return spilled;
+	return owner_rect(fTarget != nullptr ? fTarget->Spilled() : BRect(), fViewOwner->Origin());
+}
+
+BRect
+BCairoTarget::Scaled() const
+{
+	return owner_rect(fTarget != nullptr ? fTarget->Scaled() : BRect(), fViewOwner->Origin());
 }
 
 status_t

@@ -48,6 +48,9 @@ public:
 	// drawn a little off from how one target over the whole bitmap draws
 	// them; a target over a part that holds them all draws them exactly.
 	BRect Spilled() const;
+	// The pixels of all the scaled bitmaps drawn here, within the bitmap and
+	// the views' clipping, spilled or not; invalid when there were none.
+	BRect Scaled() const;
 	// B_BAD_VALUE for a null view or one that already has a place.
 	status_t AddChild(BView* view);
 	void RemoveChild(BView* view);

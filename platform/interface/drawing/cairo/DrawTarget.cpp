@@ -39,3 +39,11 @@ DrawTarget::ForPixels(void* bits, int32 columns, int32 rows, int32 bytesPerRow, 
 	cairo_surface_destroy(surface);
 	return target;
 }
+
+void
+DrawTarget::NoteScaled(BRect reach)
+{
+	fScaled = fScaled.IsValid() ? fScaled | reach : reach;
+	if (!fBounds.Contains(reach))
+		fSpilled = fSpilled.IsValid() ? fSpilled | reach : reach;
+}

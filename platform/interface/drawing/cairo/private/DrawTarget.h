@@ -37,9 +37,11 @@ public:
 	// composites, which a target over a part of its surface cuts to the
 	// part: such an image is drawn there exactly as a target over the whole
 	// surface draws it only when all its pixels (reach, inclusive) lie in
-	// the part. Spilled() is the union of the reaches that did not, invalid
-	// when there were none.
-	void Spill(BRect reach) { fSpilled = fSpilled.IsValid() ? fSpilled | reach : reach; }
+	// the part. Scaled() is the union of the reaches of the scaled images
+	// drawn here, Spilled() that of those that reached past the part;
+	// invalid when there were none.
+	void NoteScaled(BRect reach);
+	BRect Scaled() const { return fScaled; }
 	BRect Spilled() const { return fSpilled; }
 
 private:
@@ -49,6 +51,7 @@ private:
 	cairo_surface_t* fSurface = nullptr;
 	BRect fBounds;
 	BRect fWhole;
+	BRect fScaled;
 	BRect fSpilled;
 	TargetColor fColor = TargetColor::kKeep;
 	uint32* fPixels = nullptr;
