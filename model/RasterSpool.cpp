@@ -253,7 +253,7 @@ RasterSpool::RenderBand(BRect region)
 	BRect bounds = GetRectBounds(region);
 	bounds.right = ceilf(bounds.right);
 	bounds.bottom = ceilf(bounds.bottom);
-	// Each part clears its own pixels to white as paper before it draws.
+	// Every pixel is cleared to white as paper before it is drawn.
 	fBandBitmap = new BBitmap(bounds, B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
 	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
 		UninitBitmap();
@@ -356,12 +356,12 @@ RasterSpool::DrawParts(BRect region, const std::vector<Placed>& pictures, std::v
 }
 
 
-// Draws the pictures into the part's pixels of the band (clearing them
-// first if clear) through a view and target of their own. Every part's view has the whole
-// band's frame, scale, origin and clipping, only its target's pixels
-// differ, so that each pixel comes out as it would in one view over the
-// whole band, but for the scaled bitmaps that the part notes as spilled.
-// False when the part could not be drawn.
+// Draws the pictures into the part's rows of the band (clearing them first
+// if clear) through a view and target of their own. Every part's view has
+// the whole band's frame, scale, origin and clipping, only its target's
+// pixels differ, so that each pixel comes out as it would in one view over
+// the whole band, but for the scaled bitmaps that the part notes as
+// spilled. False when the part could not be drawn.
 bool
 RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part, bool clear)
 {

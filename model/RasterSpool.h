@@ -104,8 +104,9 @@ private:
 		const BPicture* picture;
 		BPoint where;
 	};
-	// Rows of the band (inclusive, the band's whole width) that one thread draws, and those of
-	// the scaled bitmaps that reached past them as it drew them.
+	// Rows of the band (inclusive, as wide as the band) that one thread
+	// draws, and the pixels of the scaled bitmaps that reached past them as
+	// it drew them.
 	struct Part {
 		BRect pixels;
 		BRect spilled;
