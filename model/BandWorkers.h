@@ -1,9 +1,10 @@
 #pragma once
 
-// A few helper threads that share the pixel loops of one band with the
-// thread that asks for them: clearing, turning and greying a band of tens of
-// megabytes is bound by memory, and one core alone reaches only part of what
-// the memory gives (or of how fast fresh pages are faulted in). RasterSpool
+// A few helper threads that share the work on one band with the thread that
+// asks for them: drawing its strips, and clearing, turning and greying a band
+// of tens of megabytes, which is bound by memory, where one core alone
+// reaches only part of what the memory gives (or of how fast fresh pages are
+// faulted in). RasterSpool
 // owns one for its job; the helpers start with it and are joined when it is
 // destroyed, so that none outlives the add-on that runs them.
 

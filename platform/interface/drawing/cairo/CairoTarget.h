@@ -43,8 +43,8 @@ public:
 	status_t InitCheck() const;
 	// For a target over a part of a bitmap: the pixels (in the bitmap's
 	// coordinates) of the scaled bitmaps drawn here that reach past the
-	// part, invalid when there were none. cairo samples a scaled image
-	// relative to the middle of the pixels it composites, so those were
+	// part, invalid when there were none. How cairo samples a scaled image
+	// depends on the extent of the pixels it composites, so those were
 	// drawn a little off from how one target over the whole bitmap draws
 	// them; a target over a part that holds them all draws them exactly.
 	BRect Spilled() const;

@@ -33,8 +33,8 @@ public:
 	// Every pixel of the surface, inclusive; Bounds() may be a part of it.
 	BRect Whole() const { return fWhole; }
 
-	// A scaled image is sampled relative to the middle of the pixels cairo
-	// composites, which a target over a part of its surface cuts to the
+	// How cairo samples a scaled image depends on the extent of the pixels
+	// it composites, which a target over a part of its surface cuts to the
 	// part: such an image is drawn there exactly as a target over the whole
 	// surface draws it only when all its pixels (reach, inclusive) lie in
 	// the part. Scaled() is the union of the reaches of the scaled images
