@@ -4,9 +4,9 @@
 // asks for them: drawing its strips, and clearing, turning and greying a band
 // of tens of megabytes, which is bound by memory, where one core alone
 // reaches only part of what the memory gives (or of how fast fresh pages are
-// faulted in). RasterSpool
-// owns one for its job; the helpers start with it and are joined when it is
-// destroyed, so that none outlives the add-on that runs them.
+// faulted in). RasterSpool owns one for its job; the helpers start with it
+// and are joined when it is destroyed, so that none outlives the add-on that
+// runs them.
 
 #include <SupportDefs.h>
 
