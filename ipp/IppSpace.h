@@ -5,9 +5,14 @@
 #include <SupportDefs.h>
 
 struct IppSpace {
-	// printdoc rasterizes a page in bands of this many device rows, as the
-	// sample does; a band of a Legal page at 600 dpi is about 12 MB.
-	static constexpr int32 kBandHeight = 600;
+	// printdoc rasterizes a page in bands of this many device rows. It
+	// encodes each band while it draws the next, so two are in memory at
+	// once: at nine tenths of the sample's 600 rows (whose band of a Legal
+	// page at 600 dpi is about 12 MB), the two and the encoder's buffers
+	// take less than one of the sample's bands more than it holds. Half as
+	// tall would cost the rasterizer a tenth more time or more, as it plays
+	// each page's pictures once a band.
+	static constexpr int32 kBandHeight = 540;
 
 	// The PWG media-type keyword of each medium of support_paper_media, by
 	// position.

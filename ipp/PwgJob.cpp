@@ -9,7 +9,7 @@
 #include "PrinterCapabilities.h"
 #include "PrinterUri.h"
 #include "PwgPageLayout.h"
-#include "PwgRasterWriter.h"
+#include "PwgWriterThread.h"
 #include "RasterSpool.h"
 #include "SinkThread.h"
 #include "SpoolFile.h"
@@ -160,13 +160,15 @@ PwgJob::SendDocument(const PagePlan& plan, const char* type, PwgSink* sink)
 		return Fail("no PWG Raster page header for " + layout.mediaName);
 	}
 	SinkThread sending(sink);
-	PwgRasterWriter writer(&sending);
+	PwgWriterThread writer(&sending);
 	bool written = writer.Open();
 	size_t sent = 0;
 	for (; written && sent < plan.pages.size(); sent++)
 		written = SendPage(raster, plan.pages[sent], header, layout, writer);
 	written = written && writer.Close();
-	// The sink is the thread's until it is done with it.
+	// The writer is done with the sink before the sink's thread is, and the
+	// sink is the thread's until it is done with it.
+	written = writer.Finish() && written;
 	if (sending.Finish() && written)
 		return true;
 	if (!fError.empty())
@@ -182,14 +184,15 @@ PwgJob::SendDocument(const PagePlan& plan, const char* type, PwgSink* sink)
 
 bool
 PwgJob::SendPage(RasterSpool& raster, int32 page, const cups_page_header2_t& header,
-	const PwgPageLayout& layout, PwgRasterWriter& writer)
+	const PwgPageLayout& layout, PwgWriterThread& writer)
 {
 	// Bands in colour turn grey on a grey page.
 	BandColor color = raster.BandsAreGray() ? BandColor::kKeep : BandColor::kGray;
 	if (!raster.SetToPage(page) || !writer.BeginPage(header, layout.left, layout.top, color))
 		return false;
+	// The writer's thread encodes each band while the next is drawn.
 	while (raster.ScanNext()) {
-		if (!writer.AddBand(raster.Bitmap(), raster.ScaningFrame()))
+		if (!writer.AddBand(raster.TakeBitmap(), raster.ScaningFrame()))
 			return false;
 	}
 	if (raster.BandFailed())

@@ -13,7 +13,7 @@
 class PrinterUri;
 class PwgSink;
 class RasterSpool;
-class PwgRasterWriter;
+class PwgWriterThread;
 class SpoolFile;
 struct PagePlan;
 struct PrinterCapabilities;
@@ -42,7 +42,7 @@ private:
 	PagePlan Plan(bool printerMakesCopies) const;
 	bool SendDocument(const PagePlan& plan, const char* type, PwgSink* sink);
 	bool SendPage(RasterSpool& raster, int32 page, const cups_page_header2_s& header,
-		const PwgPageLayout& layout, PwgRasterWriter& writer);
+		const PwgPageLayout& layout, PwgWriterThread& writer);
 	const char* MediaType() const;
 	bool Fail(const std::string& what);
 

@@ -6,18 +6,6 @@ SinkThread::SinkThread(PwgSink* sink) :
 {
 	fFilling.reserve(kBatchBytes);
 	fSending.reserve(kBatchBytes);
-	fThread = std::thread([this] { Run(); });
-}
-
-
-SinkThread::~SinkThread()
-{
-	{
-		std::lock_guard<std::mutex> lock(fLock);
-		fQuit = true;
-	}
-	fChanged.notify_all();
-	fThread.join();
 }
 
 
@@ -25,10 +13,8 @@ bool
 SinkThread::Write(const uint8* bytes, size_t length)
 {
 	fFilling.insert(fFilling.end(), bytes, bytes + length);
-	std::unique_lock<std::mutex> lock(fLock);
-	if (fBusy && fFilling.size() < kBatchBytes)
-		return !fFailed;
-	lock.unlock();
+	if (fFilling.size() < kBatchBytes && fThread.Busy())
+		return !fThread.Failed();
 	return Hand();
 }
 
@@ -38,44 +24,21 @@ SinkThread::Finish()
 {
 	if (!fFilling.empty() && !Hand())
 		return false;
-	std::unique_lock<std::mutex> lock(fLock);
-	fChanged.wait(lock, [this] { return !fBusy; });
-	return !fFailed;
+	return fThread.Wait();
 }
 
 
 bool
 SinkThread::Hand()
 {
-	std::unique_lock<std::mutex> lock(fLock);
-	fChanged.wait(lock, [this] { return !fBusy; });
-	if (fFailed)
+	if (!fThread.Wait())
 		return false;
 	fSending.swap(fFilling);
 	fFilling.clear();
-	fBusy = true;
-	lock.unlock();
-	fChanged.notify_all();
-	return true;
-}
-
-
-void
-SinkThread::Run()
-{
-	std::unique_lock<std::mutex> lock(fLock);
-	while (true) {
-		fChanged.wait(lock, [this] { return fBusy || fQuit; });
-		if (!fBusy)
-			return;
-		lock.unlock();
-		bool sent = fSink->Write(fSending.data(), fSending.size());
-		lock.lock();
-		if (!sent) {
-			fFailed = true;
-			fError = fSink->Error();
-		}
-		fBusy = false;
-		fChanged.notify_all();
-	}
+	return fThread.Hand([this] {
+		if (fSink->Write(fSending.data(), fSending.size()))
+			return true;
+		fError = fSink->Error();
+		return false;
+	});
 }

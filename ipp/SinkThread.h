@@ -7,19 +7,17 @@
 // for the thread, so at most two batches are held. A failure of the sink
 // shows at the next Write or at Finish.
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "PwgSink.h"
+#include "TaskThread.h"
 
 class SinkThread : public PwgSink {
 public:
 	// The sink is not owned; it is written only by the thread until
 	// Finish returns.
 	explicit SinkThread(PwgSink* sink);
-	~SinkThread() override;
 
 	bool Write(const uint8* bytes, size_t length) override;
 	// Waits until every byte written has reached the sink; false when one
@@ -28,27 +26,19 @@ public:
 	// The sink's reason once it failed.
 	const std::string& Error() const override { return fError; }
 
-	// Writing waits for the thread once a batch holds this many bytes.
-	static constexpr size_t kBatchBytes = 1024 * 1024;
+	// Writing waits for the thread once a batch holds this many bytes; the
+	// two batches are small beside the bands being drawn and encoded.
+	static constexpr size_t kBatchBytes = 256 * 1024;
 
 private:
-	SinkThread(const SinkThread&) = delete;
-	SinkThread& operator=(const SinkThread&) = delete;
-
 	// Gives the filling batch to the thread once it is free; false when
 	// the sink has failed.
 	bool Hand();
-	void Run();
 
 	PwgSink* fSink = nullptr;
 	std::vector<uint8> fFilling;
-	// What follows is shared with the thread, under fLock.
-	std::mutex fLock;
-	std::condition_variable fChanged;
+	// The thread's while it sends them.
 	std::vector<uint8> fSending;
-	bool fBusy = false;
-	bool fFailed = false;
-	bool fQuit = false;
 	std::string fError;
-	std::thread fThread;
+	TaskThread fThread;
 };

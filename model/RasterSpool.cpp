@@ -164,6 +164,15 @@ RasterSpool::ScanNext()
 }
 
 
+BBitmap*
+RasterSpool::TakeBitmap()
+{
+	BBitmap* band = fBandBitmap;
+	fBandBitmap = nullptr;
+	return band;
+}
+
+
 void
 RasterSpool::UninitBitmap()
 {

@@ -5,7 +5,8 @@
 // into a 32-bit bitmap, turns it into device orientation and, for monochrome
 // jobs, into grey. The model add-on's printdoc takes each band with Bitmap()
 // before asking for the next, so only one band (plus, while it is turned, its
-// destination) is in memory at a time.
+// destination) is in memory at a time; one that takes the band over with
+// TakeBitmap() holds it as long as it needs.
 
 #include <memory>
 #include <vector>
@@ -56,6 +57,10 @@ public:
 	bool BandsAreGray() const;
 
 	BBitmap* Bitmap() const { return fBandBitmap; }
+	// Hands the band ScanNext made to the caller, who deletes it; the next
+	// ScanNext draws into a bitmap of its own, so the caller may read this
+	// band while the next is drawn.
+	BBitmap* TakeBitmap();
 	void UninitBitmap();
 	void PreCalculatePostScanFrame();
 	// The number of bands ScanNext makes of each page of the job, the same

@@ -19,6 +19,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -36,6 +37,7 @@
 #include "PaperGeometry.h"
 #include "PwgJob.h"
 #include "RasterSpool.h"
+#include "SampleSpace.h"
 #include "SpoolFile.h"
 #include "TempFolder.h"
 #include "DocumentView.h"
@@ -95,12 +97,13 @@ WriteJob(const char* path, const BenchCase& c)
 	return job.CommitJob() == B_OK;
 }
 
-// Every band of every page made and dropped; the bytes of the largest band.
+// Every band of every page made and dropped, in the sample's bands; the
+// bytes of the largest band.
 bool
 RasterizeOnly(SpoolFile* spool, int64* bandBytes)
 {
 	RasterSpool raster;
-	if (!raster.Init(spool, IppSpace::kBandHeight))
+	if (!raster.Init(spool, SampleSpace::kBandHeight))
 		return false;
 	volatile uint8 sink = 0;
 	for (int32 page = 1; page <= spool->CountPages(); page++) {
@@ -139,14 +142,29 @@ const BenchCase kCases[] = {
 	{"text/mono", true, false},
 };
 
+// A file: URI's document of the run before, which printing would first
+// have to truncate; a regular file only, never /dev/null.
+void
+RemoveOldDocument(const std::string& uri)
+{
+	const std::string scheme = "file://";
+	struct stat st;
+	if (uri.compare(0, scheme.size(), scheme) != 0)
+		return;
+	std::string path = uri.substr(scheme.size());
+	if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+		unlink(path.c_str());
+}
+
 // The job parsed, then timed: rasterized alone when uri is empty, else
-// printed to it.
+// printed to it, as a document written afresh.
 Run
 RunOnce(const std::string& spoolPath, const std::string& uri)
 {
 	BFile file(spoolPath.c_str(), B_READ_ONLY);
 	SpoolFile spool;
 	Run run;
+	RemoveOldDocument(uri);
 	if (spool.SetTo(&file)) {
 		double start = Now();
 		double cpuStart = Now(CLOCK_PROCESS_CPUTIME_ID);
@@ -248,8 +266,8 @@ main(int argc, char** argv)
 	if (runs < 1 || (argc != 1 && argc != 3))
 		return Usage(argv[0]);
 	TempFolder folder("ipp-bench");
-	printf("# %d pages, Letter, %d dpi, %d-row bands, best of %d\n", (int)kPages, (int)kDpi,
-		(int)IppSpace::kBandHeight, runs);
+	printf("# %d pages, Letter, %d dpi, %d-row bands (the rasterizer alone %d), best of %d\n",
+		(int)kPages, (int)kDpi, (int)IppSpace::kBandHeight, (int)SampleSpace::kBandHeight, runs);
 	printf("# goal: pwg time <= 1.30 x raster time, pwg peak <= raster peak + one band\n");
 	int status = 0;
 	for (const BenchCase& c : kCases) {

@@ -9,6 +9,7 @@
 
 #include "FileSink.h"
 #include "PwgRasterWriter.h"
+#include "PwgWriterThread.h"
 #include "PwgReader.h"
 #include "TempFolder.h"
 
@@ -161,6 +162,23 @@ TEST(PwgRasterWriter, ASinkThatFailsStopsThePageWithItsReason)
 	EXPECT_NE(writer.Error().find("the line went dead"), std::string::npos) << writer.Error();
 }
 
+
+// On its own thread the writer reports a failure at the call after the one
+// that failed, and drops the bands it is handed from then on.
+TEST(PwgRasterWriter, OnItsThreadAFailureShowsAtTheNextCall)
+{
+	FailingSink sink(100);
+	PwgWriterThread writer(&sink);
+	ASSERT_TRUE(writer.Open());
+	ASSERT_TRUE(writer.BeginPage(SmallPage("srgb_8"), 0, 0, BandColor::kKeep));
+	ASSERT_TRUE(writer.AddBand(Band(0, 21, 11), BRect(0, 0, 20, 10)));
+	// The page is sent, and fails, once it ends.
+	ASSERT_TRUE(writer.EndPage());
+	EXPECT_FALSE(writer.AddBand(Band(1, 21, 11), BRect(0, 0, 20, 10)));
+	EXPECT_FALSE(writer.Close());
+	EXPECT_FALSE(writer.Finish());
+	EXPECT_NE(writer.Error().find("the line went dead"), std::string::npos) << writer.Error();
+}
 
 namespace {
 
