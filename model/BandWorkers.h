@@ -1,11 +1,12 @@
 #pragma once
 
-// A few helper threads that share the pixel loops of one band with the
-// thread that asks for them: clearing, turning and greying a band of tens of
-// megabytes is bound by memory, and one core alone reaches only part of what
-// the memory gives (or of how fast fresh pages are faulted in). RasterSpool
-// owns one for its job; the helpers start with it and are joined when it is
-// destroyed, so that none outlives the add-on that runs them.
+// A few helper threads that share the work on one band with the thread that
+// asks for them: drawing its strips, and clearing, turning and greying a band
+// of tens of megabytes, which is bound by memory, where one core alone
+// reaches only part of what the memory gives (or of how fast fresh pages are
+// faulted in). RasterSpool owns one for its job; the helpers start with it
+// and are joined when it is destroyed, so that none outlives the add-on that
+// runs them.
 
 #include <SupportDefs.h>
 
@@ -28,6 +29,9 @@ public:
 	// A helper that wakes after the caller has taken every index stays out,
 	// so a busy machine slows a job down to the caller's pace, not below it.
 	void Run(int32 count, const std::function<void(int32)>& job);
+
+	// The threads a job runs on: the helpers and the caller.
+	int32 CountThreads() const { return (int32)fHelpers.size() + 1; }
 
 	// Helpers worth having here: memory is saturated by a few cores.
 	static int32 DefaultHelpers();

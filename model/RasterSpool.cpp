@@ -3,7 +3,10 @@
 #include <math.h>
 #include <string.h>
 
+#include <atomic>
+
 #include <Bitmap.h>
+#include <CairoTarget.h>
 #include <InterfaceDefs.h>
 #include <Picture.h>
 #include <Region.h>
@@ -28,7 +31,8 @@ RasterOf(BBitmap* bitmap)
 }
 
 
-RasterSpool::RasterSpool()
+RasterSpool::RasterSpool(int32 helpers) :
+	fHelpers(helpers)
 {
 	UnsetValue();
 }
@@ -48,7 +52,7 @@ RasterSpool::Init(SpoolFile* spool, int32 bandHeight)
 		return false;
 
 	if (fWorkers == nullptr)
-		fWorkers.reset(new BandWorkers());
+		fWorkers.reset(new BandWorkers(fHelpers));
 	fSpool = spool;
 	SetTo(spool->XResolution(), spool->YResolution());
 	// Origins and clipping divide by the draw scale; a job without a
@@ -242,7 +246,13 @@ RasterSpool::PageRegion() const
 }
 
 
-// Draws the current page's pictures into a new band bitmap covering region.
+// Rows a strip of a band has at least: each strip replays the page's ops
+// (culling those that miss it), so thin strips cost more than they share.
+static const int32 kMinStripRows = 64;
+
+
+// Draws the current page's pictures into a new band bitmap covering region,
+// in strips of its rows at once on the workers.
 bool
 RasterSpool::RenderBand(BRect region)
 {
@@ -252,31 +262,15 @@ RasterSpool::RenderBand(BRect region)
 	BRect bounds = GetRectBounds(region);
 	bounds.right = ceilf(bounds.right);
 	bounds.bottom = ceilf(bounds.bottom);
-	// The band starts white as paper, made so in one pass shared by the
-	// workers (a white FillRect on the view would sweep the band's tens of
-	// megabytes on one core); a band's fresh memory is faulted in by that
-	// pass too, on every worker at once.
-	fBandBitmap =
-		new BBitmap(bounds, B_BITMAP_ACCEPTS_VIEWS | B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
+	// Every pixel is cleared to white as paper before it is drawn.
+	fBandBitmap = new BBitmap(bounds, B_BITMAP_UNINITIALIZED_BITS, B_RGBA32);
 	if (fBandBitmap->InitCheck() != B_OK || fBandBitmap->Bits() == nullptr) {
 		UninitBitmap();
 		return false;
 	}
-	BandTransform::FillRows(RasterOf(fBandBitmap),
-		fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow(), 0xff, fWorkers.get());
-	BView* view = new BView(bounds, nullptr, 0, B_WILL_DRAW);
-	fBandBitmap->Lock();
-	fBandBitmap->AddChild(view);
 
-	float s = DrawScale();
-	float left = region.left / s + fPageSlot.left;
-	float top = region.top / s + fPageSlot.top;
-	view->SetScale(s);
-	view->SetOrigin(-left, -top);
-	BRegion clip(
-		BRect(left, top, region.right / s + fPageSlot.left, region.bottom / s + fPageSlot.top));
-	view->ConstrainClippingRegion(&clip);
-
+	// Every picture of the page decoded here, before the parts share them.
+	std::vector<Placed> pictures;
 	int32 count = fSpool->CountPictures();
 	for (int32 i = 0; i < count; i++) {
 		// The frame first: asking for the picture decodes it.
@@ -285,14 +279,188 @@ RasterSpool::RenderBand(BRect region)
 			continue;
 		BPicture* picture = page->Picture();
 		if (picture != nullptr)
-			view->DrawPicture(picture, page->Frame().LeftTop());
+			pictures.push_back({picture, page->Frame().LeftTop()});
 	}
-	view->Sync();
 
-	fBandBitmap->RemoveChild(view);
-	fBandBitmap->Unlock();
-	delete view;
+	// The bitmap's rows, the padding of the last one included, which the
+	// turns read.
+	int32 rows = fBandBitmap->BitsLength() / fBandBitmap->BytesPerRow();
+	int32 columns = fBandBitmap->BytesPerRow() / 4;
+	// The rows of the scaled bitmaps of the band drawn before, in page
+	// pixels, are likely to hold the same bitmaps here: drawn in one part
+	// from the start, they need not be drawn twice.
+	std::vector<Part> parts =
+		SplitRows(rows, columns, CountStrips(rows), fScaledRows.OffsetByCopy(0, -region.top));
+	// A scaled bitmap that reached past its part is drawn again, exactly,
+	// in a part that holds all of it, until none reaches past its part.
+	BRect scaled;
+	for (bool strip = true; !parts.empty(); strip = false) {
+		if (!DrawParts(region, pictures, parts))
+			return false;
+		for (const Part& part : parts) {
+			if (part.scaled.IsValid())
+				scaled = scaled.IsValid() ? scaled | part.scaled : part.scaled;
+		}
+		parts = SpilledParts(parts, strip);
+	}
+	// A bitmap that reaches an edge of the band likely goes on into the
+	// band next to it.
+	if (scaled.IsValid()) {
+		if (scaled.top <= 0)
+			scaled.top = -INFINITY;
+		if (scaled.bottom >= rows - 1)
+			scaled.bottom = INFINITY;
+		scaled.OffsetBy(0, region.top);
+	}
+	fScaledRows = scaled;
 	return true;
+}
+
+
+// rows split into count strips of nearly equal height as wide as columns,
+// those that share rows with joined (in the same coordinates) made one.
+std::vector<RasterSpool::Part>
+RasterSpool::SplitRows(int32 rows, int32 columns, int32 count, BRect joined)
+{
+	std::vector<Part> parts;
+	for (int32 i = 0; i < count; i++) {
+		BRect pixels(0, (float)((int64)rows * i / count), columns - 1,
+			(float)((int64)rows * (i + 1) / count - 1));
+		bool join = joined.IsValid() && pixels.top <= joined.bottom && pixels.bottom >= joined.top;
+		if (join && !parts.empty() && parts.back().joined)
+			parts.back().pixels.bottom = pixels.bottom;
+		else
+			parts.push_back({pixels, BRect(), BRect(), join});
+	}
+	return parts;
+}
+
+
+// Draws the parts at once on the workers; false, with the band released,
+// when one could not be drawn.
+bool
+RasterSpool::DrawParts(BRect region, const std::vector<Placed>& pictures, std::vector<Part>& parts)
+{
+	// Each part starts white as paper. Fewer parts than threads have their
+	// rows cleared by all the threads first (a band's tens of megabytes on
+	// one core take longer than drawing most bands); the others clear their
+	// own while they have them in the cache.
+	bool shared = (int32)parts.size() < fWorkers->CountThreads();
+	for (const Part& part : parts) {
+		BandRaster raster = RasterOf(fBandBitmap);
+		raster.bits = reinterpret_cast<uint8*>(raster.Row((int32)part.pixels.top));
+		if (shared)
+			BandTransform::FillRows(raster, part.pixels.IntegerHeight() + 1, 0xff, fWorkers.get());
+	}
+	std::atomic<bool> drawn{true};
+	fWorkers->Run((int32)parts.size(), [&](int32 i) {
+		if (!DrawPart(region, pictures, &parts[i], !shared))
+			drawn.store(false, std::memory_order_relaxed);
+	});
+	if (!drawn.load()) {
+		UninitBitmap();
+		return false;
+	}
+	return true;
+}
+
+
+// Draws the pictures into the part's rows of the band (clearing them first
+// if clear) through a view and target of their own. Every part's view has
+// the whole band's frame, scale, origin and clipping, only its target's
+// pixels differ, so that each pixel comes out as it would in one view over
+// the whole band, but for the scaled bitmaps that the part notes as
+// spilled. False when the part could not be drawn.
+bool
+RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part, bool clear)
+{
+	BRect pixels = part->pixels;
+	BandRaster raster = RasterOf(fBandBitmap);
+	raster.bits = reinterpret_cast<uint8*>(raster.Row((int32)pixels.top));
+	if (clear)
+		BandTransform::FillRows(raster, pixels.IntegerHeight() + 1, 0xff);
+
+	BCairoTarget target(fBandBitmap, pixels);
+	if (target.InitCheck() != B_OK)
+		return false;
+	BView view(fBandBitmap->Bounds(), nullptr, 0, B_WILL_DRAW);
+	target.AddChild(&view);
+	float s = DrawScale();
+	float left = region.left / s + fPageSlot.left;
+	float top = region.top / s + fPageSlot.top;
+	view.SetScale(s);
+	view.SetOrigin(-left, -top);
+	BRegion clip(
+		BRect(left, top, region.right / s + fPageSlot.left, region.bottom / s + fPageSlot.top));
+	view.ConstrainClippingRegion(&clip);
+	for (const Placed& placed : pictures)
+		view.DrawPicture(placed.picture, placed.where);
+	view.Sync();
+	target.RemoveChild(&view);
+	part->spilled = target.Spilled();
+	part->scaled = target.Scaled();
+	// Grey while the part's pixels are still in the cache; a pixel grey
+	// already stays as it is, should the part be drawn over again.
+	if (GrayWhileDrawing())
+		BandTransform::GrayInPlace(raster, pixels.IntegerWidth() + 1, pixels.IntegerHeight() + 1);
+	return true;
+}
+
+
+// The parts to draw again after parts were drawn: the rows each spill
+// covers, those that overlap merged into one. The rest keep their pixels:
+// a spill does not depend on the parts, so a scaled bitmap that did not
+// spill lay wholly inside the part that drew it. A part drawn again that
+// spills is drawn once more together with its spill's rows, so that the
+// parts only grow and the passes end, at the latest with the whole band in
+// one. Parts keep the band's whole width: cairo clips paths to the sides
+// of the clipping by cutting their edges there, which moves the coverage
+// of the pixels beside a cut a little, but to its top and bottom by rows.
+std::vector<RasterSpool::Part>
+RasterSpool::SpilledParts(const std::vector<Part>& drawn, bool strips)
+{
+	std::vector<Part> parts;
+	for (const Part& part : drawn) {
+		if (!part.spilled.IsValid())
+			continue;
+		Part grown;
+		grown.pixels =
+			BRect(part.pixels.left, part.spilled.top, part.pixels.right, part.spilled.bottom);
+		if (!strips)
+			grown.pixels = grown.pixels | part.pixels;
+		for (size_t i = 0; i < parts.size();) {
+			if (parts[i].pixels.Intersects(grown.pixels)) {
+				grown.pixels = grown.pixels | parts[i].pixels;
+				parts.erase(parts.begin() + i);
+				i = 0;
+			} else
+				i++;
+		}
+		parts.push_back(grown);
+	}
+	return parts;
+}
+
+
+// Whether the bands are made grey as they are drawn: every band of a
+// monochrome job that is not turned, when the caller asks for grey ones.
+bool
+RasterSpool::GrayWhileDrawing() const
+{
+	return !fSpool->ColorPrint() && fGrayBands == GrayBands::kAll && !fSpool->Landscape()
+		&& !fSpool->Rotate180();
+}
+
+
+// Strips of at least kMinStripRows rows, one for each worker thread.
+int32
+RasterSpool::CountStrips(int32 rows) const
+{
+	int32 strips = rows / kMinStripRows;
+	int32 threads = fWorkers->CountThreads();
+	if (strips > threads)
+		strips = threads;
+	return strips > 1 ? strips : 1;
 }
 
 
@@ -308,8 +476,7 @@ RasterSpool::TransformBand()
 		Rotate180InPlace(gray);
 		return true;
 	}
-	if (gray && fGrayBands == GrayBands::kAll)
-		SpecialEffectPortraitToGrayScale();
+	// An upright band is made grey as it is drawn.
 	return true;
 }
 

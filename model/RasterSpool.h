@@ -9,14 +9,16 @@
 // TakeBitmap() holds it as long as it needs.
 
 #include <memory>
+#include <vector>
 
 #include <GraphicsDefs.h>
 #include <Rect.h>
 
+#include "BandWorkers.h"
 #include "ScaleInfo.h"
 
 class BBitmap;
-class BandWorkers;
+class BPicture;
 class SpoolFile;
 
 // Which bands of a monochrome job are made grey: all, or only those that
@@ -28,7 +30,10 @@ enum class GrayBands {
 
 class RasterSpool : public ScaleInfo {
 public:
-	RasterSpool();
+	// helpers: the threads besides the caller's that share the drawing,
+	// clearing, turning and greying of each band; 0 does all of it on the
+	// caller's, with the same pixels.
+	explicit RasterSpool(int32 helpers = BandWorkers::DefaultHelpers());
 	~RasterSpool() override;
 
 	bool Init(SpoolFile* spool, int32 bandHeight);
@@ -99,6 +104,28 @@ private:
 	bool NextScanFrame(BRect frame, BRect* next) const;
 	BRect PageRegion() const;
 	bool RenderBand(BRect region);
+	// One picture of the page and where it is drawn.
+	struct Placed {
+		const BPicture* picture;
+		BPoint where;
+	};
+	// Rows of the band (inclusive, as wide as the band) that one thread
+	// draws, and the pixels of the scaled bitmaps that reached past them as
+	// it drew them.
+	struct Part {
+		BRect pixels;
+		BRect spilled;
+		// The pixels of every scaled bitmap the part drew.
+		BRect scaled;
+		// Made of several strips.
+		bool joined = false;
+	};
+	bool DrawParts(BRect region, const std::vector<Placed>& pictures, std::vector<Part>& parts);
+	bool DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part, bool clear);
+	static std::vector<Part> SplitRows(int32 rows, int32 columns, int32 count, BRect joined);
+	static std::vector<Part> SpilledParts(const std::vector<Part>& drawn, bool strips);
+	int32 CountStrips(int32 rows) const;
+	bool GrayWhileDrawing() const;
 	bool TransformBand();
 	bool Turn(bool quarter, bool clockwise, bool gray);
 	void Rotate180InPlace(bool gray);
@@ -118,7 +145,12 @@ private:
 	bool fBandFailed = false;
 	bool fInitialized = false;
 	GrayBands fGrayBands = GrayBands::kAll;
-	// Share the clearing, turning and greying of each band; made by the
-	// first Init.
+	// The rows, in page pixels, of the scaled bitmaps of the band drawn
+	// last, stretched past the band's edges that they reach; invalid when
+	// there were none.
+	BRect fScaledRows;
+	// Share the drawing, clearing, turning and greying of each band; made
+	// by the first Init.
+	int32 fHelpers = 0;
 	std::unique_ptr<BandWorkers> fWorkers;
 };

@@ -7,6 +7,7 @@
 #include <math.h>
 #include <string.h>
 
+#include <memory>
 #include <vector>
 
 #include <Bitmap.h>
@@ -338,4 +339,115 @@ TEST(RasterSpoolPixelTest, PixelOperationsMoveRawWords)
 
 	EXPECT_TRUE(RasterSpool::IsWhite(make_color(255, 255, 255, 0)));
 	EXPECT_FALSE(RasterSpool::IsWhite(make_color(255, 254, 255, 255)));
+}
+
+
+namespace {
+
+// A bitmap of soft steps in both directions, so that a source pixel picked
+// one row or column off shows.
+BBitmap*
+StepBitmap(int32 columns, int32 rows)
+{
+	BBitmap* bitmap = new BBitmap(BRect(0, 0, columns - 1, rows - 1), B_RGBA32);
+	for (int32 y = 0; y < rows; y++) {
+		for (int32 x = 0; x < columns; x++) {
+			rgb_color color = make_color((uint8)(x * 255 / columns), (uint8)(y * 255 / rows),
+				(uint8)((x * 7 + y * 13) % 256));
+			RasterSpool::WriteColorPixel(bitmap, x, y, color);
+		}
+	}
+	return bitmap;
+}
+
+
+// The pixels (whole words) in which two bitmaps of one size differ, and
+// where the first is.
+int32
+CountDiffering(BBitmap* a, BBitmap* b, BPoint* first)
+{
+	int32 count = 0;
+	int32 columns = a->BytesPerRow() / 4;
+	for (int32 y = 0; y < a->BitsLength() / a->BytesPerRow(); y++) {
+		for (int32 x = 0; x < columns; x++) {
+			if (Word(a, x, y) != Word(b, x, y) && count++ == 0)
+				*first = BPoint(x, y);
+		}
+	}
+	return count;
+}
+
+
+// Bitmaps scaled up and down, text and strokes, each across several strips
+// and the edge between two bands.
+void
+DrawMixed(BView* view)
+{
+	std::unique_ptr<BBitmap> coarse(StepBitmap(71, 97));
+	std::unique_ptr<BBitmap> fine(StepBitmap(1301, 1003));
+	view->DrawBitmap(coarse.get(), coarse->Bounds(), BRect(7.3f, 11.6f, 93.1f, 141.7f));
+	view->DrawBitmap(fine.get(), fine->Bounds(), BRect(101.2f, 5.4f, 190.7f, 71.9f));
+	view->SetHighColor(kBlue);
+	for (float r = 4; r < 60; r += 3.7f)
+		view->StrokeEllipse(BPoint(140, 110), r, r * 0.8f);
+	view->SetPenSize(1.3f);
+	view->StrokeLine(BPoint(3, 148), BPoint(197, 2));
+	view->SetHighColor(kRed);
+	view->SetFontSize(31);
+	view->DrawString("Strips", BPoint(20, 95));
+	view->SetFontSize(9);
+	view->DrawString("fine print over bands", BPoint(104, 80));
+}
+
+} // namespace
+
+
+// Drawn in strips on several threads, every band holds exactly the bytes it
+// holds when drawn on the caller's thread alone.
+TEST(RasterSpoolStripTest, BandsMatchThoseDrawnOnOneThread)
+{
+	struct {
+		bool landscape;
+		bool rotate180;
+		bool color;
+	} cases[] = {
+		{false, false, true},
+		{false, false, false},
+		{true, false, true},
+		{false, true, false},
+	};
+	for (const auto& c : cases) {
+		TestJobValues values;
+		values.printable = BRect(0, 0, 200, 150);
+		values.xres = values.yres = 720;
+		values.landscape = c.landscape;
+		values.rotate180 = c.rotate180;
+		values.color = c.color;
+		values.pages = {{{BRect(0, 0, 200, 150), BPoint(0, 0), {}, DrawMixed}}};
+		TestSpool jobs;
+		SpoolFile* spool = jobs.Make(values);
+		ASSERT_NE(nullptr, spool);
+		RasterSpool alone(0);
+		RasterSpool shared(3);
+		ASSERT_TRUE(alone.Init(spool, 600));
+		ASSERT_TRUE(shared.Init(spool, 600));
+		ASSERT_GE(alone.CountBands(), 2);
+		ASSERT_TRUE(alone.SetToPage(1));
+		ASSERT_TRUE(shared.SetToPage(1));
+		int32 band = 0;
+		while (alone.ScanNext()) {
+			ASSERT_TRUE(shared.ScanNext()) << band;
+			BBitmap* expected = alone.Bitmap();
+			BBitmap* actual = shared.Bitmap();
+			ASSERT_EQ(expected->Bounds(), actual->Bounds()) << band;
+			ASSERT_EQ(expected->BitsLength(), actual->BitsLength()) << band;
+			BPoint first;
+			EXPECT_EQ(0, CountDiffering(expected, actual, &first))
+				<< "first at " << first.x << ", " << first.y << " in band " << band << " landscape "
+				<< c.landscape << " rotate180 " << c.rotate180 << " colour " << c.color;
+			band++;
+		}
+		EXPECT_FALSE(shared.ScanNext());
+		EXPECT_FALSE(alone.BandFailed() || shared.BandFailed());
+	}
 }

@@ -14,22 +14,24 @@ namespace {
 
 class MarkView : public BView {
 public:
-	explicit MarkView(const std::vector<Mark>& marks) :
+	explicit MarkView(const Record& record) :
 		BView(BRect(0, 0, 2000, 2000), "marks", 0, B_WILL_DRAW),
-		fMarks(marks)
+		fRecord(record)
 	{
 	}
 
 	void Draw(BRect) override
 	{
-		for (const Mark& mark : fMarks) {
+		for (const Mark& mark : fRecord.marks) {
 			SetHighColor(mark.color);
 			FillRect(mark.rect);
 		}
+		if (fRecord.draw)
+			fRecord.draw(this);
 	}
 
 private:
-	std::vector<Mark> fMarks;
+	const Record& fRecord;
 };
 
 
@@ -71,7 +73,7 @@ TestSpool::Make(const TestJobValues& values)
 		return nullptr;
 	for (const std::vector<Record>& page : values.pages) {
 		for (const Record& record : page) {
-			MarkView view(record.marks);
+			MarkView view(record);
 			job.DrawView(&view, record.rect, record.where);
 		}
 		job.SpoolPage();

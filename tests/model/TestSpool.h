@@ -3,6 +3,7 @@
 // Builds small spool files for the rasterizer tests through BPrintJob, in a
 // temporary folder that is removed with the object.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,11 +21,15 @@ struct Mark {
 	rgb_color color;
 };
 
-// One DrawView call: what is drawn inside rect, placed at where on its page.
+class BView;
+
+// One DrawView call: what is drawn inside rect, placed at where on its page:
+// the marks, then whatever draw draws.
 struct Record {
 	BRect rect;
 	BPoint where;
 	std::vector<Mark> marks;
+	std::function<void(BView*)> draw = nullptr;
 };
 
 struct TestJobValues {

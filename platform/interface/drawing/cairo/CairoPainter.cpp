@@ -523,7 +523,26 @@ CairoPainter::DrawBitmap(const BBitmap* bitmap, BRect src, BRect dst)
 	if (source.Width() < 1 || source.Height() < 1 || !_DevicePixels(dst, &device) || !_Begin())
 		return;
 	const ViewState& state = fStates.Current();
+	if (source.Width() != device.Width() || source.Height() != device.Height())
+		_CheckScaledReach(device);
 	fRenderer.DrawBitmap(bitmap, source, device, state.mode, state.srcAlpha, state.high.alpha);
+}
+
+// Tells the target the pixels (device, half-open) of a scaled image as a
+// target over the whole surface would composite them, and whether they
+// reach past the target's part. The view's own frame is not counted, so
+// the reach may be wider than cairo's, never narrower.
+void
+CairoPainter::_CheckScaledReach(BRect device)
+{
+	BRect reach(
+		floorf(device.left), floorf(device.top), ceilf(device.right) - 1, ceilf(device.bottom) - 1);
+	reach = reach & fTarget->Whole();
+	const ViewState& state = fStates.Current();
+	if (state.clipped)
+		reach = reach & state.clip.Frame().OffsetByCopy(fOffset.x, fOffset.y);
+	if (reach.IsValid())
+		fTarget->NoteScaled(reach);
 }
 
 // The picture plays on a state of its own, whose pops cannot reach the

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "Bitmap.h"
 #include "DrawTarget.h"
 #include "View.h"
 #include "ViewOwner.h"
@@ -44,6 +45,27 @@ BCairoTarget::BCairoTarget(cairo_surface_t* surface, BRect bounds, TargetColor c
 	fViewOwner = new CairoTargetViewOwner(this, fTarget, bounds.LeftTop());
 }
 
+BCairoTarget::BCairoTarget(BBitmap* bitmap, BRect part)
+{
+	BPoint origin;
+	if (bitmap != nullptr && bitmap->Bits() != nullptr
+		&& (bitmap->ColorSpace() == B_RGBA32 || bitmap->ColorSpace() == B_RGB32)) {
+		BRect bounds = bitmap->Bounds();
+		origin = bounds.LeftTop();
+		int32 columns = BBitmap::_Columns(bounds);
+		int32 rows = BBitmap::_Rows(bounds);
+		BRect pixels = part.OffsetByCopy(-origin.x, -origin.y);
+		pixels = BRect(floorf(pixels.left), floorf(pixels.top), floorf(pixels.right),
+					 floorf(pixels.bottom))
+			& BRect(0, 0, columns - 1, rows - 1);
+		if (pixels.IsValid()) {
+			fTarget =
+				DrawTarget::ForPixels(bitmap->Bits(), columns, rows, bitmap->BytesPerRow(), pixels);
+		}
+	}
+	fViewOwner = new CairoTargetViewOwner(this, fTarget, origin);
+}
+
 BCairoTarget::~BCairoTarget()
 {
 	while (!fViews.empty())
@@ -56,6 +78,27 @@ status_t
 BCairoTarget::InitCheck() const
 {
 	return fTarget != nullptr ? B_OK : B_BAD_VALUE;
+}
+
+// rect from the target's pixels to the coordinates of the views' owner.
+static BRect
+owner_rect(BRect rect, BPoint origin)
+{
+	if (rect.IsValid())
+		rect.OffsetBy(origin);
+	return rect;
+}
+
+BRect
+BCairoTarget::Spilled() const
+{
+	return owner_rect(fTarget != nullptr ? fTarget->Spilled() : BRect(), fViewOwner->Origin());
+}
+
+BRect
+BCairoTarget::Scaled() const
+{
+	return owner_rect(fTarget != nullptr ? fTarget->Scaled() : BRect(), fViewOwner->Origin());
 }
 
 status_t

@@ -83,6 +83,7 @@ private:
 	void _EllipsePath(BRect rect, bool stroke, float startAngle, float arcAngle, bool pie);
 	bool _PolygonPath(const BPoint* points, int32 count, bool closed);
 	bool _ShapePath(const BShape* shape);
+	void _CheckScaledReach(BRect device);
 
 	ViewRenderer fRenderer;
 	DrawTarget* fTarget = nullptr;
