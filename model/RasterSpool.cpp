@@ -31,6 +31,16 @@ RasterOf(BBitmap* bitmap)
 }
 
 
+// The rows of pixels (inclusive) of bitmap, from the first of them.
+static BandRaster
+RowsOf(BBitmap* bitmap, BRect pixels)
+{
+	BandRaster raster = RasterOf(bitmap);
+	raster.bits = reinterpret_cast<uint8*>(raster.Row((int32)pixels.top));
+	return raster;
+}
+
+
 RasterSpool::RasterSpool(int32 helpers) :
 	fHelpers(helpers)
 {
@@ -126,6 +136,8 @@ RasterSpool::SetToPage(int32 page)
 	fPageNumber = page;
 	fScanFrame = EMPTYRECT;
 	fNextScanFrame = fBandRect;
+	// The rows joined for scaled bitmaps carry over only from band to band.
+	fScaledRows = BRect();
 
 	BRect printable = fSpool->PrintableRect();
 	float width = printable.Width();
@@ -346,11 +358,11 @@ RasterSpool::DrawParts(BRect region, const std::vector<Placed>& pictures, std::v
 	// one core take longer than drawing most bands); the others clear their
 	// own while they have them in the cache.
 	bool shared = (int32)parts.size() < fWorkers->CountThreads();
-	for (const Part& part : parts) {
-		BandRaster raster = RasterOf(fBandBitmap);
-		raster.bits = reinterpret_cast<uint8*>(raster.Row((int32)part.pixels.top));
-		if (shared)
-			BandTransform::FillRows(raster, part.pixels.IntegerHeight() + 1, 0xff, fWorkers.get());
+	if (shared) {
+		for (const Part& part : parts) {
+			BandTransform::FillRows(RowsOf(fBandBitmap, part.pixels),
+				part.pixels.IntegerHeight() + 1, 0xff, fWorkers.get());
+		}
 	}
 	std::atomic<bool> drawn{true};
 	fWorkers->Run((int32)parts.size(), [&](int32 i) {
@@ -375,8 +387,7 @@ bool
 RasterSpool::DrawPart(BRect region, const std::vector<Placed>& pictures, Part* part, bool clear)
 {
 	BRect pixels = part->pixels;
-	BandRaster raster = RasterOf(fBandBitmap);
-	raster.bits = reinterpret_cast<uint8*>(raster.Row((int32)pixels.top));
+	BandRaster raster = RowsOf(fBandBitmap, pixels);
 	if (clear)
 		BandTransform::FillRows(raster, pixels.IntegerHeight() + 1, 0xff);
 
