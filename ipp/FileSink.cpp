@@ -15,8 +15,7 @@ FileSink::FileSink(const std::string& path) :
 
 FileSink::~FileSink()
 {
-	if (fFile >= 0)
-		close(fFile);
+	CloseFile();
 }
 
 
@@ -45,13 +44,28 @@ FileSink::Write(const uint8* bytes, size_t length)
 		length -= (size_t)written;
 		fWritten += (size_t)written;
 	}
-	// The disk starts on what has gathered, so that Close's sync waits for
-	// the last of it only; a failure here shows there.
-	if (fRegular && fWritten - fFlushed >= kWritebackBytes) {
-		sync_file_range(
-			fFile, (off_t)fFlushed, (off_t)(fWritten - fFlushed), SYNC_FILE_RANGE_WRITE);
-		fFlushed = fWritten;
-	}
+	return SyncGathered();
+}
+
+
+// The disk takes what has gathered while more is written, so that Close's
+// sync waits for the last of it only: on a disk with a write cache, a sync
+// at the end alone waits for all of it.
+bool
+FileSink::SyncGathered()
+{
+	if (fSyncing.Failed())
+		return FailSync();
+	if (!fRegular || fWritten - fFlushed < kWritebackBytes || fSyncing.Busy())
+		return true;
+	fFlushed = fWritten;
+	int file = fFile;
+	fSyncing.Hand([this, file] {
+		if (fdatasync(file) == 0)
+			return true;
+		fSyncErrno = errno;
+		return false;
+	});
 	return true;
 }
 
@@ -59,9 +73,9 @@ FileSink::Write(const uint8* bytes, size_t length)
 bool
 FileSink::Close()
 {
-	bool synced = fsync(fFile) == 0 || errno == EINVAL;
-	if (!synced)
-		Fail("cannot write");
+	// A failure that a sync on fSyncing saw is not seen again here.
+	bool synced =
+		fSyncing.Wait() ? fsync(fFile) == 0 || errno == EINVAL || Fail("cannot write") : FailSync();
 	int closed = close(fFile);
 	fFile = -1;
 	return (closed == 0 || Fail("cannot write")) && synced;
@@ -71,12 +85,21 @@ FileSink::Close()
 void
 FileSink::Remove()
 {
-	if (fFile >= 0)
-		close(fFile);
-	fFile = -1;
+	CloseFile();
 	// A device or pipe named by the URI is never removed.
 	if (fRegular)
 		unlink(fPath.c_str());
+}
+
+
+// The file is closed once no sync runs on it.
+void
+FileSink::CloseFile()
+{
+	fSyncing.Wait();
+	if (fFile >= 0)
+		close(fFile);
+	fFile = -1;
 }
 
 
@@ -85,4 +108,12 @@ FileSink::Fail(const char* what)
 {
 	fError = std::string(what) + " " + fPath + ": " + strerror(errno);
 	return false;
+}
+
+
+bool
+FileSink::FailSync()
+{
+	errno = fSyncErrno;
+	return Fail("cannot write");
 }

@@ -5,6 +5,7 @@
 // document passes for a printed one.
 
 #include "PwgSink.h"
+#include "TaskThread.h"
 
 class FileSink : public PwgSink {
 public:
@@ -21,7 +22,8 @@ public:
 
 	const std::string& Error() const override { return fError; }
 
-	// Written bytes are sent on to the disk once this many have gathered.
+	// Written bytes are synced to the disk, on a thread of the sink's own,
+	// once this many have gathered.
 	static constexpr size_t kWritebackBytes = 4 * 1024 * 1024;
 
 private:
@@ -29,6 +31,12 @@ private:
 	FileSink& operator=(const FileSink&) = delete;
 
 	bool Fail(const char* what);
+	// The failure of a sync on fSyncing.
+	bool FailSync();
+	// Hands the sync of what has gathered to fSyncing when it is free;
+	// false once a sync has failed.
+	bool SyncGathered();
+	void CloseFile();
 
 	std::string fPath;
 	std::string fError;
@@ -36,4 +44,7 @@ private:
 	bool fRegular = false;
 	size_t fWritten = 0;
 	size_t fFlushed = 0;
+	// Set by a failed sync on fSyncing; read once it is done.
+	int fSyncErrno = 0;
+	TaskThread fSyncing;
 };
