@@ -19,6 +19,16 @@ SinkThread::Write(const uint8* bytes, size_t length)
 }
 
 
+// The thread sets fError before its task counts as failed, so that asking
+// whether it failed first makes the reason safe to read.
+const std::string&
+SinkThread::Error() const
+{
+	static const std::string kNone;
+	return fThread.Failed() ? fError : kNone;
+}
+
+
 bool
 SinkThread::Finish()
 {

@@ -23,8 +23,8 @@ public:
 	// Waits until every byte written has reached the sink; false when one
 	// could not.
 	bool Finish();
-	// The sink's reason once it failed.
-	const std::string& Error() const override { return fError; }
+	// The sink's reason once it failed; empty before, whichever thread asks.
+	const std::string& Error() const override;
 
 	// Writing waits for the thread once a batch holds this many bytes; the
 	// two batches are small beside the bands being drawn and encoded.

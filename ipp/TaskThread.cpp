@@ -44,7 +44,7 @@ TaskThread::Wait()
 
 
 bool
-TaskThread::Busy()
+TaskThread::Busy() const
 {
 	std::lock_guard<std::mutex> lock(fLock);
 	return fBusy;
@@ -52,7 +52,7 @@ TaskThread::Busy()
 
 
 bool
-TaskThread::Failed()
+TaskThread::Failed() const
 {
 	std::lock_guard<std::mutex> lock(fLock);
 	return fFailed;

@@ -22,8 +22,8 @@ public:
 	// Waits until the thread is free; false once a task has failed.
 	bool Wait();
 	// Whether the thread is running a task.
-	bool Busy();
-	bool Failed();
+	bool Busy() const;
+	bool Failed() const;
 
 private:
 	TaskThread(const TaskThread&) = delete;
@@ -32,7 +32,7 @@ private:
 	void Run();
 
 	// Shared with the thread, under fLock.
-	std::mutex fLock;
+	mutable std::mutex fLock;
 	std::condition_variable fChanged;
 	std::function<bool()> fTask;
 	bool fBusy = false;
