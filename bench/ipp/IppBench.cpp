@@ -35,6 +35,7 @@
 #include "IppSpace.h"
 #include "JobSettingsValues.h"
 #include "PaperGeometry.h"
+#include "PrinterUri.h"
 #include "PwgJob.h"
 #include "RasterSpool.h"
 #include "SampleSpace.h"
@@ -147,13 +148,14 @@ const BenchCase kCases[] = {
 void
 RemoveOldDocument(const std::string& uri)
 {
-	const std::string scheme = "file://";
-	struct stat st;
-	if (uri.compare(0, scheme.size(), scheme) != 0)
+	PrinterUri parsed;
+	std::string error;
+	if (!parsed.SetTo(uri, &error) || !parsed.IsFile())
 		return;
-	std::string path = uri.substr(scheme.size());
-	if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-		unlink(path.c_str());
+	struct stat st;
+	const char* path = parsed.Resource().c_str();
+	if (stat(path, &st) == 0 && S_ISREG(st.st_mode))
+		unlink(path);
 }
 
 // The job parsed, then timed: rasterized alone when uri is empty, else
